@@ -1,0 +1,122 @@
+#include "DelphiStrings.h"
+
+#include "ConvertError.h"
+
+#include <limits>
+
+namespace delphi {
+
+namespace {
+
+bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
+
+QChar asciiUpper(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c;
+}
+
+QChar asciiLower(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + 32)) : c;
+}
+
+} // namespace
+
+QString Trim(const QString &s)
+{
+    qsizetype first = 0;
+    qsizetype last = s.size();
+    while (first < last && isBlankOrControl(s.at(first)))
+        ++first;
+    while (last > first && isBlankOrControl(s.at(last - 1)))
+        --last;
+    return s.mid(first, last - first);
+}
+
+QString TrimLeft(const QString &s)
+{
+    qsizetype first = 0;
+    while (first < s.size() && isBlankOrControl(s.at(first)))
+        ++first;
+    return s.mid(first);
+}
+
+QString TrimRight(const QString &s)
+{
+    qsizetype last = s.size();
+    while (last > 0 && isBlankOrControl(s.at(last - 1)))
+        --last;
+    return s.left(last);
+}
+
+QString UpperCase(const QString &s)
+{
+    QString out(s);
+    for (QChar &c : out)
+        c = asciiUpper(c);
+    return out;
+}
+
+QString LowerCase(const QString &s)
+{
+    QString out(s);
+    for (QChar &c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+bool SameText(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (asciiUpper(a.at(i)) != asciiUpper(b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool TryStrToInt(const QString &s, int &value)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i) == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+'))) {
+        negative = s.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    if (i >= s.size())
+        return false;
+    qint64 magnitude = 0;
+    const qint64 limit = negative ? qint64(std::numeric_limits<int>::max()) + 1
+                                  : qint64(std::numeric_limits<int>::max());
+    for (; i < s.size(); ++i) {
+        const char16_t u = s.at(i).unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        magnitude = magnitude * 10 + (u - u'0');
+        if (magnitude > limit)
+            return false;
+    }
+    value = int(negative ? -magnitude : magnitude);
+    return true;
+}
+
+int StrToInt(const QString &s)
+{
+    int value = 0;
+    if (!TryStrToInt(s, value))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+    return value;
+}
+
+int StrToIntDef(const QString &s, int defaultValue)
+{
+    int value = 0;
+    return TryStrToInt(s, value) ? value : defaultValue;
+}
+
+} // namespace delphi
