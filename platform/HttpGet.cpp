@@ -82,6 +82,11 @@ QByteArray httpGet(const QString &address, const HttpGetOptions &options)
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &download);
 
     const CURLcode result = curl_easy_perform(handle);
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    // FAILONERROR lets some authentication replies through; the status decides.
+    if (result == CURLE_OK && status >= 400)
+        throw HttpError(QStringLiteral("%1: the server answered %2").arg(address).arg(status));
     if (result == CURLE_OK)
         return download.body;
     if (download.tooLarge || result == CURLE_FILESIZE_EXCEEDED)

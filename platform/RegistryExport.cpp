@@ -120,6 +120,36 @@ std::optional<RegistryValue> parseData(QStringView data, bool version5)
     return value;
 }
 
+struct ValueLine
+{
+    QString name;                        ///< case-folded; "" for the default value "@"
+    std::optional<RegistryValue> value;  ///< nothing for a deletion ("name"=-)
+};
+
+/// A value line "name"=data or @=data; nothing when it is broken.
+std::optional<ValueLine> parseValueLine(QStringView line, bool version5)
+{
+    qsizetype pos = 0;
+    QString name;
+    if (line.startsWith(QLatin1Char('@'))) {
+        pos = 1;
+    } else {
+        std::optional<QString> quoted = readQuoted(line, pos);
+        if (!quoted)
+            return std::nullopt;
+        name = *quoted;
+    }
+    const QStringView rest = line.mid(pos).trimmed();
+    if (!rest.startsWith(QLatin1Char('=')))
+        return std::nullopt;
+    const QStringView data = rest.mid(1).trimmed();
+    ValueLine entry{name.toCaseFolded(), std::nullopt};
+    if (data == QLatin1String("-"))
+        return entry;
+    entry.value = parseData(data, version5);
+    return entry.value ? std::optional(entry) : std::nullopt;
+}
+
 /// The key path below HKEY_CURRENT_USER of a "[...]" key line; nothing for other roots.
 std::optional<QString> currentUserPath(QStringView keyName)
 {
@@ -197,6 +227,7 @@ RegistryExport RegistryExport::parse(const QString &text)
         return result;
     result.m_status = Status::Read;
 
+    // Points into m_keys; only a key line inserts there, and it sets the pointer anew.
     Values *current = nullptr;
     while (lines.next(line)) {
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
@@ -212,27 +243,12 @@ RegistryExport RegistryExport::parse(const QString &text)
         }
         if (!current)
             continue;
-        qsizetype pos = 0;
-        QString name;
-        if (line.startsWith(QLatin1Char('@'))) {
-            pos = 1;
-        } else {
-            const std::optional<QString> quoted = readQuoted(line, pos);
-            if (!quoted)
-                continue;
-            name = *quoted;
+        if (const std::optional<ValueLine> entry = parseValueLine(line, version5)) {
+            if (entry->value)
+                current->insert(entry->name, *entry->value);
+            else
+                current->remove(entry->name);
         }
-        const QStringView rest = QStringView(line).mid(pos).trimmed();
-        if (!rest.startsWith(QLatin1Char('=')))
-            continue;
-        const QStringView data = rest.mid(1).trimmed();
-        const QString folded = name.toCaseFolded();
-        if (data == QLatin1String("-")) {
-            current->remove(folded);
-            continue;
-        }
-        if (std::optional<RegistryValue> value = parseData(data, version5))
-            current->insert(folded, *value);
     }
     return result;
 }

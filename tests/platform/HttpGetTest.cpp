@@ -41,6 +41,11 @@ LocalHttpServer::Reply route(const QByteArray &path)
             return reply;
         }
     }
+    if (path == "/private.jpg") {
+        reply.status = 401;
+        reply.headers = "WWW-Authenticate: Basic realm=\"photos\"\r\n";
+        return reply;
+    }
     reply.status = 404;
     return reply;
 }
@@ -65,6 +70,7 @@ TEST(HttpGetTest, GetsBodiesAndRefusesEverythingElse)
         {"/moved", fits, 10'000, nullptr, Photo},
         {"/missing.jpg", fits, 10'000, "404", {}},
         {"/server-error", fits, 10'000, "500", {}},
+        {"/private.jpg", fits, 10'000, "401", {}},
         {"/photo.jpg", fits - 1, 10'000, "larger than 2999 bytes", {}},
         {"/streamed.jpg", fits - 1, 10'000, "larger than 2999 bytes", {}},
         {"/slow.jpg", fits, 300, "timed out", {}},

@@ -111,7 +111,7 @@ void LocalHttpServer::answer(int connection)
         head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     if (!reply.location.isEmpty())
         head += "Location: " + reply.location + "\r\n";
-    sendAll(connection, head + "\r\n" + reply.body);
+    sendAll(connection, head + reply.headers + "\r\n" + reply.body);
 }
 
 bool LocalHttpServer::waitUnlessGone(int connection, int ms) const

@@ -18,6 +18,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray location;         ///< a Location header when not empty
+        QByteArray headers;          ///< further header lines, each ending in CR LF
         int delayMs = 0;             ///< waits this long before answering (less when the client hangs up)
         bool contentLength = true;   ///< false: the body ends when the connection closes
     };
