@@ -37,7 +37,8 @@ FormatSettings &formatSettings();
 /// Takes names, AM/PM texts and the decimal separator from the locale.
 void UseLocale(const QLocale &locale);
 
-/// Back to the system locale with the default separators and patterns.
+/// Back to the system locale, separators "/" and ":", short date "dd/mm/yyyy",
+/// long date "d mmmm yyyy", times "hh:nn" and "hh:nn:ss".
 void ResetFormatSettings();
 
 /// The value written with the pattern (see the header comment).

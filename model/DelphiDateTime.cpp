@@ -21,8 +21,13 @@ struct Parts
     qint64 msecs;
 };
 
+// Far beyond year 9999 either way; values past it (broken data) count as day 0.
+constexpr double MaxDays = 1e9;
+
 Parts split(TDateTime value)
 {
+    if (!std::isfinite(value) || std::fabs(value) > MaxDays)
+        return {0, 0};
     const double whole = std::trunc(value);
     qint64 msecs = std::llround(std::fabs(value - whole) * double(MSecsPerDay));
     if (msecs >= MSecsPerDay)

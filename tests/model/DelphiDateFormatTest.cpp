@@ -1,6 +1,8 @@
 #include "DelphiDateFormat.h"
 #include "ModelTestSupport.h"
 
+#include <cmath>
+
 using namespace delphi;
 
 namespace {
@@ -68,6 +70,9 @@ TEST_F(DelphiDateFormatTest, DaysBefore1899KeepTheirTime)
     EXPECT_EQ(ToQDate(IncDay(v, 2)), QDate(1899, 12, 31));
     EXPECT_EQ(ToQTime(IncDay(v, 2)), QTime(6, 0));
     EXPECT_LT(ToMSecs(chwila(1899, 12, 29, 6)), ToMSecs(chwila(1899, 12, 29, 12)));
+    // Values no calendar holds (broken data) count as day 0 instead of overflowing.
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd-mm-yyyy"), std::nan("")), QStringLiteral("30-12-1899"));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dd-mm-yyyy"), -1e300), QStringLiteral("30-12-1899"));
 }
 
 TEST_F(DelphiDateFormatTest, TimeOfDayText)
