@@ -1,5 +1,7 @@
 #include "Pliki.h"
 
+#include "KnownFolders.h"
+
 #include "DelphiStrings.h"
 #include "Globals.h"
 
@@ -81,18 +83,11 @@ bool bezpiecznaNazwa(const QString &nazwa)
 
 } // namespace
 
-QString SciezkaLokalna(const QString &sciezka)
-{
-    QString wynik = sciezka;
-    wynik.replace(Backslash, QLatin1Char('/'));
-    return wynik;
-}
-
 bool KopiujPlik(const QString &zrodlo, const QString &cel, bool bladGdyIstnieje)
 {
     namespace fs = std::filesystem;
-    const fs::path z = QFile::encodeName(SciezkaLokalna(zrodlo)).toStdString();
-    const fs::path c = QFile::encodeName(SciezkaLokalna(cel)).toStdString();
+    const fs::path z = QFile::encodeName(KnownFolders::localPath(zrodlo)).toStdString();
+    const fs::path c = QFile::encodeName(KnownFolders::localPath(cel)).toStdString();
     std::error_code blad;
     if (zrodlo.isEmpty() || cel.isEmpty() || !fs::is_regular_file(z, blad))
         return false;
@@ -104,7 +99,7 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, bool bladGdyIstnieje)
 
 bool PlikIstnieje(const QString &sciezka)
 {
-    return !sciezka.isEmpty() && QFileInfo(SciezkaLokalna(sciezka)).isFile();
+    return !sciezka.isEmpty() && QFileInfo(KnownFolders::localPath(sciezka)).isFile();
 }
 
 QString RozwinSciezke(const QString &sciezka, const QString &rodzaj)
@@ -123,7 +118,7 @@ QString RozwinSciezke(const QString &sciezka, const QString &rodzaj)
 
 double FileSizeKB(const QString &sciezka, quint32 &starsze, quint32 &mlodsze)
 {
-    const QFileInfo info(SciezkaLokalna(sciezka));
+    const QFileInfo info(KnownFolders::localPath(sciezka));
     const quint64 rozmiar = !sciezka.isEmpty() && info.isFile() ? quint64(info.size()) : 0;
     starsze = quint32(rozmiar >> 32);
     mlodsze = quint32(rozmiar & 0xFFFFFFFFu);
@@ -163,7 +158,7 @@ QString KopiujDoFolderuDanych(const QString &zrodlo, bool plasko, const QString 
             return QString();
         folder = gFolderDanych + Backslash + podfolder;
     }
-    if (!QDir().mkpath(SciezkaLokalna(folder)))
+    if (!QDir().mkpath(KnownFolders::localPath(folder)))
         return QString();
 
     QString wybrana = nazwaCelu;

@@ -2,13 +2,10 @@
 
 // File helpers over stored paths. Stored paths may use "\" (data written on
 // Windows, "[#]" media paths); they keep it, and only the moment a file is
-// touched turns it into "/".
+// touched turns it into "/" (KnownFolders::localPath).
 
 #include <QString>
 #include <QtGlobal>
-
-/// The stored path as this system opens it ("\" becomes "/").
-QString SciezkaLokalna(const QString &sciezka);
 
 /// Copies the file; false when it fails, when the target exists and that is
 /// not allowed, or when source and target are the same file.
