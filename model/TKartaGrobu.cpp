@@ -37,10 +37,7 @@ const TabelaAtrybutow<TKartaGrobu> &tabela()
 
 void TKartaGrobu::KatalogAtrybutow(ListaAtrybutow &lista, bool bezWiodacej)
 {
-    lista.Wyczysc();
-    if (!bezWiodacej)
-        lista.Dodaj(NazwaAtrybutu(-2), -2);
-    tabela().DodajDoKatalogu(lista, false);
+    tabela().DodajDoKataloguZWiodacym(lista, bezWiodacej, NazwaAtrybutu(TabelaAtrybutow<TKartaGrobu>::KodWiodacy));
 }
 
 void TKartaGrobu::UstawAtrybut(TKartaGrobu &karta, int kod, const QString &wartosc)

@@ -5,7 +5,7 @@
 #include "TDaneOsoby.h"
 #include "TabelaAtrybutow.h"
 
-#include <QDateTime>
+#include <QTime>
 
 #include <optional>
 
@@ -72,8 +72,11 @@ bool zyje(const TDaneOsoby *o) { return o && !o->Zmarla; }
 
 TRodzina::TRodzina()
 {
-    const QDateTime teraz = QDateTime::currentDateTime();
-    DataAktualizacji = DataWstawienia = delphi::FromQDateTime(teraz.date(), teraz.time());
+    // Today as the program sees it (tests pin it), at the clock's time of day.
+    const QTime czas = QTime::currentTime();
+    double ulamekDnia = 0;
+    delphi::TryEncodeTime(czas.hour(), czas.minute(), czas.second(), czas.msec(), ulamekDnia);
+    DataAktualizacji = DataWstawienia = delphi::Date() + ulamekDnia;
 }
 
 void TRodzina::KatalogAtrybutow(ListaAtrybutow &lista, bool wyczysc)

@@ -24,10 +24,7 @@ const TabelaAtrybutow<TZrodlo> &tabela()
 
 void TZrodlo::KatalogAtrybutow(ListaAtrybutow &lista, bool bezWiodacej)
 {
-    lista.Wyczysc();
-    if (!bezWiodacej)
-        lista.Dodaj(NazwaAtrybutu(-2), -2);
-    tabela().DodajDoKatalogu(lista, false);
+    tabela().DodajDoKataloguZWiodacym(lista, bezWiodacej, NazwaAtrybutu(TabelaAtrybutow<TZrodlo>::KodWiodacy));
 }
 
 void TZrodlo::UstawAtrybut(TZrodlo &zrodlo, int kod, const QString &wartosc)

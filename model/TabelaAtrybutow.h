@@ -32,6 +32,9 @@ public:
     using Pole = std::variant<std::monostate, QString R::*, int R::*, bool R::*, QMData R::*,
                               double R::*, TekstyDodatkowe R::*, Ustawiacz>;
 
+    /// Code of the leading catalogue entry that names no attribute.
+    static constexpr int KodWiodacy = -2;
+
     struct Atrybut
     {
         const char *nazwa; // null: the setter knows the code, the catalogue does not
@@ -62,6 +65,17 @@ public:
             if (a.nazwa)
                 lista.Dodaj(QLatin1String(a.nazwa), a.kod);
         }
+    }
+
+    /// Clears the list; unless told not to, adds a leading entry of code -2
+    /// (a caption that stands for no attribute); then the named attributes.
+    void DodajDoKataloguZWiodacym(ListaAtrybutow &lista, bool bezWiodacej,
+                                  const QString &nazwaWiodacej) const
+    {
+        lista.Wyczysc();
+        if (!bezWiodacej)
+            lista.Dodaj(nazwaWiodacej, KodWiodacy);
+        DodajDoKatalogu(lista, false);
     }
 
     /// Stores the value under the code with its conversion; an unknown code
