@@ -372,9 +372,10 @@ void QMBaza::UzupelnijDaneWyliczane(bool wiek, bool imionaRodzicow)
             osoba->ZnakZodiaku(poPolsku);
         }
     }
+    const double dzis = delphi::Date();
     for (const auto &rodzina : m_rodziny) {
         if (wiek)
-            rodzina->ObliczWiek();
+            rodzina->ObliczWiek(dzis);
         if (!imionaRodzicow)
             continue;
         for (const TDziecko &dziecko : rodzina->m_dzieci) {

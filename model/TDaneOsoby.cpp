@@ -25,13 +25,14 @@ void ustawPrzyczyneZgonu(TDaneOsoby &o, const QString &v)
 // A one-digit religion code becomes its kind name; an empty name keeps the digit.
 void ustawRelC(TDaneOsoby &o, const QString &v)
 {
-    o.RelC = v;
+    QString tekst = v;
     int kod = 0;
     if (v.size() == 1 && delphi::TryStrToInt(v, kod)) {
         const QString nazwa = gTeksty.NazwaRodzaju(1, kod);
         if (!nazwa.isEmpty())
-            o.RelC = nazwa;
+            tekst = nazwa;
     }
+    o.UstawTekst(TDaneOsoby::RelC, tekst);
 }
 
 const Tabela &tabela()
@@ -47,20 +48,20 @@ const Tabela &tabela()
         {"ImieDrugie", 5, &TDaneOsoby::ImieDrugie},
         {"Plec", 6, &TDaneOsoby::Plec, 2},
         {"Dataur", 7, &TDaneOsoby::Dataur},
-        {"Tytul", 330, &TDaneOsoby::Tytul},
-        {"Sufiks", 331, &TDaneOsoby::Sufiks},
+        {"Tytul", 330, d},
+        {"Sufiks", 331, d},
         {"Zmarla", 9, &TDaneOsoby::Zmarla, 0},
         {"Datazg", 10, &TDaneOsoby::Datazg},
         {"Datapog", 321, &TDaneOsoby::Datapog},
         {"Datapoc", 320, &TDaneOsoby::Datapoc},
         {"FormaPoch", 332, &TDaneOsoby::FormaPoch, 0},
         {"Publikacja", 110, &TDaneOsoby::Publikacja},
-        {"Woj", 43, &TDaneOsoby::Woj},
-        {"Panstwo", 34, &TDaneOsoby::Panstwo},
+        {"Woj", 43, d},
+        {"Panstwo", 34, d},
         {"Miejscowosc", 35, &TDaneOsoby::Miejscowosc},
-        {"Kod", 39, &TDaneOsoby::Kod},
-        {"Ulica", 40, &TDaneOsoby::Ulica},
-        {"UlicaNumer", 440, &TDaneOsoby::UlicaNumer},
+        {"Kod", 39, d},
+        {"Ulica", 40, d},
+        {"UlicaNumer", 440, d},
         {"Poczta", 41, d},
         {"Miejsceur", 12, &TDaneOsoby::Miejsceur},
         {"Miejscezg", 13, &TDaneOsoby::Miejscezg},
@@ -71,7 +72,7 @@ const Tabela &tabela()
         {"Email", 17, d},
         {"WWW", 18, d},
         {"Zawodwyuczony", 19, d},
-        {"Zawodwykonywany", 20, &TDaneOsoby::Zawodwykonywany},
+        {"Zawodwykonywany", 20, d},
         {"Obecnystatus", 21, d},
         {"Wyksztalcenie", 22, d},
         {"GrupaKrwi", 23, d},
@@ -93,10 +94,10 @@ const Tabela &tabela()
         {"O5P", 65, d}, {"O6P", 66, d}, {"O7P", 67, d},
         {"O1Tekst", 71, d}, {"O2Tekst", 72, d}, {"O3Tekst", 73, d}, {"O4Tekst", 74, d},
         {"O5Tekst", 75, d}, {"O6Tekst", 76, d}, {"O7Tekst", 77, d},
-        {"Notatki", 80, &TDaneOsoby::Notatki},
+        {"Notatki", 80, d},
         {"OpisWidok", 90, d},
-        {"Nar", 250, &TDaneOsoby::Nar},
-        {"Rel", 306, &TDaneOsoby::Rel},
+        {"Nar", 250, d},
+        {"Rel", 306, d},
         {"RelC", 307, &ustawRelC},
         {"DataChrztu", 300, &TDaneOsoby::DataChrztu},
         {"MiejsceChrztu", 301, &TDaneOsoby::MiejsceChrztu},
@@ -171,15 +172,11 @@ void TDaneOsoby::UstawAtrybut(TDaneOsoby &osoba, int kod, const QString &wartosc
 
 QString TDaneOsoby::UstawUlice(int rodzaj, const QString &tekst)
 {
-    if (rodzaj == 1) {
-        Ulica = tekst;
-        return Ulica;
-    }
-    if (rodzaj == 2) {
-        UlicaNumer = tekst;
-        return UlicaNumer;
-    }
-    return QString();
+    if (rodzaj != 1 && rodzaj != 2)
+        return QString();
+    const int kod = rodzaj == 1 ? Ulica : UlicaNumer;
+    UstawTekst(kod, tekst);
+    return Tekst(kod);
 }
 
 void TDaneOsoby::DodajZwiazek(int idRodziny)
@@ -203,12 +200,11 @@ QMData TDaneOsoby::DataUrodzeniaLubChrztu() const
     return Dataur;
 }
 
-int TDaneOsoby::WiekMiedzy(const QMData &urodzenie, const QMData &zgon, bool zmarly)
+int TDaneOsoby::WiekMiedzy(const QMData &urodzenie, const QMData &zgon, bool zmarly, double dzis)
 {
     double poczatek = 0;
     if (!urodzenie.NajwczesniejszaData(poczatek))
         return BrakWieku;
-    const double dzis = delphi::Date();
     double koniec = dzis;
     bool dokladnie = urodzenie.JestPelna();
     if (zmarly) {
@@ -235,7 +231,7 @@ int TDaneOsoby::RoznicaLat(double od, double doChwili)
 
 int TDaneOsoby::Wiek() const
 {
-    return WiekMiedzy(DataUrodzeniaLubChrztu(), Datazg, Zmarla);
+    return WiekMiedzy(DataUrodzeniaLubChrztu(), Datazg, Zmarla, delphi::Date());
 }
 
 int TDaneOsoby::WiekWDniu(double chwila, bool tylkoLata) const

@@ -12,14 +12,31 @@ class ListaAtrybutow;
 class QM_OpisOsoby;
 
 // One person of the genealogy database. The readers fill it; the person texts,
-// the person picker and chart filling read it. Texts that only the XML export
-// fills and nothing shows (contacts, custom and free fields) are kept by
-// attribute code in `Dodatkowe`.
+// the person picker and chart filling read it. Texts that the readers store
+// and nothing in the program shows (address, contacts, occupations, custom and
+// free fields) are kept by attribute code in `Dodatkowe`, so that the many
+// persons without them stay small.
 class TDaneOsoby
 {
 public:
     /// Age, or age difference, that cannot be computed.
     static constexpr int BrakWieku = -99999;
+
+    /// Codes of the kept-by-code texts that the GEDCOM conversion writes by name.
+    enum TekstDodatkowy : int {
+        Zawodwykonywany = 20,
+        Panstwo = 34,
+        Kod = 39,
+        Ulica = 40,
+        Woj = 43,
+        Notatki = 80,
+        Nar = 250,
+        Rel = 306,
+        RelC = 307,
+        Tytul = 330,
+        Sufiks = 331,
+        UlicaNumer = 440,
+    };
 
     TDaneOsoby();
 
@@ -66,12 +83,15 @@ public:
     /// The one-line description in the format; sets `OpisUkryty`.
     QString Opis(const QM_OpisOsoby &format);
 
+    /// A text kept by attribute code ("" when not set).
+    QString Tekst(int kod) const { return Dodatkowe.Tekst(kod); }
+    /// Keeps a text by attribute code.
+    void UstawTekst(int kod, const QString &tekst) { Dodatkowe.Ustaw(kod, tekst); }
+
     /// The person's data are restricted.
     bool JestZastrzezona() const { return !Publikacja.isEmpty(); }
 
     QString Nazwisko;
-    QString Ulica;
-    QString UlicaNumer;
     bool OpisUkryty = false; // the last description hid a restricted person
     bool Widoczny = true;
     QString Publikacja;
@@ -82,11 +102,6 @@ public:
     TDaneOsoby *OjciecChrzestny = nullptr; // not owned
     QMData DataChrztu;
     QString MiejsceChrztu;
-    QString Rel;
-    QString RelC;
-    QString Nar;
-    QString Tytul;
-    QString Sufiks;
     int Danekompletne = 0;
     int BezCh = 0;
     int BezWsp = 0;
@@ -103,7 +118,6 @@ public:
     QString Miejscepochowku;
     QString Miejscepog;
     int FormaPoch = 0;
-    QString Notatki;
     QMCommentList Komentarze;
     QMData Dataur;
     QMData Datazg;
@@ -112,10 +126,6 @@ public:
     int Plec = 0;
     bool Zmarla = false;
     QString Miejscowosc;
-    QString Kod;
-    QString Panstwo;
-    QString Woj;
-    QString Zawodwykonywany;
     TekstyDodatkowe Dodatkowe;
     std::vector<int> Zdjecia;
     std::vector<int> Zdarzenia;
@@ -135,7 +145,7 @@ private:
     friend class TRodzina;
 
     // Whole years from a birth to a death, or to today for the living.
-    static int WiekMiedzy(const QMData &urodzenie, const QMData &zgon, bool zmarly);
+    static int WiekMiedzy(const QMData &urodzenie, const QMData &zgon, bool zmarly, double dzis);
     // Whole years between two moments, counted by calendar.
     static int PelneLata(double od, double doChwili);
     // The difference of the two moments' years.

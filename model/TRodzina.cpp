@@ -5,7 +5,8 @@
 #include "TDaneOsoby.h"
 #include "TabelaAtrybutow.h"
 
-#include <QTime>
+#include <QDateTime>
+#include <QElapsedTimer>
 
 #include <optional>
 
@@ -65,18 +66,29 @@ std::optional<double> najwczesniej(const QMData &data)
     return dzien;
 }
 
+// The current date and time. Reading the local clock consults the time zone
+// files, which costs more than making a family, so one reading serves a second.
+double teraz()
+{
+    thread_local QElapsedTimer odOdczytu;
+    thread_local double odczyt = 0;
+    if (!odOdczytu.isValid() || odOdczytu.elapsed() >= 1000) {
+        const QDateTime chwila = QDateTime::currentDateTime();
+        odczyt = delphi::FromQDateTime(chwila.date(), chwila.time());
+        odOdczytu.start();
+    }
+    return odczyt;
+}
+
 bool zmarlZDataZgonu(const TDaneOsoby *o) { return o && o->Zmarla && !o->Datazg.JestPusta(); }
 bool zyje(const TDaneOsoby *o) { return o && !o->Zmarla; }
 
 } // namespace
 
 TRodzina::TRodzina()
+    : DataAktualizacji(teraz())
+    , DataWstawienia(DataAktualizacji)
 {
-    // Today as the program sees it (tests pin it), at the clock's time of day.
-    const QTime czas = QTime::currentTime();
-    double ulamekDnia = 0;
-    delphi::TryEncodeTime(czas.hour(), czas.minute(), czas.second(), czas.msec(), ulamekDnia);
-    DataAktualizacji = DataWstawienia = delphi::Date() + ulamekDnia;
 }
 
 void TRodzina::KatalogAtrybutow(ListaAtrybutow &lista, bool wyczysc)
@@ -145,7 +157,7 @@ QMData TRodzina::DataZwiazku(bool wedlugTrybu) const
     }
 }
 
-void TRodzina::ObliczWiek()
+void TRodzina::ObliczWiek(double dzis)
 {
     CzasTrwania = WiekMeza = WiekZony = RoznicaWieku = TDaneOsoby::BrakWieku;
     const QMData slub = DataZwiazku(true);
@@ -160,7 +172,7 @@ void TRodzina::ObliczWiek()
         koniec = najwczesniej(END_D);
         dokladnie = dokladnie && END_D.JestPelna();
     } else if (zyje(MazOsoba) && zyje(ZonaOsoba)) {
-        koniec = delphi::Date();
+        koniec = dzis;
     } else if (zmarlZDataZgonu(MazOsoba) && zmarlZDataZgonu(ZonaOsoba)) {
         koniec = najwczesniej(MazOsoba->Datazg);
         bool koniecDokladny = MazOsoba->Datazg.JestPelna();
@@ -187,9 +199,9 @@ void TRodzina::ObliczWiek()
         const QMData urMeza = MazOsoba->DataUrodzeniaLubChrztu();
         const QMData urZony = ZonaOsoba->DataUrodzeniaLubChrztu();
         if (urMeza.KluczSortowania() <= urZony.KluczSortowania()) {
-            RoznicaWieku = TDaneOsoby::WiekMiedzy(urMeza, urZony, true);
+            RoznicaWieku = TDaneOsoby::WiekMiedzy(urMeza, urZony, true, dzis);
         } else {
-            const int lata = TDaneOsoby::WiekMiedzy(urZony, urMeza, true);
+            const int lata = TDaneOsoby::WiekMiedzy(urZony, urMeza, true, dzis);
             if (lata != TDaneOsoby::BrakWieku)
                 RoznicaWieku = -lata;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QMComment.h"
+#include "DelphiDateTime.h"
 #include "QMData.h"
 #include "TekstyDodatkowe.h"
 
@@ -56,7 +57,7 @@ public:
     /// The wedding date: the church date, or with the mode the date the program is set to use.
     QMData DataZwiazku(bool wedlugTrybu) const;
     /// Computes the union's duration, the spouses' ages at the wedding and their age difference.
-    void ObliczWiek();
+    void ObliczWiek() { ObliczWiek(delphi::Date()); }
 
     /// The husband's one-line description ("N.N." without a format, "N.N" without a husband).
     QString OpisMeza(const QM_OpisOsoby *format) const;
@@ -104,6 +105,9 @@ public:
 
 private:
     friend class QMBaza;
+
+    // As ObliczWiek, with today given (a pass over many families reads the clock once).
+    void ObliczWiek(double dzis);
 
     std::vector<TDziecko> m_dzieci;
     QMBaza *m_baza = nullptr; // the database holding the family, told when children change

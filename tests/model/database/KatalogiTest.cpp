@@ -135,13 +135,13 @@ TEST_F(Katalogi, CauseOfDeathFollowsTheDeceasedFlagAsItStandsThen)
 TEST_F(Katalogi, OneDigitReligionBecomesItsKindNameWhenThereIsOne)
 {
     gTeksty.KodJezyka = QStringLiteral("PL");
-    EXPECT_EQ(osobaZ("RelC", QStringLiteral("4")).RelC, gTeksty.NazwaRodzaju(1, 4));
-    EXPECT_FALSE(osobaZ("RelC", QStringLiteral("4")).RelC.isEmpty());
-    EXPECT_EQ(osobaZ("RelC", QStringLiteral("0")).RelC, QStringLiteral("nieznany"));
-    EXPECT_EQ(osobaZ("RelC", QStringLiteral("12")).RelC, QStringLiteral("12"));
-    EXPECT_EQ(osobaZ("RelC", QStringLiteral("x")).RelC, QStringLiteral("x"));
+    EXPECT_EQ(osobaZ("RelC", QStringLiteral("4")).Tekst(TDaneOsoby::RelC), gTeksty.NazwaRodzaju(1, 4));
+    EXPECT_FALSE(osobaZ("RelC", QStringLiteral("4")).Tekst(TDaneOsoby::RelC).isEmpty());
+    EXPECT_EQ(osobaZ("RelC", QStringLiteral("0")).Tekst(TDaneOsoby::RelC), QStringLiteral("nieznany"));
+    EXPECT_EQ(osobaZ("RelC", QStringLiteral("12")).Tekst(TDaneOsoby::RelC), QStringLiteral("12"));
+    EXPECT_EQ(osobaZ("RelC", QStringLiteral("x")).Tekst(TDaneOsoby::RelC), QStringLiteral("x"));
     // A digit without a kind name is kept rather than lost.
-    EXPECT_EQ(osobaZ("RelC", QStringLiteral("9")).RelC, QStringLiteral("9"));
+    EXPECT_EQ(osobaZ("RelC", QStringLiteral("9")).Tekst(TDaneOsoby::RelC), QStringLiteral("9"));
 }
 
 TEST_F(Katalogi, FamilyAndSmallerKindsSetterDefaults)

@@ -164,8 +164,8 @@ TEST_F(Osoby, StreetsAndUnions)
     EXPECT_EQ(o.UstawUlice(1, QStringLiteral("Długa")), QStringLiteral("Długa"));
     EXPECT_EQ(o.UstawUlice(2, QStringLiteral("5a")), QStringLiteral("5a"));
     EXPECT_EQ(o.UstawUlice(3, QStringLiteral("x")), QString());
-    EXPECT_EQ(o.Ulica, QStringLiteral("Długa"));
-    EXPECT_EQ(o.UlicaNumer, QStringLiteral("5a"));
+    EXPECT_EQ(o.Tekst(TDaneOsoby::Ulica), QStringLiteral("Długa"));
+    EXPECT_EQ(o.Tekst(TDaneOsoby::UlicaNumer), QStringLiteral("5a"));
 
     o.DodajZwiazek(10); // no current database: nothing to mark
     QMBaza baza;
