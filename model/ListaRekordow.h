@@ -47,13 +47,12 @@ public:
     /// The first record with the id, or null.
     T *Znajdz(int id) const { return m_poId.value(id, nullptr); }
 
-    /// Whether the record is one of this list's.
-    bool Zawiera(const T *rekord) const { return Pozycja(rekord) != m_rekordy.end(); }
-
-    /// Appends the record, taking ownership; returns it.
+    /// Appends the record, taking ownership; returns it (null for no record).
     T *Dodaj(std::unique_ptr<T> rekord)
     {
         T *r = rekord.get();
+        if (!r)
+            return nullptr;
         m_rekordy.push_back(std::move(rekord));
         if (m_poId.contains(r->Id))
             ++m_powtorzoneId;
@@ -100,11 +99,6 @@ private:
     static constexpr bool maFlageWidocznosci = requires(const T &r) { r.Widoczny; };
 
     typename Rekordy::iterator Pozycja(const T *rekord)
-    {
-        return std::find_if(m_rekordy.begin(), m_rekordy.end(),
-                            [rekord](const std::unique_ptr<T> &r) { return r.get() == rekord; });
-    }
-    typename Rekordy::const_iterator Pozycja(const T *rekord) const
     {
         return std::find_if(m_rekordy.begin(), m_rekordy.end(),
                             [rekord](const std::unique_ptr<T> &r) { return r.get() == rekord; });

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 template<class T>
 int QMBaza::NajwiekszyNumer<T>::Wartosc(const ListaRekordow<T> &lista, QString T::*pole)
 {
@@ -73,8 +75,10 @@ TRodzina *QMBaza::DodajRodzine(std::unique_ptr<TRodzina> rodzina)
     m_daneWyliczaneNieaktualne = true;
     m_zmiany = true;
     m_indeksDzieciAktualny = false;
-    rodzina->m_baza = this;
-    return m_rodziny.Dodaj(std::move(rodzina));
+    TRodzina *r = m_rodziny.Dodaj(std::move(rodzina));
+    if (r)
+        r->m_baza = this;
+    return r;
 }
 
 TZdjecie *QMBaza::DodajZdjecie(std::unique_ptr<TZdjecie> zdjecie)
@@ -110,7 +114,7 @@ TKartaGrobu *QMBaza::DodajKarteGrobu(std::unique_ptr<TKartaGrobu> karta)
 TMiejsce *QMBaza::DodajMiejsce(std::unique_ptr<TMiejsce> miejsce)
 {
     TMiejsce *m = m_miejsca.Dodaj(std::move(miejsce));
-    if (!m_miejscaPoNazwie.contains(m->NAZ))
+    if (m && !m_miejscaPoNazwie.contains(m->NAZ))
         m_miejscaPoNazwie.insert(m->NAZ, m);
     return m;
 }
@@ -356,9 +360,19 @@ void QMBaza::Wyczysc()
     m_najwiekszyIdentyfikator = {};
     m_najwiekszyUserId = {};
     Historia.clear();
-    NazwyRodzin.clear();
+    m_nazwyRodzin.clear();
     MonografiePrywatne.clear();
     Komentarze.clear();
+}
+
+void QMBaza::DodajNazweRodziny(const QString &nazwa)
+{
+    const auto mniejsza = [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    };
+    const auto miejsce = std::lower_bound(m_nazwyRodzin.begin(), m_nazwyRodzin.end(), nazwa, mniejsza);
+    if (miejsce == m_nazwyRodzin.end() || mniejsza(nazwa, *miejsce))
+        m_nazwyRodzin.insert(miejsce, nazwa);
 }
 
 void QMBaza::UzupelnijDaneWyliczane(bool wiek, bool imionaRodzicow)

@@ -171,6 +171,12 @@ public:
     /// Takes a new `USERID` of a family of the database into account.
     void UwzglednijUserId(const TRodzina *rodzina);
 
+    /// The clan surnames of the database, sorted without regard to letter case.
+    const QStringList &NazwyRodzin() const { return m_nazwyRodzin; }
+    /// Adds a clan surname in its sorted place; one equal to a present one
+    /// without regard to letter case is ignored.
+    void DodajNazweRodziny(const QString &nazwa);
+
     /// Whether anything was added or removed.
     bool Zmiany() const { return m_zmiany; }
     /// Whether a photo was removed or had its file or name set.
@@ -186,7 +192,6 @@ public:
     QString Autor;
     QString Kontakt;
     QString Uwagi;
-    QStringList NazwyRodzin; // clan surnames, sorted, each once
     QString GUID;
 
 private:
@@ -220,6 +225,7 @@ private:
     ListaRekordow<TKartaGrobu> m_kartyGrobow;
     ListaRekordow<TMiejsce> m_miejsca;
     QHash<QString, TMiejsce *> m_miejscaPoNazwie;
+    QStringList m_nazwyRodzin;
 
     bool m_zmiany = false;
     bool m_zmianyZdjec = false;

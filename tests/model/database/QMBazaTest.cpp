@@ -84,13 +84,18 @@ TEST_F(Baza, NewIdsCountFromTenThousandAndSurviveClearing)
     osoba(1);
     baza.Nazwa = QStringLiteral("Drzewo");
     baza.Historia = {1, 2};
-    baza.NazwyRodzin = {QStringLiteral("Nowak")};
+    for (const char *nazwa : {"Nowak", "Kowalski", "nowak", "", "Adamczyk"})
+        baza.DodajNazweRodziny(QLatin1String(nazwa));
+    EXPECT_EQ(baza.NazwyRodzin(), (QStringList{"", "Adamczyk", "Kowalski", "Nowak"}));
     baza.Komentarze.push_back({QStringLiteral("a"), QStringLiteral("b")});
     baza.Wyczysc();
     EXPECT_EQ(baza.NoweId(), 10003);
+    baza.UstawLicznikId(11000);
+    EXPECT_EQ(baza.NoweId(), 11001);
+    EXPECT_EQ(baza.LicznikId(), 11001);
     EXPECT_EQ(baza.LiczbaOsob(), 0);
     EXPECT_TRUE(baza.Historia.empty());
-    EXPECT_TRUE(baza.NazwyRodzin.isEmpty());
+    EXPECT_TRUE(baza.NazwyRodzin().isEmpty());
     EXPECT_TRUE(baza.Komentarze.empty());
     EXPECT_EQ(baza.Nazwa, QStringLiteral("Drzewo"));
     EXPECT_TRUE(baza.Zmiany());
@@ -228,6 +233,7 @@ TEST_F(Baza, PhotoOwnersAndCaptions)
     baza.ZnajdzZdjecie(7)->OpisWlasciciela = QStringLiteral("stary");
     (void)anna;
 
+    gBaza = nullptr; // the pass works on its own database
     baza.PrzypiszWlascicieliZdjec();
 
     struct Oczekiwane
