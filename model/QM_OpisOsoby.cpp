@@ -99,4 +99,4 @@ QM_OpisOsoby QM_ListaOpisowOsoby::Pobierz(int nrFormatu) const
 
 const QM_ListaOpisowOsoby gListaOpisowOsoby;
 
-QM_OpisOsoby FormatOpisuOsoby = gListaOpisowOsoby.Pobierz(QM_ListaOpisowOsoby::FormatDomyslny);
+QM_OpisOsoby FormatOpisuOsoby = gListaOpisowOsoby.Formaty[QM_ListaOpisowOsoby::FormatDomyslny];

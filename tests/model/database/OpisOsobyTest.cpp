@@ -111,6 +111,9 @@ TEST_F(OpisOsoby, OutOfRangeFormatIndexGivesFormatNineAndTheIdOptionApplies)
         EXPECT_EQ(gListaOpisowOsoby.Pobierz(n).Nazwa, gListaOpisowOsoby.Formaty[9].Nazwa) << n;
     EXPECT_EQ(FormatOpisuOsoby.Nazwa, gListaOpisowOsoby.Formaty[9].Nazwa);
     EXPECT_EQ(FormatOpisuOsoby.DataUrZyjacych, QM_OpisOsoby::PelnaData);
+    FormatOpisuOsoby.UstawTyp(0);
+    ResetujGlobalne();
+    EXPECT_TRUE(FormatOpisuOsoby.DataUr);
 
     gIDwOpisieOsoby = true;
     TDaneOsoby jan = janKowalski();
