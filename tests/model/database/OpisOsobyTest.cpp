@@ -111,9 +111,6 @@ TEST_F(OpisOsoby, OutOfRangeFormatIndexGivesFormatNineAndTheIdOptionApplies)
         EXPECT_EQ(gListaOpisowOsoby.Pobierz(n).Nazwa, gListaOpisowOsoby.Formaty[9].Nazwa) << n;
     EXPECT_EQ(FormatOpisuOsoby.Nazwa, gListaOpisowOsoby.Formaty[9].Nazwa);
     EXPECT_EQ(FormatOpisuOsoby.DataUrZyjacych, QM_OpisOsoby::PelnaData);
-    FormatOpisuOsoby.UstawTyp(0);
-    ResetujGlobalne();
-    EXPECT_TRUE(FormatOpisuOsoby.DataUr);
 
     gIDwOpisieOsoby = true;
     TDaneOsoby jan = janKowalski();
@@ -123,6 +120,10 @@ TEST_F(OpisOsoby, OutOfRangeFormatIndexGivesFormatNineAndTheIdOptionApplies)
     EXPECT_EQ(jan.Opis(tylkoNazwa), QStringLiteral("Kowalski Jan Maria"));
     tylkoNazwa.PokazId = true;
     EXPECT_EQ(jan.Opis(tylkoNazwa), QStringLiteral("Kowalski Jan Maria ID:7"));
+
+    FormatOpisuOsoby.UstawTyp(0);
+    ResetujGlobalne();
+    EXPECT_TRUE(FormatOpisuOsoby.DataUr);
 }
 
 TEST_F(OpisOsoby, PresetsChangeTheFlagsButNotTheCaption)
