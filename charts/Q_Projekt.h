@@ -54,6 +54,5 @@ public:
     QList<Q_RamkaDane> Items;
 
 private:
-    void czytajPola(const TekstKluczy &t);
     void czytajRamki(const TekstKluczy &t);
 };

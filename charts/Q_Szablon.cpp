@@ -1,7 +1,7 @@
 #include "Q_Szablon.h"
 
 #include "ConvertError.h"
-#include "TekstKluczy.h"
+#include "PolaTekstu.h"
 
 #include <algorithm>
 
@@ -10,10 +10,29 @@ namespace {
 const QString kSzablon = QStringLiteral("Szablon");
 const QString kItems = QStringLiteral("Items");
 
-QString kluczPozycji(int n, const char *pole)
-{
-    return QStringLiteral("Items_%1_").arg(n) + QLatin1String(pole);
-}
+const PoleTekstu<Q_Szablon> kPolaSzablonu[] = {
+    {"Name", &Q_Szablon::Name, ""},
+    {"ID", &Q_Szablon::ID, -1},
+    {"Family", &Q_Szablon::Family, false},
+    {"LastIndeksParent", &Q_Szablon::LastIndeksParent, 0},
+    {"Width", &Q_Szablon::Width, 1},
+    {"Height", &Q_Szablon::Height, 1},
+};
+
+const PoleTekstu<Q_Ramka> kPolaRamki[] = {
+    {"Id", &Q_Ramka::Id, -1},
+    {"Probant", &Q_Ramka::Probant, -1, FormaPola::FlagaLiczba},
+    {"X", &Q_Ramka::X, 1},
+    {"W", &Q_Ramka::W, 1},
+    {"Y", &Q_Ramka::Y, 1},
+    {"H", &Q_Ramka::H, 1},
+    {"cX", &Q_Ramka::cX, -1},
+    {"cW", &Q_Ramka::cW, -1},
+    {"cY", &Q_Ramka::cY, -1},
+    {"cH", &Q_Ramka::cH, -1},
+    {"Typ", &Q_Ramka::Typ, -1},
+    {"Vertical", &Q_Ramka::Vertical, true},
+};
 
 } // namespace
 
@@ -98,28 +117,10 @@ void Q_Szablon::WyrownajPokolenie(int s, int e)
 QString Q_Szablon::ZapiszDoTekstu() const
 {
     TekstKluczy t;
-    ZapiszString(t, kSzablon, QStringLiteral("Name"), Name);
-    ZapiszInt(t, kSzablon, QStringLiteral("ID"), ID);
-    ZapiszBool(t, kSzablon, QStringLiteral("Family"), Family);
-    ZapiszInt(t, kSzablon, QStringLiteral("LastIndeksParent"), LastIndeksParent);
-    ZapiszInt(t, kSzablon, QStringLiteral("Width"), Width);
-    ZapiszInt(t, kSzablon, QStringLiteral("Height"), Height);
+    ZapiszPola(t, kSzablon, QString(), *this, kPolaSzablonu);
     int n = 0;
-    for (const Q_Ramka &r : Items) {
-        ++n;
-        ZapiszInt(t, kItems, kluczPozycji(n, "Id"), r.Id);
-        ZapiszInt(t, kItems, kluczPozycji(n, "Probant"), r.Probant ? 1 : 0);
-        ZapiszInt(t, kItems, kluczPozycji(n, "X"), r.X);
-        ZapiszInt(t, kItems, kluczPozycji(n, "W"), r.W);
-        ZapiszInt(t, kItems, kluczPozycji(n, "Y"), r.Y);
-        ZapiszInt(t, kItems, kluczPozycji(n, "H"), r.H);
-        ZapiszInt(t, kItems, kluczPozycji(n, "cX"), r.cX);
-        ZapiszInt(t, kItems, kluczPozycji(n, "cW"), r.cW);
-        ZapiszInt(t, kItems, kluczPozycji(n, "cY"), r.cY);
-        ZapiszInt(t, kItems, kluczPozycji(n, "cH"), r.cH);
-        ZapiszInt(t, kItems, kluczPozycji(n, "Typ"), r.Typ);
-        ZapiszBool(t, kItems, kluczPozycji(n, "Vertical"), r.Vertical);
-    }
+    for (const Q_Ramka &r : Items)
+        ZapiszPola(t, kItems, PrefiksPozycji(++n), r, kPolaRamki);
     ZapiszInt(t, kItems, QStringLiteral("Count"), n);
     return t.Tekst();
 }
@@ -128,12 +129,7 @@ void Q_Szablon::WczytajZTekstu(const QString &tekst)
 {
     UsunRamki();
     const TekstKluczy t = TekstKluczy::ZTekstu(tekst);
-    Name = CzytajString(t, kSzablon, QStringLiteral("Name"), QString());
-    ID = CzytajInt(t, kSzablon, QStringLiteral("ID"), -1);
-    Family = CzytajBool(t, kSzablon, QStringLiteral("Family"), false);
-    LastIndeksParent = CzytajInt(t, kSzablon, QStringLiteral("LastIndeksParent"), 0);
-    Width = CzytajInt(t, kSzablon, QStringLiteral("Width"), 1);
-    Height = CzytajInt(t, kSzablon, QStringLiteral("Height"), 1);
+    CzytajPola(t, kSzablon, QString(), *this, kPolaSzablonu);
 
     const int liczba = CzytajInt(t, kItems, QStringLiteral("Count"), 0);
     if (liczba > NajwiecejRamek)
@@ -141,18 +137,7 @@ void Q_Szablon::WczytajZTekstu(const QString &tekst)
                                 .arg(liczba).arg(NajwiecejRamek));
     for (int n = 1; n <= liczba; ++n) {
         Q_Ramka r;
-        r.Id = CzytajInt(t, kItems, kluczPozycji(n, "Id"), -1);
-        r.Probant = CzytajInt(t, kItems, kluczPozycji(n, "Probant"), -1) != 0;
-        r.X = CzytajInt(t, kItems, kluczPozycji(n, "X"), 1);
-        r.W = CzytajInt(t, kItems, kluczPozycji(n, "W"), 1);
-        r.Y = CzytajInt(t, kItems, kluczPozycji(n, "Y"), 1);
-        r.H = CzytajInt(t, kItems, kluczPozycji(n, "H"), 1);
-        r.cX = CzytajInt(t, kItems, kluczPozycji(n, "cX"), -1);
-        r.cW = CzytajInt(t, kItems, kluczPozycji(n, "cW"), -1);
-        r.cY = CzytajInt(t, kItems, kluczPozycji(n, "cY"), -1);
-        r.cH = CzytajInt(t, kItems, kluczPozycji(n, "cH"), -1);
-        r.Typ = CzytajInt(t, kItems, kluczPozycji(n, "Typ"), -1);
-        r.Vertical = CzytajBool(t, kItems, kluczPozycji(n, "Vertical"), true);
+        CzytajPola(t, kItems, PrefiksPozycji(n), r, kPolaRamki);
         DodajRamke(r);
     }
 }
