@@ -199,8 +199,9 @@ TEST_F(Katalog, FramesLieInsideThePictureAndApart)
             }
             for (const QRect &p : prostokatyA)
                 EXPECT_TRUE(wnetrze.contains(p)) << "frame " << a.Id;
-            if (a.Id < 100)
+            if (a.Id < 100) {
                 EXPECT_GE(a.H / 4, 46) << "frame " << a.Id;
+            }
             for (int j = i + 1; j < s.LiczbaRamek(); ++j) {
                 const Q_Ramka &b = s.Items.at(j);
                 for (const QRect &p : prostokatyA) {
