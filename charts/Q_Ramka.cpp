@@ -28,12 +28,12 @@ bool Q_Ramka::TekstZawiera(int x, int y) const
 
 bool Q_Ramka::DrugiZawiera(int x, int y) const
 {
-    return MaDrugiProstokat() && zawiera(cX, cY, cW, cH, x, y);
+    return zawiera(cX, cY, cW, cH, x, y);
 }
 
 bool Q_Ramka::MaDrugiProstokat() const
 {
-    return cX >= 0 && cW > 0 && cH > 0;
+    return cX != -1 && cW > 0 && cH > 0;
 }
 
 QRect Q_Ramka::ProstokatTekstu() const

@@ -14,9 +14,9 @@ public:
 
     /// Whether the point lies in the text rectangle (turned for a vertical frame).
     bool TekstZawiera(int x, int y) const;
-    /// Whether the point lies in the second rectangle.
+    /// Whether the point lies in the second rectangle (never when it has no size).
     bool DrugiZawiera(int x, int y) const;
-    /// Whether the frame has a second rectangle of positive size.
+    /// Whether the frame has a second rectangle: cX is not -1 and the size is positive.
     bool MaDrugiProstokat() const;
 
     /// The text rectangle as it lies on the picture (turned for a vertical frame).
