@@ -273,7 +273,7 @@ Q_Szablon szablon8()
         const auto [px, py] = naLuku((katy[2 * i] + katy[2 * i + 1]) / 2, 1900, 1600);
         t.dodaj(pozioma(2 + i, 2, px, py, 900, 300));
     }
-    t.dodaj(pozioma(1, 2, cx - 620, 3550, 1000, 400));
+    t.dodaj(pozioma(1, 2, cx - 640, 3550, 1100, 380));
     t.dodajLustro();
     t.dodaj(pozioma(100, 1, cx, 4375, 2400, 450));
     t.uporzadkuj();
@@ -337,7 +337,7 @@ Q_Szablon szablon11()
     t.pokolenie({1, 2, 1150, 400, 3500}, x, polowa);
     t.pokolenie({2, 2, 1000, 340, 2750}, x, polowa);
     t.pokolenie({4, 1, 660, 240, 2150, 120}, x, polowa);
-    t.dodaj(pozioma(8, 1, x.value(8), 1650, 560, 220));
+    t.dodaj(pozioma(8, 1, x.value(8), 1650, 600, 210));
     t.pokolenie({8, 1, 840, 210, 1100, 350, true}, x, polowa);
     t.s.Items.removeIf([](const Q_Ramka &r) { return r.Id == 8 && r.Vertical; });
     t.dodajLustro();
@@ -364,7 +364,7 @@ Q_Szablon szablon12()
     t.pokolenie({16, 1, 800, 200, 1000, 300, true}, x, polowa);
     for (int n : {16, 31}) {
         t.s.Items.removeIf([n](const Q_Ramka &r) { return r.Id == n; });
-        t.dodaj(pozioma(n, 1, x.value(n), 1600, 560, 210));
+        t.dodaj(pozioma(n, 1, x.value(n), 1600, 600, 210));
     }
     t.dodaj(obiekt(101, 1, 5900, 4100, 900, 300, 1200, 900));
     t.uporzadkuj();
@@ -391,7 +391,7 @@ Q_Szablon szablon14()
 {
     Projekt t(14, "2011_X12_2", 6982, 4863, true, 15);
     const QMap<int, double> x = podkowa(440, 940, 3230);
-    t.dodaj(pozioma(1, 2, t.s.Width / 2.0 - 650, 3450, 1100, 420));
+    t.dodaj(pozioma(1, 2, t.s.Width / 2.0 - 650, 3450, 1100, 380));
     t.pokolenie({2, 1, 1000, 340, 2650}, x, 1);
     t.pokolenie({4, 1, 680, 240, 2000}, x, 1);
     t.dodaj(pozioma(8, 3, x.value(8), 1500, 600, 210));
