@@ -125,8 +125,9 @@ public:
         s.UsunRamki();
     }
 
-    // Lays out one generation of the proband's side on the centres `x`.
-    void pokolenie(const Pokolenie &p, const QMap<int, double> &x, double polowaLuku)
+    // Lays out one generation of the proband's side on the centres `x`; an
+    // arch comes down to nothing `polowaLuku` away from the middle.
+    void pokolenie(const Pokolenie &p, const QMap<int, double> &x, double polowaLuku = 1)
     {
         const double srodek = s.Width / 2.0;
         for (int n = p.pierwszy; n < 2 * p.pierwszy; ++n) {
@@ -178,10 +179,10 @@ Q_Szablon szablon2()
 {
     Projekt t(2);
     const QMap<int, double> x = drzewo(8, pary(8, 250, t.s.Width - 250, 810));
-    t.pokolenie({8, 5, 740, 280, 480}, x, 1);
-    t.pokolenie({4, 3, 940, 320, 1450}, x, 1);
-    t.pokolenie({2, 3, 1240, 400, 2480}, x, 1);
-    t.pokolenie({1, 3, 1480, 460, 3700}, x, 1);
+    t.pokolenie({8, 5, 740, 280, 480}, x);
+    t.pokolenie({4, 3, 940, 320, 1450}, x);
+    t.pokolenie({2, 3, 1240, 400, 2480}, x);
+    t.pokolenie({1, 3, 1480, 460, 3700}, x);
     t.dodaj(Q_Ramka(110, 1, 5783, 3511, 688, 528, 5460, 3160, 1320, 1252, false));
     t.uporzadkuj();
     return t.s;
@@ -193,8 +194,8 @@ Q_Szablon szablon3()
 {
     Projekt t(3);
     const QMap<int, double> x = drzewo(4, pary(4, 260, t.s.Width / 2.0 - 80, 793.5));
-    t.pokolenie({4, 5, 680, 280, 720}, x, 1);
-    t.pokolenie({2, 5, 900, 300, 1900}, x, 1);
+    t.pokolenie({4, 5, 680, 280, 720}, x);
+    t.pokolenie({2, 5, 900, 300, 1900}, x);
     t.dodajLustro();
     t.dodaj(Q_Ramka(1, 2, 2130, 3390, 900, 330, kBrak, kBrak, kBrak, kBrak, false));
     t.dodaj(Q_Ramka(-1, 2, 4080, 3400, 900, 330, kBrak, kBrak, kBrak, kBrak, false));
@@ -228,10 +229,10 @@ Q_Szablon szablon6()
         gorne << 420 + 784 * (k / 2) + 340 * (k % 2) + 120; // X 420 ... 6248, 240 thick
     const QMap<int, double> x = drzewo(16, gorne);
     t.dodaj(pozioma(1, 3, x.value(1), 4050, 1400, 440));
-    t.pokolenie({2, 2, 1200, 380, 2700}, x, 1);
-    t.pokolenie({4, 1, 1000, 320, 2100}, x, 1);
-    t.pokolenie({8, 2, 700, 250, 1560}, x, 1);
-    t.pokolenie({16, 3, 942, 240, 1216 - 471.0, 0, true}, x, 1);
+    t.pokolenie({2, 2, 1200, 380, 2700}, x);
+    t.pokolenie({4, 1, 1000, 320, 2100}, x);
+    t.pokolenie({8, 2, 700, 250, 1560}, x);
+    t.pokolenie({16, 3, 942, 240, 1216 - 471.0, 0, true}, x);
     t.dodaj(Q_Ramka(100, 1, 5050, 3750, 1400, 560, kBrak, kBrak, kBrak, kBrak, false));
     t.dodaj(Q_Ramka(101, 1, 3165, 3202, 310, 273, 2762, 2878, 1150, 734, false));
     t.uporzadkuj();
@@ -244,9 +245,9 @@ Q_Szablon szablon7()
 {
     Projekt t(7, "A3_M_R_D_2", 6982, 4863, true, 7);
     const QMap<int, double> x = drzewo(4, pary(4, 300, t.s.Width / 2.0 - 100, 420));
-    t.pokolenie({1, 2, 1260, 420, 3650}, x, 1);
-    t.pokolenie({2, 1, 1080, 360, 2350}, x, 1);
-    t.pokolenie({4, 1, 1120, 280, 1250, 0, true}, x, 1);
+    t.pokolenie({1, 2, 1260, 420, 3650}, x);
+    t.pokolenie({2, 1, 1080, 360, 2350}, x);
+    t.pokolenie({4, 1, 1120, 280, 1250, 0, true}, x);
     t.dodajLustro();
     t.dodaj(pozioma(100, 1, t.s.Width / 2.0, 3650, 1500, 640));
     t.uporzadkuj();
@@ -289,12 +290,12 @@ Q_Szablon szablon9()
     for (int k = 0; k < 32; ++k)
         gorne << 126 + 426 * (k / 2) + 199 * (k % 2) + 93.5; // 187 thick, couples 12 apart
     const QMap<int, double> x = drzewo(32, gorne);
-    t.pokolenie({1, 1, 1320, 440, 3780}, x, 1);
-    t.pokolenie({2, 1, 1160, 380, 3150}, x, 1);
-    t.pokolenie({4, 1, 1000, 320, 2580}, x, 1);
-    t.pokolenie({8, 1, 780, 260, 2050}, x, 1);
-    t.pokolenie({16, 1, 880, 220, 1270, 0, true}, x, 1);
-    t.pokolenie({32, 1, 570, 187, 629 - 285.0, 0, true}, x, 1);
+    t.pokolenie({1, 1, 1320, 440, 3780}, x);
+    t.pokolenie({2, 1, 1160, 380, 3150}, x);
+    t.pokolenie({4, 1, 1000, 320, 2580}, x);
+    t.pokolenie({8, 1, 780, 260, 2050}, x);
+    t.pokolenie({16, 1, 880, 220, 1270, 0, true}, x);
+    t.pokolenie({32, 1, 570, 187, 629 - 285.0, 0, true}, x);
     t.dodaj(pozioma(100, 1, 1250, 4150, 1800, 900));
     t.dodaj(pozioma(101, 1, t.s.Width - 1250, 4150, 1800, 900));
     t.uporzadkuj();
@@ -376,10 +377,10 @@ Q_Szablon szablon13()
 {
     Projekt t(13, "2011_X12_1", 6982, 4863, false, 15);
     const QMap<int, double> x = drzewo(8, pary(8, 300, t.s.Width - 300, 420));
-    t.pokolenie({1, 2, 1500, 500, 3750}, x, 1);
-    t.pokolenie({2, 2, 1320, 440, 2950}, x, 1);
-    t.pokolenie({4, 2, 1140, 380, 2250}, x, 1);
-    t.pokolenie({8, 1, 1280, 320, 1150, 0, true}, x, 1);
+    t.pokolenie({1, 2, 1500, 500, 3750}, x);
+    t.pokolenie({2, 2, 1320, 440, 2950}, x);
+    t.pokolenie({4, 2, 1140, 380, 2250}, x);
+    t.pokolenie({8, 1, 1280, 320, 1150, 0, true}, x);
     t.uporzadkuj();
     return t.s;
 }
@@ -392,10 +393,10 @@ Q_Szablon szablon14()
     Projekt t(14, "2011_X12_2", 6982, 4863, true, 15);
     const QMap<int, double> x = podkowa(440, 940, 3230);
     t.dodaj(pozioma(1, 2, t.s.Width / 2.0 - 650, 3450, 1100, 380));
-    t.pokolenie({2, 1, 1000, 340, 2650}, x, 1);
-    t.pokolenie({4, 1, 680, 240, 2000}, x, 1);
+    t.pokolenie({2, 1, 1000, 340, 2650}, x);
+    t.pokolenie({4, 1, 680, 240, 2000}, x);
     t.dodaj(pozioma(8, 3, x.value(8), 1500, 600, 210));
-    t.pokolenie({8, 3, 840, 210, 880, 0, true}, x, 1);
+    t.pokolenie({8, 3, 840, 210, 880, 0, true}, x);
     t.s.Items.removeIf([](const Q_Ramka &r) { return r.Id == 8 && r.Vertical; });
     t.dodajLustro();
     t.dodaj(obiekt(101, 0, 950, 3750, 900, 300, 1300, 1000));
