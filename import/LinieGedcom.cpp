@@ -3,6 +3,8 @@
 #include "ConvertError.h"
 #include "DelphiStrings.h"
 
+#include <cassert>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -37,8 +39,13 @@ QStringView przytnij(QStringView s)
 
 LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
 {
+    // Positions are kept in 32 bits; the loader refuses files that could
+    // decode to more.
+    assert(m_tekst.size() <= qsizetype(std::numeric_limits<std::uint32_t>::max()));
     const char16_t *znaki = reinterpret_cast<const char16_t *>(m_tekst.constData());
     const qsizetype n = m_tekst.size();
+    // GEDCOM lines are short: a guess that spares most regrowth of the table.
+    m_linie.reserve(size_t(n / 24));
     std::uint32_t numer = 0;
     qsizetype i = 0;
     while (i < n) {

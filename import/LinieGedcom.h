@@ -15,7 +15,7 @@ class LinieGedcom
 {
 public:
     LinieGedcom() = default;
-    /// Splits the text at CR, LF and CR LF.
+    /// Splits the text (at most 2^32 - 1 characters) at CR, LF and CR LF.
     explicit LinieGedcom(QString tekst);
 
     /// The number of (non-blank) lines.

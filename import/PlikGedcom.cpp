@@ -6,6 +6,7 @@
 #include "KodowanieAnsi.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -93,6 +94,9 @@ bool PlikGedcom::niepowodzenie(const QString &blad)
 
 bool PlikGedcom::Wczytaj(const QString &sciezka)
 {
+    // Devices and pipes have no size to check and may never end.
+    if (!QFileInfo(sciezka).isFile())
+        return niepowodzenie(QStringLiteral("not a file: ") + sciezka);
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
         return niepowodzenie(QStringLiteral("cannot open the file: ") + plik.errorString());

@@ -5,6 +5,7 @@
 #include "DelphiStrings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -23,21 +24,17 @@ enum : int {
 
 const QString nowaLinia = QStringLiteral("\r\n");
 
-// Appends a CONC or CONT line to a text that takes continuations; false for
-// any other line. CONC joins exactly what was written, so a blank at the
-// split stays.
-bool dolaczKontynuacje(QString &tekst, const LiniaGedcom &l)
+// Appends a CONC or CONT line to a text that takes continuations; other
+// lines are passed over. CONC joins exactly what was written, so a blank at
+// the split stays.
+void dolaczKontynuacje(QString &tekst, const LiniaGedcom &l)
 {
     if (l.Znacznik == u"CONC") {
         tekst += l.WartoscSurowa;
-        return true;
-    }
-    if (l.Znacznik == u"CONT") {
+    } else if (l.Znacznik == u"CONT") {
         tekst += nowaLinia;
         tekst += l.WartoscSurowa;
-        return true;
     }
-    return false;
 }
 
 bool typPanienski(const QString &typ)
@@ -94,10 +91,9 @@ void PrzebiegiGedcom::znajdzRekordy()
 }
 
 // Walks the records of one kind. For each: start() resets the pass's own
-// state, the lines up to the next level-0
-// line go to linia(), then koniec() finishes the record and it is appended.
-// An error inside a record drops it and is recorded with nazwa(), the name
-// the record had so far.
+// state, the lines up to the next level-0 line go to linia(), then koniec()
+// finishes the record and it is appended. An error inside a record drops it
+// and is recorded with nazwa(), the name the record had so far.
 template <class Rekord, class Start, class Linia, class Koniec, class Nazwa>
 void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start start, Linia linia, Koniec koniec,
                               Nazwa nazwa)
@@ -133,19 +129,25 @@ void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start sta
 }
 
 // The lines below the one at indeks (deeper than it), each given to
-// obsluga with its level; the scan stops at the first line that is not
-// deeper, which is not part of the structure.
+// obsluga with its depth below that line; the scan stops at the first line
+// that is not deeper, which is not part of the structure. A line with no
+// level yet (no line with a blank since the scan began) has no depth.
 template <class Obsluga>
 void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &naglowek, Obsluga obsluga) const
 {
+    constexpr int bezGlebokosci = -1;
     const int poziomNaglowka = CzytajPoziom(naglowek.Poziom);
     LiniaGedcom l;
     for (qsizetype j = indeks + 1; j < m_linie.Liczba(); ++j) {
         RozbijLinie(m_linie.Linia(j), l);
-        const int poziom = l.Poziom.isEmpty() ? -1 : CzytajPoziom(l.Poziom);
-        if (poziom != -1 && poziom <= poziomNaglowka)
-            break;
-        obsluga(l, poziom - poziomNaglowka);
+        int glebokosc = bezGlebokosci;
+        if (!l.Poziom.isEmpty()) {
+            const qint64 roznica = qint64(CzytajPoziom(l.Poziom)) - poziomNaglowka;
+            if (roznica <= 0)
+                break;
+            glebokosc = int(std::min<qint64>(roznica, std::numeric_limits<int>::max()));
+        }
+        obsluga(l, glebokosc);
     }
 }
 
@@ -154,9 +156,10 @@ QString PrzebiegiGedcom::podtag(qsizetype indeks, QStringView znacznik) const
     return ZnajdzPodtag(m_linie, indeks + 1, znacznik, 1, false);
 }
 
-// An event's own details are its direct children, never a DATE or PLAC
-// deeper down (under a citation of the event, say).
-QString PrzebiegiGedcom::podtagZdarzenia(qsizetype indeks, QStringView znacznik) const
+// Only the direct children of the line: an event's own DATE or PLAC, never
+// one deeper down (under a citation of the event, say), and a NAME's own
+// TYPE, never that of a phonetic variant under it.
+QString PrzebiegiGedcom::podtagBezposredni(qsizetype indeks, QStringView znacznik) const
 {
     return ZnajdzPodtag(m_linie, indeks + 1, znacznik, 1, true);
 }
@@ -190,7 +193,7 @@ _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom 
         else if (l.Znacznik == u"EVEN")
             o.Typ = l.Wartosc.toString();
         else if (l.Znacznik == u"QUAY")
-            delphi::TryStrToInt(l.Wartosc.toString(), o.Wiarygodnosc);
+            o.Wiarygodnosc = delphi::StrToIntDef(l.Wartosc.toString(), o.Wiarygodnosc);
         else if (l.Znacznik == u"DATE" && glebokosc == 2)
             o.WpisData = KonwertujDate(l.Wartosc.toString());
         else if (l.Znacznik == u"TEXT" && glebokosc == 2)
@@ -221,7 +224,7 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
         const QStringView z = l.Znacznik;
         const auto wartosc = [&l] { return l.Wartosc.toString(); };
         if (poziom1 && z == u"NAME") {
-            typNazwy = delphi::Trim(podtagZdarzenia(j, u"TYPE"));
+            typNazwy = delphi::Trim(podtagBezposredni(j, u"TYPE"));
             if (typNazwy.isEmpty())
                 r.Nazwa = wartosc();
             else if (typPanienski(typNazwy))
@@ -250,22 +253,22 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
             r.Plec = wartosc();
         } else if (poziom1 && z == u"BIRT") {
             zdarzenie = nazwaZdarzenia(TekstUrodzenie);
-            r.DataUrodzenia = podtagZdarzenia(j, u"DATE");
-            r.MiejsceUrodzenia = podtagZdarzenia(j, u"PLAC");
+            r.DataUrodzenia = podtagBezposredni(j, u"DATE");
+            r.MiejsceUrodzenia = podtagBezposredni(j, u"PLAC");
         } else if (poziom1 && z == u"BAPM") {
             zdarzenie = nazwaZdarzenia(TekstChrzest);
-            r.DataChrztu = podtagZdarzenia(j, u"DATE");
-            r.MiejsceChrztu = podtagZdarzenia(j, u"PLAC");
+            r.DataChrztu = podtagBezposredni(j, u"DATE");
+            r.MiejsceChrztu = podtagBezposredni(j, u"PLAC");
         } else if (poziom1 && z == u"DEAT") {
             zdarzenie = nazwaZdarzenia(TekstZgon);
             r.Zmarla = true;
-            r.DataZgonu = podtagZdarzenia(j, u"DATE");
-            r.MiejsceZgonu = podtagZdarzenia(j, u"PLAC");
-            r.PrzyczynaZgonu = podtagZdarzenia(j, u"CAUS");
+            r.DataZgonu = podtagBezposredni(j, u"DATE");
+            r.MiejsceZgonu = podtagBezposredni(j, u"PLAC");
+            r.PrzyczynaZgonu = podtagBezposredni(j, u"CAUS");
         } else if (poziom1 && z == u"BURI") {
             zdarzenie = nazwaZdarzenia(TekstPochowek);
-            r.DataPochowku = podtagZdarzenia(j, u"DATE");
-            r.MiejscePochowku = podtagZdarzenia(j, u"PLAC");
+            r.DataPochowku = podtagBezposredni(j, u"DATE");
+            r.MiejscePochowku = podtagBezposredni(j, u"PLAC");
         } else if (poziom1 && z == u"OCCU") {
             r.Zawod = wartosc();
         } else if (poziom1 && z == u"NATI") {
@@ -285,7 +288,7 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
                 r.Adres.Miejscowosc = podtag(j, u"PLAC");
         } else if (poziom1 && (z == u"ADOPT" || z == u"ADOP")) {
             zdarzenie = nazwaZdarzenia(TekstAdopcja);
-            r.RodzinaAdopcyjna = podtagZdarzenia(j, u"FAMC");
+            r.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
         } else if (poziom1 && z == u"NOTE") {
             r.Notatki = l.WartoscSurowa.toString();
             notatka = true;
@@ -342,8 +345,8 @@ void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
         // its date and its place.
         const auto zdarzenieRodziny = [&](int numer, QString &data, QString &miejsce) {
             zdarzenie = nazwaZdarzenia(numer);
-            data = podtagZdarzenia(j, u"DATE");
-            miejsce = podtagZdarzenia(j, u"PLAC");
+            data = podtagBezposredni(j, u"DATE");
+            miejsce = podtagBezposredni(j, u"PLAC");
         };
         if (poziom1 && z == u"MARR") {
             r.Slub = 1;

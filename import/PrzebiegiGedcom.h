@@ -54,7 +54,7 @@ private:
     _Multimedia czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const;
     _ODWOLANIE czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const;
     QString podtag(qsizetype indeks, QStringView znacznik) const;
-    QString podtagZdarzenia(qsizetype indeks, QStringView znacznik) const;
+    QString podtagBezposredni(qsizetype indeks, QStringView znacznik) const;
     const QString &nazwaZdarzenia(int numer) const;
 
     const LinieGedcom &m_linie;

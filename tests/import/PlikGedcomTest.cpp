@@ -112,9 +112,11 @@ TEST(PlikGedcom, FailuresAreReportedAndLeaveNoLines)
 {
     PlikGedcom plik;
     ASSERT_TRUE(plik.WczytajDane("0 HEAD\n0 @I1@ INDI\n"));
-    EXPECT_FALSE(plik.Wczytaj(QStringLiteral("/no/such/file.ged")));
-    EXPECT_FALSE(plik.Blad().isEmpty());
-    EXPECT_EQ(plik.Linie().Liczba(), 0);
+    for (const char *sciezka : {"/no/such/file.ged", "/dev/zero", "/"}) {
+        EXPECT_FALSE(plik.Wczytaj(QString::fromLatin1(sciezka))) << sciezka;
+        EXPECT_FALSE(plik.Blad().isEmpty()) << sciezka;
+        EXPECT_EQ(plik.Linie().Liczba(), 0) << sciezka;
+    }
 
     EXPECT_FALSE(plik.WczytajDane("0 HEAD\n1 SOUR x\n2 DATA y\nz DATE 1\n0 TRLR\n"));
     EXPECT_FALSE(plik.Blad().isEmpty());
