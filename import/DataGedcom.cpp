@@ -56,8 +56,11 @@ const std::vector<Zamiana> &zamianyMiesiecy()
 
 void zamienMiesiace(QString &data)
 {
-    for (const Zamiana &z : zamianyMiesiecy())
-        data.replace(z.z, z.na);
+    for (const Zamiana &z : zamianyMiesiecy()) {
+        // Looking first is much cheaper than a replace that finds nothing.
+        if (data.contains(z.z))
+            data.replace(z.z, z.na);
+    }
 }
 
 void dopelnijDzien(QString &data)
