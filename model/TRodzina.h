@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QMComment.h"
 #include "DelphiDateTime.h"
+#include "QMComment.h"
 #include "QMData.h"
 #include "TekstyDodatkowe.h"
 
