@@ -44,6 +44,8 @@ WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const Opcje
                 baza.Wyczysc();
             const QString folder = QFileInfo(KnownFolders::localPath(plik)).absolutePath();
             KonwersjaGedcom(GedcomDane, baza, folder).PrzeniesDoBazy();
+            // The records were only the way from the file into the database.
+            GedcomDane.Wyczysc();
         }
     }
     wynik.BledneRekordy = bledy.Liczba();

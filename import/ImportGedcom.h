@@ -34,6 +34,6 @@ struct WynikImportuGedcom
 /// (gBaza). The records are read first; only a file that reads is allowed to
 /// empty the database (when asked) and add to it. Records left out for
 /// errors are listed in one message, shown even when silent; when not
-/// silent the end of the import is reported too. Leaves the file's records
-/// in GedcomDane.
+/// silent the end of the import is reported too. GedcomDane holds the
+/// file's records only while the import runs.
 WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const OpcjeImportuGedcom &opcje);

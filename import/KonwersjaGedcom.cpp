@@ -54,6 +54,21 @@ bool jestBezwzgledna(const QString &plik)
     return plik.startsWith(QLatin1String("http"), Qt::CaseInsensitive) || plik.contains(QLatin1String("://"));
 }
 
+// A converted person record keeps what later lookups need (its cross-reference,
+// the family that adopted it, the person made) and lets go of the rest, so
+// that the texts are not held twice while the database grows.
+void zostawKlucze(_Osoba &r)
+{
+    _Osoba klucze;
+    klucze.Id = r.Id;
+    klucze.Odnosnik = std::move(r.Odnosnik);
+    klucze.RodzinaAdopcyjna = std::move(r.RodzinaAdopcyjna);
+    klucze.UtworzonaOsoba = r.UtworzonaOsoba;
+    klucze.PierwszaLinia = r.PierwszaLinia;
+    klucze.OstatniaLinia = r.OstatniaLinia;
+    r = std::move(klucze);
+}
+
 } // namespace
 
 KonwersjaGedcom::KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku)
@@ -65,8 +80,11 @@ void KonwersjaGedcom::PrzeniesDoBazy()
 {
     dodajZrodla();
     dodajOsoby();
-    for (const _Fam &r : m_dane.RekordyRodzin)
+    for (_Fam &r : m_dane.RekordyRodzin) {
         dodajRodzine(r);
+        // Nothing looks a family record up again.
+        r.Wyczysc();
+    }
 }
 
 void KonwersjaGedcom::dodajZrodla()
@@ -97,6 +115,7 @@ void KonwersjaGedcom::dodajOsoby()
         r.Id = osoba->Id;
         r.UtworzonaOsoba = osoba;
         dodajOdwolania(r.ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
+        zostawKlucze(r);
     }
 }
 

@@ -26,7 +26,9 @@ public:
     KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku);
 
     /// Converts the whole store; writes each source and person record's Id
-    /// (and the person made) back into the store.
+    /// (and the person made) back into the store. What is converted is let
+    /// go: a person record keeps only its cross-reference, its adoptive
+    /// family, its Id and the person made; family records are emptied.
     void PrzeniesDoBazy();
 
     /// The person of the person record at index `i`, with its photos (which

@@ -102,11 +102,7 @@ TEST_F(KonwersjaGedcomTest, SpousesChildrenAndIdsInOrder)
     const TRodzina *bezMalzonkow = baza.Rodzina(1);
     EXPECT_EQ(bezMalzonkow->Maz, -1);
     EXPECT_EQ(bezMalzonkow->MazOsoba, nullptr);
-
-    // The store keeps what the conversion made of each record.
-    EXPECT_EQ(GedcomDane.RekordyZrodel[0].Id, zrodlo->Id);
-    EXPECT_EQ(GedcomDane.RekordyOsob[1].Id, anna->Id);
-    EXPECT_EQ(GedcomDane.RekordyOsob[1].UtworzonaOsoba, anna);
+    EXPECT_TRUE(GedcomDane.RekordyOsob.empty()) << "the store is not kept beside the database";
 }
 
 TEST_F(KonwersjaGedcomTest, PersonFields)
@@ -230,22 +226,48 @@ TEST_F(KonwersjaGedcomTest, PhotosAndDefaultPhotos)
     EXPECT_EQ(baza.LiczbaZdjec(), 8);
 }
 
-// A store built by hand: a record without cross-reference gives no person.
-TEST_F(KonwersjaGedcomTest, RecordWithoutCrossReferenceGivesNoPerson)
+// A store built by hand: what the conversion writes back and lets go; a
+// record without cross-reference gives no person.
+TEST_F(KonwersjaGedcomTest, StoreAfterTheConversion)
 {
     _Gedcom dane;
+    _SOURCE s;
+    s.Odnosnik = QStringLiteral("@S1@");
+    dane.RekordyZrodel.push_back(s);
     _Osoba r;
     r.Nazwisko = U("Bez odnośnika");
     dane.RekordyOsob.push_back(r);
     r.Odnosnik = QStringLiteral("@I1@");
+    r.RodzinaAdopcyjna = QStringLiteral("@F1@");
     dane.RekordyOsob.push_back(r);
+    _Fam f;
+    f.Odnosnik = QStringLiteral("@F1@");
+    f.Maz = QStringLiteral("@I1@");
+    dane.RekordyRodzin.push_back(f);
     KonwersjaGedcom konwersja(dane, baza, folder.path());
     EXPECT_EQ(konwersja.UtworzOsobe(0), nullptr);
     konwersja.PrzeniesDoBazy();
+
     ASSERT_EQ(baza.LiczbaOsob(), 1);
+    const TDaneOsoby *osoba = baza.Osoba(0);
+    EXPECT_EQ(osoba->Nazwisko, U("Bez odnośnika"));
+    EXPECT_EQ(dane.RekordyZrodel[0].Id, baza.Zrodlo(0)->Id);
     EXPECT_EQ(dane.RekordyOsob[0].Id, -1);
-    EXPECT_EQ(konwersja.ZnajdzOsobe(QStringLiteral("@I1@")), baza.Osoba(0)->Id);
-    EXPECT_EQ(konwersja.ZnajdzOsobe(QString()), -1);
+    EXPECT_EQ(dane.RekordyOsob[0].Nazwisko, U("Bez odnośnika"));
+    const _Osoba &klucze = dane.RekordyOsob[1];
+    EXPECT_EQ(klucze.Id, osoba->Id);
+    EXPECT_EQ(klucze.UtworzonaOsoba, osoba);
+    EXPECT_EQ(klucze.Odnosnik, QStringLiteral("@I1@"));
+    EXPECT_EQ(klucze.RodzinaAdopcyjna, QStringLiteral("@F1@"));
+    EXPECT_EQ(klucze.Nazwisko, QString());
+    EXPECT_EQ(konwersja.ZnajdzOsobe(QStringLiteral("@I1@")), osoba->Id);
+    EXPECT_EQ(konwersja.ZnajdzOsobe(QString()), -1) << "the first record without cross-reference gave nobody";
+
+    const TRodzina *rodzina = baza.Rodzina(0);
+    EXPECT_EQ(rodzina->MazOsoba, osoba);
+    ASSERT_EQ(rodzina->LiczbaDzieci(), 1);
+    EXPECT_EQ(rodzina->Dziecko(0).Adoptowane, 1);
+    EXPECT_EQ(dane.RekordyRodzin[0].Maz, QString());
 }
 
 } // namespace
