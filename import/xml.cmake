@@ -1,0 +1,7 @@
+# The reader of the other program's XML database export; included by
+# import/CMakeLists.txt.
+target_sources(arvelin_import PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/xml/DokumentXml.h ${CMAKE_CURRENT_LIST_DIR}/xml/DokumentXml.cpp
+)
+target_include_directories(arvelin_import PUBLIC ${CMAKE_CURRENT_LIST_DIR}/xml)
+target_link_libraries(arvelin_import PUBLIC PkgConfig::LIBXML2)
