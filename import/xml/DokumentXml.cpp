@@ -4,6 +4,7 @@
 #include <libxml/xmlerror.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <climits>
 #include <vector>
@@ -133,6 +134,11 @@ bool DokumentXml::Wczytaj(const QString &plik)
 {
     // Read by us rather than by libxml2, which would also open compressed
     // files and fetch addresses.
+    if (!QFileInfo(plik).isFile()) {
+        m_dokument.reset();
+        m_blad = QStringLiteral("There is no file at this path.");
+        return false;
+    }
     QFile f(plik);
     if (!f.open(QIODevice::ReadOnly)) {
         m_dokument.reset();
@@ -195,4 +201,10 @@ WezelXml DokumentXml::ElementGlowny(const char *nazwa) const
     if (!m_dokument)
         return WezelXml();
     return WezelXml(reinterpret_cast<xmlNode *>(m_dokument.get())).PierwszyElement(nazwa);
+}
+
+void DokumentXml::Usun(WezelXml wezel)
+{
+    xmlUnlinkNode(wezel.Wezel());
+    xmlFreeNode(wezel.Wezel());
 }

@@ -86,6 +86,11 @@ public:
     /// The document's first top-level element named exactly `nazwa`; none when there is none.
     WezelXml ElementGlowny(const char *nazwa) const;
 
+    /// Takes a node with everything under it out of the document and frees
+    /// it, so that a large document shrinks while it is read; views of the
+    /// node and of what was under it become invalid.
+    static void Usun(WezelXml wezel);
+
 private:
     struct Zwalniacz
     {

@@ -103,8 +103,10 @@ TEST(DokumentXmlTest, FilesAreReadAsTheyAre)
 {
     QTemporaryDir tmp;
     DokumentXml d;
-    EXPECT_FALSE(d.Wczytaj(tmp.filePath(QStringLiteral("brak.xml"))));
-    EXPECT_FALSE(d.Blad().isEmpty());
+    for (const QString &sciezka : {tmp.filePath(QStringLiteral("brak.xml")), tmp.path(), QStringLiteral("/dev/zero")}) {
+        EXPECT_FALSE(d.Wczytaj(sciezka));
+        EXPECT_FALSE(d.Blad().isEmpty());
+    }
 
     const QString plik = tmp.filePath(QStringLiteral("a.qm8"));
     QFile f(plik);
