@@ -5,11 +5,12 @@
 
 #include "Globals.h"
 #include "ScriptedUiServices.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <ostream>
@@ -35,18 +36,11 @@ private:
     QTemporaryDir m_katalog;
 };
 
+/// Writes a fixture file, making its folder first.
 inline void zapiszPlik(const QString &sciezka, const QByteArray &tresc)
 {
     QDir().mkpath(QFileInfo(sciezka).absolutePath());
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(tresc) != tresc.size())
-        qFatal("cannot write the fixture %s", qPrintable(sciezka));
-}
-
-inline QByteArray czytajPlik(const QString &sciezka)
-{
-    QFile plik(sciezka);
-    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+    writeFile(sciezka, tresc);
 }
 
 // Readable failure messages for texts.

@@ -86,7 +86,7 @@ TEST_F(PobierzZdjecieTest, DownloadsOnceAfterYesAndThenUsesTheCopyWithoutAsking)
     ui.answers = {Answer::Yes};
     const QString plik = PobierzZdjecie(adres, opcje());
     EXPECT_EQ(plik, wPamieci(adres));
-    EXPECT_EQ(czytajPlik(plik), Zdjecie);
+    EXPECT_EQ(readFile(plik), Zdjecie);
     EXPECT_EQ(ui.questionKeys(), QStringList{QStringLiteral("TXT_DOWNLOAD_FILE")});
     EXPECT_TRUE(ui.questions.first().text.contains(adres));
     EXPECT_EQ(ui.questions.first().title, QStringLiteral("Uwaga"));
