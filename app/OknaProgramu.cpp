@@ -1,0 +1,29 @@
+#include "OknaProgramu.h"
+
+#include "TFormOProgramie.h"
+#include "TFormUstawieniaVX.h"
+#include "TFormZadaniaForm.h"
+
+TFormZadaniaForm *FormZadaniaForm = nullptr;
+TFormOProgramie *FormOProgramie = nullptr;
+TFormUstawieniaVX *FormUstawieniaVX = nullptr;
+
+OknaProgramu::OknaProgramu(const QString &kodJezyka)
+{
+    m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
+    FormZadaniaForm = m_zadania.get();
+    m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
+    FormOProgramie = m_oProgramie.get();
+    m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
+    FormUstawieniaVX = m_ustawienia.get();
+}
+
+OknaProgramu::~OknaProgramu()
+{
+    FormUstawieniaVX = nullptr;
+    m_ustawienia.reset();
+    FormOProgramie = nullptr;
+    m_oProgramie.reset();
+    FormZadaniaForm = nullptr;
+    m_zadania.reset();
+}
