@@ -1,5 +1,8 @@
 #include "OknaProgramu.h"
 
+#include "PobierzZdjecie.h"
+#include "Q_Projekt.h"
+
 #include "TFormOProgramie.h"
 #include "TFormUstawieniaVX.h"
 #include "TFormZadaniaForm.h"
@@ -16,10 +19,12 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     FormOProgramie = m_oProgramie.get();
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
     FormUstawieniaVX = m_ustawienia.get();
+    Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
 }
 
 OknaProgramu::~OknaProgramu()
 {
+    Q_Projekt::UstawPobieranieZdjec({});
     FormUstawieniaVX = nullptr;
     m_ustawienia.reset();
     FormOProgramie = nullptr;

@@ -2,7 +2,9 @@
 
 // The windows the program creates once at start, in a fixed order, and keeps
 // until it ends. The start window comes first: the others take its language
-// code and version. Each window is also reachable through its global.
+// code and version. Each window is also reachable through its global. Photos
+// given by web address in project files go through the download cache while
+// the windows live.
 
 #include <QString>
 
@@ -19,10 +21,10 @@ extern TFormUstawieniaVX *FormUstawieniaVX;
 class OknaProgramu
 {
 public:
-    /// Creates every window in order and sets the globals.
+    /// Creates every window in order, sets the globals and the photo download hook.
     explicit OknaProgramu(const QString &kodJezyka = QStringLiteral("PL"));
 
-    /// Destroys the windows in reverse order (the start window last) and clears the globals.
+    /// Destroys the windows in reverse order (the start window last), clears the globals and the hook.
     ~OknaProgramu();
 
     OknaProgramu(const OknaProgramu &) = delete;

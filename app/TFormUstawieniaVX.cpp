@@ -102,9 +102,9 @@ QWidget *TFormUstawieniaVX::zbudujStroneOgolne()
     AdvGlowButtonAllFonts = new QPushButton(QStringLiteral("Pokaż w liście wszystkie czcionki"));
     connect(AdvGlowButtonBest, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(false); });
     connect(AdvGlowButtonAllFonts, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(true); });
-    auto *czcionki = new QHBoxLayout;
-    czcionki->addWidget(AdvGlowButtonBest);
-    czcionki->addWidget(AdvGlowButtonAllFonts);
+    auto *czcionki = new QVBoxLayout;
+    czcionki->addWidget(AdvGlowButtonBest, 0, Qt::AlignLeft);
+    czcionki->addWidget(AdvGlowButtonAllFonts, 0, Qt::AlignLeft);
 
     PanelKolor = new QPushButton;
     PanelKolor->setFixedSize(60, 22);
@@ -117,7 +117,7 @@ QWidget *TFormUstawieniaVX::zbudujStroneOgolne()
     kolor->addStretch(1);
 
     AdvOfficeCheckBoxNowaWersja = new QCheckBox(
-        QStringLiteral("Automatycznie sprawdzaj, czy jest nowa wersja programu (wymagane połączenie z Internetem)"));
+        QStringLiteral("Automatycznie sprawdzaj, czy jest nowa wersja programu\n(wymagane połączenie z Internetem)"));
 
     auto *uklad = new QFormLayout(strona);
     uklad->addRow(QStringLiteral("Folder na projekty:"), poleZPrzyciskiem(AdvEditProjektFolder, zmienFolder));

@@ -3,6 +3,8 @@
 #include "IniFile.h"
 #include "KnownFolders.h"
 #include "OknaProgramu.h"
+#include "PobierzZdjecie.h"
+#include "Q_Projekt.h"
 #include "TFormOProgramie.h"
 #include "TFormUstawieniaVX.h"
 #include "TFormZadaniaForm.h"
@@ -216,6 +218,27 @@ TEST_F(TFormZadaniaFormTest, AboutBoxShowsNameVersionAndLink)
         EXPECT_FALSE(FormOProgramie->isVisible());
     });
     EXPECT_EQ(ui.opened, QStringList{QStringLiteral("https://arvelin.example/")});
+}
+
+TEST_F(TFormZadaniaFormTest, ProjectFilesTakeWebPhotosFromTheDownloadCache)
+{
+    const QString adres = QStringLiteral("https://zdjecia.example/jan.jpg");
+    const QString plik = sciezka(QStringLiteral("wywod.pdr"));
+    const QString tekst = QStringLiteral("Project_Szablon=1\r\nItems_Items_1_ID=1\r\nItems_Items_1_Picture=") + adres
+        + QStringLiteral("\r\nItems_Items_2_ID=2\r\nItems_Items_2_Picture=/zdjecia/anna.jpg\r\nItems_Count=2\r\n");
+    writeFile(plik, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2));
+    const auto zdjecia = [&] {
+        Q_Projekt projekt;
+        projekt.PlikProjektu = plik;
+        EXPECT_TRUE(projekt.Wczytaj());
+        return QStringList{projekt.DaneRamki(1).Picture, projekt.DaneRamki(2).Picture};
+    };
+    uruchom([&](TFormZadaniaForm &) {
+        zapiszPlik(FolderPobranychZdjec() + NazwaPlikuPobranego(adres), "jpeg");
+        EXPECT_EQ(zdjecia(), (QStringList{FolderPobranychZdjec() + NazwaPlikuPobranego(adres), QStringLiteral("/zdjecia/anna.jpg")}));
+    });
+    EXPECT_EQ(zdjecia().first(), adres);  // the hook goes with the windows
+    EXPECT_TRUE(ui.questions.isEmpty());
 }
 
 } // namespace
