@@ -25,6 +25,11 @@ bool Aplikacja::notify(QObject *odbiorca, QEvent *zdarzenie)
 
 void Aplikacja::PokazBlad(const std::exception_ptr &blad)
 {
+    uiServices().showMessage(MessageKind::Error, QString(), OpisBledu(blad));
+}
+
+QString Aplikacja::OpisBledu(const std::exception_ptr &blad)
+{
     QString tekst;
     try {
         std::rethrow_exception(blad);
@@ -35,7 +40,7 @@ void Aplikacja::PokazBlad(const std::exception_ptr &blad)
     } catch (const std::exception &e) {
         tekst = QString::fromUtf8(e.what());
     } catch (...) {
-        // Not an exception object: shown with an empty text, as the desktop's default handler does.
+        // Not an exception object: an empty text, as the desktop's default handler shows it.
     }
-    uiServices().showMessage(MessageKind::Error, QString(), tekst);
+    return tekst;
 }

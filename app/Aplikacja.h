@@ -21,6 +21,9 @@ public:
     /// message box and the event counts as not handled, so the program goes on.
     bool notify(QObject *odbiorca, QEvent *zdarzenie) override;
 
-    /// Shows the error held by `blad` (an unknown object shows an empty text).
+    /// Shows the error held by `blad` in a message box.
     static void PokazBlad(const std::exception_ptr &blad);
+
+    /// The message of the error held by `blad`; empty for an object that is no exception.
+    static QString OpisBledu(const std::exception_ptr &blad);
 };

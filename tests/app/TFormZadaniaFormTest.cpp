@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -218,6 +220,30 @@ TEST_F(TFormZadaniaFormTest, AboutBoxShowsNameVersionAndLink)
         EXPECT_FALSE(FormOProgramie->isVisible());
     });
     EXPECT_EQ(ui.opened, QStringList{QStringLiteral("https://arvelin.example/")});
+}
+
+TEST_F(TFormZadaniaFormTest, MenusAndButtonsRunTheirCommands)
+{
+    OknaProgramu okna;
+    TFormZadaniaForm &okno = okna.Start();
+    okno.show();
+    QStringList menu;
+    for (QAction *glowna : okno.menuBar()->actions()) {
+        menu.append(glowna->text());
+        for (QAction *pozycja : glowna->menu()->actions())
+            menu.append(QStringLiteral("  ") + (pozycja->isSeparator() ? QStringLiteral("-") : pozycja->text()));
+    }
+    EXPECT_EQ(menu, (QStringList{"Plik", "  Zamknij", "Ustawienia", "  Ustawienia programu", "Pomoc", "  Pomoc",
+                                 "  Pomoc (PDF)", "  -", "  Sprawdź, czy jest nowa wersja programu", "  -",
+                                 "  O programie ..."}));
+    EXPECT_EQ(okno.SpeedButton4->text(), QStringLiteral("nowy projekt ..."));
+    EXPECT_EQ(okno.SpeedButton1->text(), QStringLiteral("otwórz projekt ..."));
+
+    okno.menuBar()->actions().at(2)->menu()->actions().at(3)->trigger();
+    EXPECT_EQ(ui.opened, QStringList{okno.AdresStronyAktualizacji()});
+    okno.SpeedButton3->click();  // "zakończ" closes and writes the settings
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(QFileInfo(plikIni()).isFile());
 }
 
 TEST_F(TFormZadaniaFormTest, ProjectFilesTakeWebPhotosFromTheDownloadCache)
