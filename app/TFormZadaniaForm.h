@@ -5,6 +5,7 @@
 // language code and the settings; closing it writes the settings and ends
 // the program.
 
+#include "LadowanieDanych.h"
 #include "UiServices.h"
 #include "Ustawienia.h"
 
@@ -57,6 +58,7 @@ public:
     Ustawienia Wartosci;              ///< the settings kept in the settings file
     bool PierwszaAktywacja = true;
     FileDialogRequest OpenDialog2;    ///< the open dialog for project files
+    LadowanieDanych Dane;             ///< the data file and its database (gBaza)
 
     QPushButton *SpeedButton4;  ///< "nowy projekt ..."
     QPushButton *SpeedButton1;  ///< "otwórz projekt ..."
