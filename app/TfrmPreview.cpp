@@ -297,9 +297,11 @@ bool TfrmPreview::ZapiszPDF(const QString &plik)
     pdf.setTitle(Tytul);
     const QPageLayout::Orientation orientacja = m_drukarka->pageLayout().orientation();
     pdf.setPageLayout(StronaPdf(0, orientacja));
-    const qreal szerokoscMm =
-        UkladRaportu(*Raport, &pdf, obszarTekstu(pdf)).SzerokoscTresci() * MmNaCal / pdf.resolution();
-    pdf.setPageLayout(StronaPdf(szerokoscMm, orientacja));
+    // Measured on the A4 page in pixels, so that a report that fits keeps it without rounding doubts.
+    const QSizeF obszarA4 = obszarTekstu(pdf);
+    const qreal tresc = UkladRaportu(*Raport, &pdf, obszarA4).SzerokoscTresci();
+    if (tresc > obszarA4.width())
+        pdf.setPageLayout(StronaPdf(tresc * MmNaCal / pdf.resolution(), orientacja));
 
     const UkladRaportu uklad(*Raport, &pdf, obszarTekstu(pdf));
     QPainter painter;

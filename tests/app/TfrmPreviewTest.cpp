@@ -211,6 +211,32 @@ TEST(UkladRaportuTest, MeasuresContentThatDoesNotFit)
     EXPECT_EQ(uklad.LiczbaStron(), 1);
 }
 
+TEST_F(TfrmPreviewTest, SavesAWideReportOnAWiderPage)
+{
+    // Picture widths at 96 pixels an inch: 158.75 mm, 185.2 mm, 317.5 mm.
+    const struct { int piksele; int szerokosc, wysokosc; } przypadki[] = {
+        {600, 595, 842}, {700, 842, 595}, {1200, 1191, 842},
+    };
+    for (const auto &p : przypadki) {
+        QTextDocument dokument;
+        dokument.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("obraz")),
+                             QImage(10, 10, QImage::Format_RGB32));
+        QTextImageFormat obraz;
+        obraz.setName(QStringLiteral("obraz"));
+        obraz.setWidth(p.piksele);
+        obraz.setHeight(10);
+        QTextCursor(&dokument).insertImage(obraz);
+        podglad.Przygotuj(&dokument, {}, {}, {}, {});
+        const QString plik = sciezka(QStringLiteral("szeroki.pdf"));
+        ASSERT_TRUE(podglad.ZapiszPDF(plik));
+        const QRegularExpressionMatch ramka = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"))
+                                                  .match(QString::fromLatin1(readFile(plik)));
+        ASSERT_TRUE(ramka.hasMatch()) << p.piksele;
+        EXPECT_NEAR(ramka.captured(1).toDouble(), p.szerokosc, 1) << p.piksele;
+        EXPECT_NEAR(ramka.captured(2).toDouble(), p.wysokosc, 1) << p.piksele;
+    }
+}
+
 TEST(TekstNumeruStronyTest, PolishOrEnglish)
 {
     EXPECT_EQ(TekstNumeruStrony(2, 5, true), QStringLiteral("-- Strona 2 z 5 --"));
