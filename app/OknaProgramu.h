@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ModulDanych;
 class TFormDostep;
 class TFormOProgramie;
 class TFormUstawieniaVX;
@@ -37,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<TFormZadaniaForm> m_zadania;
+    std::unique_ptr<ModulDanych> m_modulDanych;
     std::unique_ptr<TFormDostep> m_dostep;
     std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;
