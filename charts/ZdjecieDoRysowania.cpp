@@ -1,0 +1,95 @@
+#include "ZdjecieDoRysowania.h"
+
+#include <QBrush>
+#include <QImageReader>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void otworz(QImageReader &czytnik, const QString &plik)
+{
+    czytnik.setFileName(plik);
+    czytnik.setAutoTransform(false);
+}
+
+} // namespace
+
+ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<ProstokatWycinka> &wycinek)
+    : plik_(plik)
+{
+    if (plik.isEmpty())
+        return;
+    QImageReader czytnik;
+    otworz(czytnik, plik);
+    pelny_ = czytnik.size();
+    if (!pelny_.isValid()) {
+        calosc_ = czytnik.read();
+        pelny_ = calosc_.size();
+    }
+    if (pelny_.isEmpty())
+        return;
+    if (!wycinek) {
+        zrodlo_ = QRect(QPoint(0, 0), pelny_);
+        return;
+    }
+    // Compared before any subtraction, so hostile values cannot overflow.
+    const ProstokatWycinka &w = *wycinek;
+    if (w.prawo <= w.lewo || w.dol <= w.gora)
+        return;
+    const int lewo = std::max(w.lewo, 0), gora = std::max(w.gora, 0);
+    const int prawo = std::min(w.prawo, pelny_.width()), dol = std::min(w.dol, pelny_.height());
+    if (prawo > lewo && dol > gora)
+        zrodlo_ = QRect(lewo, gora, prawo - lewo, dol - gora);
+}
+
+QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
+{
+    if (!jest())
+        return {};
+    const bool pomniejsz = docelowy.isValid() && !docelowy.isEmpty()
+        && docelowy.width() < zrodlo_.width() && docelowy.height() < zrodlo_.height();
+    if (!calosc_.isNull()) {
+        const QImage czesc = calosc_.copy(zrodlo_);
+        return pomniejsz ? czesc.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : czesc;
+    }
+    QImageReader czytnik;
+    otworz(czytnik, plik_);
+    if (zrodlo_ != QRect(QPoint(0, 0), pelny_))
+        czytnik.setClipRect(zrodlo_);
+    if (pomniejsz)
+        czytnik.setScaledSize(docelowy); // JPEG decodes straight at a reduced scale
+    return czytnik.read();
+}
+
+void ZdjecieDoRysowania::rysuj(QPainter &painter, const QRectF &cel, bool elipsa) const
+{
+    if (!jest() || cel.isEmpty())
+        return;
+    const QRectF naUrzadzeniu = painter.deviceTransform().mapRect(cel);
+    const QSize docelowy(static_cast<int>(std::ceil(naUrzadzeniu.width())),
+                         static_cast<int>(std::ceil(naUrzadzeniu.height())));
+    if (docelowy.isEmpty())
+        return;
+    const QImage img = obraz(docelowy);
+    if (img.isNull())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (elipsa) {
+        // A textured ellipse keeps the oval's edge anti-aliased, which a clip path would not.
+        QBrush pedzel(img);
+        pedzel.setTransform(QTransform::fromScale(cel.width() / img.width(), cel.height() / img.height())
+                            * QTransform::fromTranslate(cel.x(), cel.y()));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pedzel);
+        painter.drawEllipse(cel);
+    } else {
+        painter.drawImage(cel, img);
+    }
+    painter.restore();
+}
