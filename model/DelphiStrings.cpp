@@ -2,6 +2,7 @@
 
 #include "ConvertError.h"
 
+#include <cmath>
 #include <limits>
 
 namespace delphi {
@@ -9,6 +10,17 @@ namespace delphi {
 namespace {
 
 bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
+
+bool isDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// Copies a run of digits from s at i into out; returns how many there were.
+qsizetype takeDigits(const QString &s, qsizetype &i, QString &out)
+{
+    const qsizetype start = i;
+    while (i < s.size() && isDigit(s.at(i)))
+        out += s.at(i++);
+    return i - start;
+}
 
 QChar asciiUpper(QChar c)
 {
@@ -94,10 +106,9 @@ bool TryStrToInt(const QString &s, int &value)
     const qint64 limit = negative ? qint64(std::numeric_limits<int>::max()) + 1
                                   : qint64(std::numeric_limits<int>::max());
     for (; i < s.size(); ++i) {
-        const char16_t u = s.at(i).unicode();
-        if (u < u'0' || u > u'9')
+        if (!isDigit(s.at(i)))
             return false;
-        magnitude = magnitude * 10 + (u - u'0');
+        magnitude = magnitude * 10 + (s.at(i).unicode() - u'0');
         if (magnitude > limit)
             return false;
     }
@@ -117,6 +128,40 @@ int StrToIntDef(const QString &s, int defaultValue)
 {
     int value = 0;
     return TryStrToInt(s, value) ? value : defaultValue;
+}
+
+bool TryStrToFloat(const QString &s, double &value, QChar decimalSeparator)
+{
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i) == QLatin1Char(' '))
+        ++i;
+    QString plain; // the number in the C locale's form
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
+        plain += s.at(i++);
+    qsizetype digits = takeDigits(s, i, plain);
+    if (i < s.size() && s.at(i) == decimalSeparator) {
+        plain += QLatin1Char('.');
+        ++i;
+        digits += takeDigits(s, i, plain);
+    }
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+        plain += QLatin1Char('e');
+        ++i;
+        if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
+            plain += s.at(i++);
+        if (takeDigits(s, i, plain) == 0)
+            return false;
+    }
+    if (i != s.size())
+        return false;
+    bool ok = false;
+    const double parsed = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
 }
 
 } // namespace delphi

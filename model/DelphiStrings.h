@@ -31,4 +31,9 @@ int StrToInt(const QString &s);
 /// As TryStrToInt; gives the default when it fails.
 int StrToIntDef(const QString &s, int defaultValue);
 
+/// Optional leading blanks, an optional sign, decimal digits with at most one
+/// decimal separator, and an optional exponent ("e" or "E", sign, digits).
+/// Returns false for anything else, or for a value out of range.
+bool TryStrToFloat(const QString &s, double &value, QChar decimalSeparator);
+
 } // namespace delphi

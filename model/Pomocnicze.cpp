@@ -1,0 +1,74 @@
+#include "Pomocnicze.h"
+
+#include "DelphiDateFormat.h"
+#include "DelphiStrings.h"
+#include "Globals.h"
+
+#include <cmath>
+
+int StrToIntDefault(const QString &tekst, int domyslna)
+{
+    return delphi::Trim(tekst).isEmpty() ? domyslna : delphi::StrToIntDef(tekst, domyslna);
+}
+
+double StrToFloatDefault(const QString &tekst, double domyslna)
+{
+    double wartosc = 0;
+    if (delphi::Trim(tekst).isEmpty()
+        || !delphi::TryStrToFloat(tekst, wartosc, delphi::formatSettings().DecimalSeparator))
+        return domyslna;
+    return wartosc;
+}
+
+delphi::TDateTime CzytajZnacznikCzasu(const QString &tekst)
+{
+    delphi::TDateTime wartosc = 0;
+    return delphi::TryStrToTime(tekst, QLatin1Char(':'), wartosc) ? wartosc : 0;
+}
+
+QString ZnacznikCzasuNaTekst(delphi::TDateTime wartosc, const QString &wzorzec)
+{
+    if (std::trunc(wartosc) <= 10)
+        return QString();
+    return delphi::FormatDateTime(wzorzec, wartosc);
+}
+
+namespace {
+
+// How many steps (at most limit) keep krok(n) at or before koniec.
+template <typename Krok>
+int policzKroki(Krok krok, qint64 koniec, int limit)
+{
+    int n = 0;
+    while (n < limit && delphi::ToMSecs(krok(n + 1)) <= koniec)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+bool RoznicaDat(delphi::TDateTime poczatek, delphi::TDateTime koniec, int &lata, int &miesiace,
+                int &dni)
+{
+    const qint64 k = delphi::ToMSecs(koniec);
+    lata = policzKroki([&](int n) { return delphi::IncYear(poczatek, n); }, k, 1001);
+    const delphi::TDateTime poLatach = delphi::IncYear(poczatek, lata);
+    miesiace = policzKroki([&](int n) { return delphi::IncMonth(poLatach, n); }, k, 21);
+    const delphi::TDateTime poMiesiacach = delphi::IncMonth(poLatach, miesiace);
+    dni = policzKroki([&](int n) { return delphi::IncDay(poMiesiacach, n); }, k, 51);
+    return true;
+}
+
+QString PolaczTeksty(const QString &glowa, const QString &separator, const QString &ogon)
+{
+    if (delphi::Trim(ogon).isEmpty())
+        return glowa;
+    if (glowa.isEmpty())
+        return ogon;
+    return glowa + separator + ogon;
+}
+
+QString TekstStopkiRaportu()
+{
+    return delphi::Trim(gStopkaRaportu);
+}

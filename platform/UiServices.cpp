@@ -1,0 +1,69 @@
+#include "UiServices.h"
+
+#include "KnownFolders.h"
+
+#include <QDebug>
+
+namespace {
+
+/// Stands in where no desktop is: nothing is shown, nothing goes ahead.
+class HeadlessUiServices final : public UiServices
+{
+public:
+    void showMessage(MessageKind kind, const QString &key, const QString &text) override
+    {
+        qWarning().noquote() << (kind == MessageKind::Error ? "error" : "message") << key << text;
+    }
+    Answer ask(const QString &key, const QString &text, const QString &) override
+    {
+        qWarning().noquote() << "question answered Cancel:" << key << text;
+        return Answer::Cancel;
+    }
+    QString openFileName(const FileDialogRequest &) override { return {}; }
+    QString saveFileName(const FileDialogRequest &) override { return {}; }
+    QString chooseFolder(const QString &, const QString &) override { return {}; }
+    std::optional<int> chooseColour(int) override { return std::nullopt; }
+    std::optional<FontChoice> chooseFont(const FontChoice &) override { return std::nullopt; }
+    bool openInDesktop(const QString &) override { return false; }
+    void beginBusy() override {}
+    void endBusy() override {}
+};
+
+HeadlessUiServices headless;
+UiServices *current = nullptr;
+
+} // namespace
+
+UiServices &uiServices()
+{
+    return current ? *current : headless;
+}
+
+UiServices *setUiServices(UiServices *services)
+{
+    UiServices *previous = current;
+    current = services;
+    return previous;
+}
+
+QUrl desktopUrl(const QString &fileOrAddress)
+{
+    const QString text = fileOrAddress.trimmed();
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        return url;
+    return QUrl::fromLocalFile(KnownFolders::localPath(fileOrAddress));
+}
+
+QStringList nameFilters(const QString &filter)
+{
+    QStringList filters;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters.append(parts.at(i).trimmed() + QStringLiteral(" (") + patterns.simplified() + QLatin1Char(')'));
+    }
+    return filters;
+}
