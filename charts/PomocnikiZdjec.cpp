@@ -1,10 +1,15 @@
 #include "PomocnikiZdjec.h"
 
+#include "Globals.h"
+#include "KnownFolders.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -165,10 +170,28 @@ bool RysujZdjecieSkalowane(QPainter &painter, const QRect &prostokat, int margin
     return u.has_value();
 }
 
+QString PrzygotujZdjecie(const QString &plik, const std::optional<ProstokatWycinka> &wycinek, QRect *rozmiar)
+{
+    const QImage obraz = ZdjecieDoRysowania(plik, wycinek).obraz();
+    if (obraz.isNull())
+        return {};
+    if (rozmiar)
+        *rozmiar = QRect(QPoint(0, 0), obraz.size());
+    const QString cel = KnownFolders::joinPath(gFolderDanychProgramu, QStringLiteral("tempfile.jpg"));
+    QSaveFile plikWyjsciowy(KnownFolders::localPath(cel));
+    if (!plikWyjsciowy.open(QIODevice::WriteOnly))
+        return {};
+    QImageWriter zapis(&plikWyjsciowy, "jpeg");
+    zapis.setQuality(90);
+    if (!zapis.write(obraz) || !plikWyjsciowy.commit())
+        return {};
+    return cel;
+}
+
 bool OdczytajRozmiarZdjecia(const QString &plik, double &szerokosc, double &wysokosc,
                             double &rozdzielczoscPionowa)
 {
-    QImageReader czytnik(plik);
+    QImageReader czytnik(KnownFolders::localPath(plik));
     czytnik.setAutoTransform(false);
     const QSize rozmiar = czytnik.size();
     if (rozmiar.isEmpty())

@@ -63,6 +63,13 @@ bool RysujZdjecieSkalowane(QPainter &painter, const QRect &prostokat, int margin
                            int kolorTla, QRect *rozmiarZdjecia = nullptr, double *skala = nullptr,
                            QPoint *przesuniecie = nullptr);
 
+// Writes the photo, or the part of it inside wycinek, as a JPEG (quality 90)
+// to "tempfile.jpg" in the per-user folder, replacing the previous one, and
+// returns that path; rozmiar receives (0, 0, width, height) of what was
+// written. An empty text on any failure.
+QString PrzygotujZdjecie(const QString &plik, const std::optional<ProstokatWycinka> &wycinek = std::nullopt,
+                         QRect *rozmiar = nullptr);
+
 // Reads a picture's width and height in pixels and its vertical resolution in
 // dots per inch; true when both sizes are greater than 0.
 bool OdczytajRozmiarZdjecia(const QString &plik, double &szerokosc, double &wysokosc,

@@ -1,5 +1,7 @@
 #include "ZdjecieDoRysowania.h"
 
+#include "KnownFolders.h"
+
 #include <QBrush>
 #include <QImageReader>
 #include <QPainter>
@@ -12,7 +14,7 @@ namespace {
 
 void otworz(QImageReader &czytnik, const QString &plik)
 {
-    czytnik.setFileName(plik);
+    czytnik.setFileName(KnownFolders::localPath(plik));
     czytnik.setAutoTransform(false);
 }
 

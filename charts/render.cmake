@@ -13,5 +13,6 @@ target_sources(arvelin_charts PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/SzyfrPlikow.h ${CMAKE_CURRENT_LIST_DIR}/SzyfrPlikow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ZdjecieDoRysowania.h ${CMAKE_CURRENT_LIST_DIR}/ZdjecieDoRysowania.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PomocnikiZdjec.h ${CMAKE_CURRENT_LIST_DIR}/PomocnikiZdjec.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObrazySzablonow.h ${CMAKE_CURRENT_LIST_DIR}/ObrazySzablonow.cpp
 )
 target_include_directories(arvelin_charts PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/render)

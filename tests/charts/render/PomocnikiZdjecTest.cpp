@@ -1,3 +1,4 @@
+#include "Globals.h"
 #include "PomocnikiZdjec.h"
 #include "ZdjecieDoRysowania.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPalette>
 #include <QTemporaryDir>
@@ -208,4 +210,30 @@ TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosci)
     zly.close();
     EXPECT_FALSE(OdczytajRozmiarZdjecia(zly.fileName(), w, h, dpi));
     EXPECT_FALSE(OdczytajRozmiarZdjecia(dir.filePath("brak.jpg"), w, h, dpi));
+}
+
+TEST(PomocnikiZdjec, PrzygotowanieZapisujeWycinekJakoJpeg)
+{
+    QTemporaryDir dir;
+    const QString plik = zapiszObraz(dir, "a.png", {200, 100});
+    gFolderDanychProgramu = dir.path() + "/";
+    QRect rozmiar;
+    const QString cel = PrzygotujZdjecie(plik, ProstokatWycinka{10, 20, 110, 70}, &rozmiar);
+    EXPECT_EQ(cel, dir.filePath("tempfile.jpg"));
+    EXPECT_EQ(rozmiar, QRect(0, 0, 100, 50));
+    QImageReader jpeg(cel);
+    EXPECT_EQ(jpeg.format(), "jpeg");
+    EXPECT_EQ(jpeg.size(), QSize(100, 50));
+
+    EXPECT_EQ(PrzygotujZdjecie(plik, std::nullopt, &rozmiar), cel);
+    EXPECT_EQ(rozmiar, QRect(0, 0, 200, 100));
+    EXPECT_EQ(QImageReader(cel).size(), QSize(200, 100));
+
+    // A stored path written on Windows opens too.
+    EXPECT_EQ(PrzygotujZdjecie(QString(plik).replace('/', '\\')), cel);
+    EXPECT_EQ(PrzygotujZdjecie(dir.filePath("brak.png")), QString());
+    EXPECT_EQ(PrzygotujZdjecie(plik, ProstokatWycinka{50, 0, 40, 10}), QString()); // inverted clip
+    gFolderDanychProgramu = dir.filePath("brak") + "/";
+    EXPECT_EQ(PrzygotujZdjecie(plik), QString());
+    ResetujGlobalne();
 }
