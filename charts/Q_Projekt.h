@@ -1,0 +1,58 @@
+#pragma once
+
+// One chart project: settings, its own copy of the template and the data of its frames.
+
+#include "Q_RamkaDane.h"
+#include "Q_Szablon.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class TekstKluczy;
+
+class Q_Projekt
+{
+public:
+    /// Turns a photo reference read from a project file into the path to open.
+    using PobieranieZdjecia = std::function<QString(const QString &)>;
+
+    /// Sets how photo references read from project files are resolved; an empty
+    /// function restores the default, which leaves every reference unchanged.
+    static void UstawPobieranieZdjec(PobieranieZdjecia pobieranie);
+
+    /// Appends a copy of frame data at the end of Items.
+    void DodajRamkeDane(const Q_RamkaDane &dane);
+    /// The first entry for a frame number, or null; valid until Items change.
+    Q_RamkaDane *ZnajdzRamkeDane(int numer);
+    /// Copy of the first entry for a frame number, or a new record when there is none.
+    Q_RamkaDane DaneRamki(int numer) const;
+    /// Removes all frame data.
+    void UsunRamkiDane();
+
+    /// Writes the project to PlikProjektu, replacing the file only when the whole
+    /// file was written. False when writing failed or when the template copy has
+    /// no frames (every frame's data would be dropped).
+    bool Zapisz() const;
+    /// Reads PlikProjektu into this freshly created project; false when the file
+    /// cannot be read or an integer key holds no integer.
+    bool Wczytaj();
+
+    int Szablon = -1;
+    QString Name;
+    QString PlikProjektu;  // not stored in the file
+    QString File;
+    QString Probant;
+    int ProbantID = -1;
+    QString FormatDaty;
+    bool FormatNazwisko = true;
+    Q_Szablon SzablonProjektu;  // not stored: taken from a fresh catalogue by Szablon
+    int Tlo = 1;                // 1 plain picture, anything else the "K_" picture
+    QString Font = QStringLiteral("Tahoma");
+    int Font_Kolor = 8421504;
+    QList<Q_RamkaDane> Items;
+
+private:
+    void czytajRamki(const TekstKluczy &t);
+};
