@@ -170,7 +170,7 @@ bool RysujZdjecieSkalowane(QPainter &painter, const QRect &prostokat, int margin
     return u.has_value();
 }
 
-QString PrzygotujZdjecie(const QString &plik, const std::optional<ProstokatWycinka> &wycinek, QRect *rozmiar)
+QString PrzygotujZdjecie(const QString &plik, const std::optional<Q_Wycinek> &wycinek, QRect *rozmiar)
 {
     const QImage obraz = ZdjecieDoRysowania(plik, wycinek).obraz();
     if (obraz.isNull())

@@ -67,7 +67,7 @@ bool RysujZdjecieSkalowane(QPainter &painter, const QRect &prostokat, int margin
 // to "tempfile.jpg" in the per-user folder, replacing the previous one, and
 // returns that path; rozmiar receives (0, 0, width, height) of what was
 // written. An empty text on any failure.
-QString PrzygotujZdjecie(const QString &plik, const std::optional<ProstokatWycinka> &wycinek = std::nullopt,
+QString PrzygotujZdjecie(const QString &plik, const std::optional<Q_Wycinek> &wycinek = std::nullopt,
                          QRect *rozmiar = nullptr);
 
 // Reads a picture's width and height in pixels and its vertical resolution in

@@ -20,7 +20,7 @@ void otworz(QImageReader &czytnik, const QString &plik)
 
 } // namespace
 
-ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<ProstokatWycinka> &wycinek)
+ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek)
     : plik_(plik)
 {
     if (plik.isEmpty())
@@ -39,11 +39,11 @@ ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<
         return;
     }
     // Compared before any subtraction, so hostile values cannot overflow.
-    const ProstokatWycinka &w = *wycinek;
-    if (w.prawo <= w.lewo || w.dol <= w.gora)
+    const Q_Wycinek &w = *wycinek;
+    if (w.Right <= w.Left || w.Bottom <= w.Top)
         return;
-    const int lewo = std::max(w.lewo, 0), gora = std::max(w.gora, 0);
-    const int prawo = std::min(w.prawo, pelny_.width()), dol = std::min(w.dol, pelny_.height());
+    const int lewo = std::max(w.Left, 0), gora = std::max(w.Top, 0);
+    const int prawo = std::min(w.Right, pelny_.width()), dol = std::min(w.Bottom, pelny_.height());
     if (prawo > lewo && dol > gora)
         zrodlo_ = QRect(lewo, gora, prawo - lewo, dol - gora);
 }

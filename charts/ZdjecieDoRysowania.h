@@ -8,17 +8,9 @@
 
 #include <optional>
 
-class QPainter;
+#include "Q_RamkaDane.h"
 
-// A clip rectangle of a photo in its pixels: left and top inclusive, right and
-// bottom exclusive, as stored with a frame's data.
-struct ProstokatWycinka
-{
-    int lewo = 0;
-    int gora = 0;
-    int prawo = 0;
-    int dol = 0;
-};
+class QPainter;
 
 // A picture file opened for drawing: the part of it to show (the whole picture
 // or a clip rectangle), in raw pixels with EXIF orientation ignored so that
@@ -29,7 +21,7 @@ class ZdjecieDoRysowania
 public:
     // Opens the file; a clip is intersected with the picture, and a clip whose
     // right is left of its left or whose bottom is above its top shows nothing.
-    explicit ZdjecieDoRysowania(const QString &plik, const std::optional<ProstokatWycinka> &wycinek = std::nullopt);
+    explicit ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek = std::nullopt);
 
     // Returns the size of the part to show; empty when there is nothing to draw.
     QSize rozmiar() const { return zrodlo_.size(); }

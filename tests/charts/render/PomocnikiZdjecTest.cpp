@@ -144,7 +144,7 @@ TEST(ZdjecieDoRysowania, WycinekPrzecietyZeZdjeciem)
 {
     QTemporaryDir dir;
     const QString plik = zapiszObraz(dir, "a.png", {200, 100});
-    struct Przypadek { ProstokatWycinka wycinek; QSize rozmiar; };
+    struct Przypadek { Q_Wycinek wycinek; QSize rozmiar; };
     const Przypadek przypadki[] = {
         {{100, 0, 200, 100}, {100, 100}},
         {{150, 50, 5000, 90000}, {50, 50}},            // beyond the picture: cut to it
@@ -156,10 +156,10 @@ TEST(ZdjecieDoRysowania, WycinekPrzecietyZeZdjeciem)
         {{-2147483647, 0, 2147483647, 50}, {200, 50}}, // no overflow
     };
     for (const auto &p : przypadki) {
-        SCOPED_TRACE(p.wycinek.lewo);
+        SCOPED_TRACE(p.wycinek.Left);
         EXPECT_EQ(ZdjecieDoRysowania(plik, p.wycinek).rozmiar(), p.rozmiar);
     }
-    const QImage prawa = ZdjecieDoRysowania(plik, ProstokatWycinka{100, 0, 200, 100}).obraz();
+    const QImage prawa = ZdjecieDoRysowania(plik, Q_Wycinek{100, 0, 200, 100}).obraz();
     EXPECT_EQ(prawa.size(), QSize(100, 100));
     EXPECT_EQ(prawa.pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 10)).size(), QSize(20, 10));
@@ -185,7 +185,7 @@ TEST(ZdjecieDoRysowania, OrientacjaExifNieObracaPikseli)
     f.write(jpeg);
     f.close();
 
-    const ZdjecieDoRysowania zdjecie(f.fileName(), ProstokatWycinka{0, 0, 80, 20});
+    const ZdjecieDoRysowania zdjecie(f.fileName(), Q_Wycinek{0, 0, 80, 20});
     EXPECT_EQ(zdjecie.rozmiar(), QSize(80, 20));
     EXPECT_EQ(zdjecie.obraz().size(), QSize(80, 20));
 }
@@ -218,7 +218,7 @@ TEST(PomocnikiZdjec, PrzygotowanieZapisujeWycinekJakoJpeg)
     const QString plik = zapiszObraz(dir, "a.png", {200, 100});
     gFolderDanychProgramu = dir.path() + "/";
     QRect rozmiar;
-    const QString cel = PrzygotujZdjecie(plik, ProstokatWycinka{10, 20, 110, 70}, &rozmiar);
+    const QString cel = PrzygotujZdjecie(plik, Q_Wycinek{10, 20, 110, 70}, &rozmiar);
     EXPECT_EQ(cel, dir.filePath("tempfile.jpg"));
     EXPECT_EQ(rozmiar, QRect(0, 0, 100, 50));
     QImageReader jpeg(cel);
@@ -232,7 +232,7 @@ TEST(PomocnikiZdjec, PrzygotowanieZapisujeWycinekJakoJpeg)
     // A stored path written on Windows opens too.
     EXPECT_EQ(PrzygotujZdjecie(QString(plik).replace('/', '\\')), cel);
     EXPECT_EQ(PrzygotujZdjecie(dir.filePath("brak.png")), QString());
-    EXPECT_EQ(PrzygotujZdjecie(plik, ProstokatWycinka{50, 0, 40, 10}), QString()); // inverted clip
+    EXPECT_EQ(PrzygotujZdjecie(plik, Q_Wycinek{50, 0, 40, 10}), QString()); // inverted clip
     gFolderDanychProgramu = dir.filePath("brak") + "/";
     EXPECT_EQ(PrzygotujZdjecie(plik), QString());
     ResetujGlobalne();
