@@ -19,7 +19,7 @@ constexpr double SkalaEksportu = 0.25;
 
 QSize RozmiarEksportuObrazu(const Q_Szablon &szablon)
 {
-    return QSize(szablon.Width / 4, szablon.Height / 4);
+    return QSize(static_cast<int>(szablon.Width * SkalaEksportu), static_cast<int>(szablon.Height * SkalaEksportu));
 }
 
 QString DomyslnyPlikEksportuObrazu(const QString &plikProjektu)
@@ -37,16 +37,17 @@ bool EksportDoJpeg(const QString &plik)
     return rozszerzenie == QLatin1String("JPEG") || rozszerzenie == QLatin1String("JPG");
 }
 
-QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla)
+QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala)
 {
-    const QSize rozmiar = RozmiarEksportuObrazu(projekt.SzablonProjektu);
+    const Q_Szablon &szablon = projekt.SzablonProjektu;
+    const QSize rozmiar(static_cast<int>(szablon.Width * skala), static_cast<int>(szablon.Height * skala));
     if (rozmiar.isEmpty())
         return {};
     QImage obraz(rozmiar, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     QPainter painter(&obraz);
     RysujZdjecieDopasowane(painter, QRect(QPoint(0, 0), rozmiar), plikTla, true, true);
-    DrawFrames(painter, projekt, SkalaEksportu);
+    DrawFrames(painter, projekt, skala);
     return obraz;
 }
 
@@ -57,7 +58,7 @@ bool ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const Q
             *blad = powod;
         return false;
     };
-    const QImage obraz = ObrazWywodu(projekt, plikTla);
+    const QImage obraz = ObrazWywodu(projekt, plikTla, SkalaEksportu);
     if (obraz.isNull())
         return niepowodzenie(QStringLiteral("The template has no picture size."));
     QSaveFile wyjscie(KnownFolders::localPath(plik));

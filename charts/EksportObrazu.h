@@ -21,10 +21,10 @@ QString DomyslnyPlikEksportuObrazu(const QString &plikProjektu);
 // Returns whether a file name asks for a JPEG (".jpg" or ".jpeg" in any case).
 bool EksportDoJpeg(const QString &plik);
 
-// Returns the chart drawn at a quarter size: the background picture fitted
-// at the top left (a placeholder box when it cannot be read), the frames at
-// the scale 0.25; a null image for a template too small to give a picture.
-QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla);
+// Returns the chart drawn at a scale (0.25 for the export): the background
+// picture fitted at the top left (a placeholder box when it cannot be read),
+// then the frames; a null image for a template too small to give a picture.
+QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala = 0.25);
 
 // Writes the chart picture to plik; false with the reason in blad when it
 // cannot be written (an existing file is then left as it was).

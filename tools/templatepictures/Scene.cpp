@@ -21,7 +21,7 @@ Scene makeScene(const Layout &layout)
     for (const Node &n : layout.nodes) {
         QRectF card;
         if (n.isObject()) {
-            const double pad = std::clamp(shortSide(n.box()) * 0.05, 16.0, 40.0);
+            const double pad = std::clamp(shortSide(n.box()) * 0.06, 30.0, 70.0);
             card = n.box().adjusted(-pad, -pad, pad, pad);
         } else {
             const double pad = std::clamp(shortSide(n.text) * 0.07, 10.0, 24.0);
