@@ -12,6 +12,22 @@
 
 namespace {
 
+// JPEG decodes straight at 1/2, 1/4 or 1/8 of its size. When such a size is
+// only a little larger than the one drawn, decoding at it and leaving the
+// last step to the painter saves a full smoothing pass over the picture.
+QSize rozmiarDekodowania(QSize zrodlo, QSize docelowy)
+{
+    QSize wybrany = zrodlo;
+    for (int dzielnik = 2; dzielnik <= 8; dzielnik *= 2) {
+        const QSize mniejszy((zrodlo.width() + dzielnik - 1) / dzielnik, (zrodlo.height() + dzielnik - 1) / dzielnik);
+        if (mniejszy.width() < docelowy.width() || mniejszy.height() < docelowy.height())
+            break;
+        wybrany = mniejszy;
+    }
+    const bool blisko = wybrany.width() * 4 <= docelowy.width() * 5 && wybrany.height() * 4 <= docelowy.height() * 5;
+    return blisko ? wybrany : docelowy;
+}
+
 void otworz(QImageReader &czytnik, const QString &plik)
 {
     czytnik.setFileName(KnownFolders::localPath(plik));
@@ -76,7 +92,7 @@ void ZdjecieDoRysowania::rysuj(QPainter &painter, const QRectF &cel, bool elipsa
                          static_cast<int>(std::ceil(naUrzadzeniu.height())));
     if (docelowy.isEmpty())
         return;
-    const QImage img = obraz(docelowy);
+    const QImage img = obraz(rozmiarDekodowania(zrodlo_.size(), docelowy));
     if (img.isNull())
         return;
     painter.save();
