@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -35,17 +36,17 @@ QPainterPath cardShape(const QRectF &r)
     return path;
 }
 
-// A soft shadow under a shape: a few offset copies, faint.
-void shadow(QPainter &p, const QPainterPath &shape, double reach)
+// A soft shadow under a shape: a few faint copies, grown and moved down right.
+// shapeGrownBy(g) gives the shape grown by g on every side.
+void shadow(QPainter &p, const std::function<QPainterPath(double)> &shapeGrownBy, double reach)
 {
     p.setPen(Qt::NoPen);
-    for (int i = 4; i >= 1; --i) {
-        const double grow = reach * i / 4;
-        p.setBrush(QColor(40, 24, 8, 10));
-        p.drawPath(QTransform::fromTranslate(reach * 0.35, reach * 0.55)
-                       .map(QPainterPathStroker(QPen(Qt::black, grow)).createStroke(shape).united(shape)));
-    }
+    p.setBrush(QColor(40, 24, 8, 10));
+    for (int i = 4; i >= 1; --i)
+        p.drawPath(QTransform::fromTranslate(reach * 0.35, reach * 0.55).map(shapeGrownBy(reach * i / 8)));
 }
+
+QRectF grown(const QRectF &r, double g) { return r.adjusted(-g, -g, g, g); }
 
 void fillCard(QPainter &p, const Scene &s, const QPainterPath &shape, const QRectF &r)
 {
@@ -61,7 +62,7 @@ void personCard(QPainter &p, const Scene &s, const Node &n, const QRectF &r)
 {
     const double unit = std::clamp(shortSide(r) * 0.012, 2.0, 6.0);
     const QPainterPath shape = cardShape(r);
-    shadow(p, shape, unit * 4);
+    shadow(p, [&](double g) { return cardShape(grown(r, g)); }, unit * 4);
     fillCard(p, s, shape, r);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(s.theme.ink, 210), unit * 1.1));
@@ -83,7 +84,7 @@ void cartouche(QPainter &p, const Scene &s, const QRectF &r, bool filled)
     const double notch = shortSide(r) * 0.09;
     const QPainterPath shape = cartoucheShape(r, notch);
     if (filled) {
-        shadow(p, shape, unit * 4);
+        shadow(p, [&](double g) { return cartoucheShape(grown(r, g), notch + g); }, unit * 4);
         fillCard(p, s, shape, r);
     }
     p.setBrush(Qt::NoBrush);
@@ -101,19 +102,31 @@ void cartouche(QPainter &p, const Scene &s, const QRectF &r, bool filled)
         p.drawPolygon(QPolygonF{c + QPointF(-d, 0), c + QPointF(0, -d), c + QPointF(d, 0), c + QPointF(0, d)});
 }
 
-// Light that fades out around a rectangle.
-void pool(QPainter &p, const Scene &s, const QRectF &r)
+// Light that fades out around a rectangle: many faint layers, rounder as
+// they grow, so that no edge shows; the rectangle itself gets `core`.
+void pool(QPainter &p, const QRectF &r, const QColor &colour, int layerAlpha, int core)
 {
     const double reach = std::clamp(shortSide(r) * 0.35, 30.0, 120.0);
+    const double radius = shortSide(r) * 0.16;
     p.setPen(Qt::NoPen);
-    const int layers = 10;
+    const int layers = 24;
     for (int i = layers; i >= 1; --i) {
         const double grow = reach * i / layers;
-        p.setBrush(withAlpha(s.theme.pool, 22));
-        p.drawPath(cardShape(r.adjusted(-grow, -grow, grow, grow)));
+        const QRectF layer = r.adjusted(-grow, -grow, grow, grow);
+        const double round = std::min(radius + grow * 1.5, shortSide(layer) / 2);
+        p.setBrush(withAlpha(colour, layerAlpha));
+        p.drawRoundedRect(layer, round, round);
     }
-    p.setBrush(withAlpha(s.theme.pool, 150));
+    p.setBrush(withAlpha(colour, core));
     p.drawPath(cardShape(r));
+}
+
+void paintPoolLayer(QPainter &p, const Scene &s, const QColor &colour, int layerAlpha, int core)
+{
+    paintReduced(p, s, [&](QPainter &lp) {
+        for (const Node &n : s.layout->nodes)
+            pool(lp, n.text, colour, layerAlpha, core);
+    });
 }
 
 } // namespace
@@ -133,9 +146,11 @@ void paintMounts(QPainter &p, const Scene &s)
                              area.width() * 0.94, area.height() * 1.04);
         const double ring = shortSide(m) * 0.05;
         const QRectF outer = opening.adjusted(-ring, -ring, ring, ring);
-        QPainterPath oval;
-        oval.addEllipse(outer);
-        shadow(p, oval, ring * 0.6);
+        shadow(p, [&](double g) {
+            QPainterPath oval;
+            oval.addEllipse(grown(outer, g));
+            return oval;
+        }, ring * 0.6);
         QRadialGradient gilt(outer.center() - QPointF(outer.width() * 0.2, outer.height() * 0.25), outer.width() * 0.8);
         gilt.setColorAt(0, s.theme.accent.lighter(150));
         gilt.setColorAt(0.6, s.theme.accent);
@@ -166,16 +181,17 @@ void paintCards(QPainter &p, const Scene &s)
 
 void paintPools(QPainter &p, const Scene &s)
 {
+    paintPoolLayer(p, s, s.theme.pool, 10, 150);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const auto &nodes = s.layout->nodes;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        if (nodes[i].isObject()) {
-            pool(p, s, nodes[i].text);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].isObject())
             cartouche(p, s, s.cards[i], false);
-        } else {
-            pool(p, s, nodes[i].text);
-        }
-    }
     p.restore();
+}
+
+void paintPoolMask(QPainter &p, const Scene &s)
+{
+    paintPoolLayer(p, s, Qt::black, 30, 255);
 }

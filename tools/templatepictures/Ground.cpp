@@ -98,13 +98,13 @@ void addGrain(QImage &img, std::uint64_t seed)
 
 QImage paintGround(QSize size, const Theme &theme, std::uint64_t seed)
 {
-    QImage coarse = coarseShading(size, theme, seed);
-    QImage img = coarse.scaled(coarse.size() * Coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                     .copy(Coarse / 2, Coarse / 2, size.width(), size.height())
-                     .convertToFormat(QImage::Format_RGB32);
+    const QImage coarse = coarseShading(size, theme, seed);
+    QImage img(size, QImage::Format_RGB32);
     Random rnd(seed ^ 0x5EED);
     {
         QPainter p(&img);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(-Coarse / 2.0, -Coarse / 2.0, coarse.width() * Coarse, coarse.height() * Coarse), coarse);
         p.setRenderHint(QPainter::Antialiasing);
         paintStains(p, size, theme, rnd);
         paintFibres(p, size, theme, rnd);

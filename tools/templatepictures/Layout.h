@@ -24,7 +24,6 @@ struct Node
     int id = 0;
     QRectF text;   // the text rectangle as it lies on the picture (turned when vertical)
     QRectF photo;  // the second rectangle, empty when the frame has none
-    bool vertical = false;
 
     bool isPerson() const { return id != 0 && id > -100 && id < 100; }
     bool isObject() const { return id >= 100; }

@@ -20,7 +20,6 @@ std::optional<Layout> templateLayout(int templateId)
     for (const Q_Ramka &ramka : szablon.Items) {
         Node node;
         node.id = ramka.Id;
-        node.vertical = ramka.Vertical;
         node.text = ramka.ProstokatTekstu();
         node.photo = ramka.ProstokatDrugi();
         layout.nodes.push_back(node);

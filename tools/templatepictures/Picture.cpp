@@ -11,24 +11,40 @@
 TemplatePictures paintTemplate(const Layout &layout)
 {
     const Scene scene = makeScene(layout);
-    QImage base = paintGround(QSize(layout.width, layout.height), scene.theme, scene.seed);
+    const QSize size(layout.width, layout.height);
+    QImage base = paintGround(size, scene.theme, scene.seed);
     {
         QPainter p(&base);
         paintBorder(p, scene);
         paintFlourishes(p, scene);
-        paintTree(p, scene);
         paintGenerationMarks(p, scene);
-        paintMounts(p, scene);
+    }
+    // The tree on a layer of its own: under cards it may end sharply, where
+    // texts stand on the paper it fades out before reaching them.
+    QImage tree(size, QImage::Format_ARGB32_Premultiplied);
+    tree.fill(Qt::transparent);
+    {
+        QPainter p(&tree);
+        paintTree(p, scene);
     }
     TemplatePictures out;
     out.withCards = base;
     out.withoutCards = std::move(base);
     {
         QPainter p(&out.withCards);
+        p.drawImage(0, 0, tree);
+        paintMounts(p, scene);
         paintCards(p, scene);
     }
     {
+        QPainter t(&tree);
+        t.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        paintPoolMask(t, scene);
+    }
+    {
         QPainter p(&out.withoutCards);
+        p.drawImage(0, 0, tree);
+        paintMounts(p, scene);
         paintPools(p, scene);
     }
     return out;

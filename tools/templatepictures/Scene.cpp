@@ -1,5 +1,8 @@
 #include "Scene.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 
 const Node *Layout::find(int frameId) const
@@ -67,4 +70,22 @@ QPainterPath Scene::treeArea() const
             holes.addEllipse(mounts[i]);
     }
     return area.subtracted(holes);
+}
+
+void paintReduced(QPainter &p, const Scene &s, const std::function<void(QPainter &)> &paint)
+{
+    constexpr int Reduction = 4;
+    const QRectF page = s.layout->bounds();
+    QImage layer((page.size() / Reduction).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter lp(&layer);
+        lp.setRenderHint(QPainter::Antialiasing);
+        lp.scale(1.0 / Reduction, 1.0 / Reduction);
+        paint(lp);
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(page.topLeft(), QSizeF(layer.size() * Reduction)), layer);
+    p.restore();
 }

@@ -7,6 +7,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -31,6 +32,11 @@ struct Scene
     QPainterPath treeArea() const;
 };
 
+// Paints something soft all over (glows, tints) at a quarter of the size
+// and lays it over the picture enlarged: sixteen times fewer pixels to blend.
+// `paint` draws in picture coordinates.
+void paintReduced(QPainter &p, const Scene &s, const std::function<void(QPainter &)> &paint);
+
 // Builds the scene of a template.
 Scene makeScene(const Layout &layout);
 
@@ -49,3 +55,6 @@ void paintMounts(QPainter &p, const Scene &s);
 void paintCards(QPainter &p, const Scene &s);
 // Without cards: soft light behind every text and outlined cartouches.
 void paintPools(QPainter &p, const Scene &s);
+// The shape of that light, opaque at the texts and fading outward, for
+// wiping the tree away softly around them.
+void paintPoolMask(QPainter &p, const Scene &s);

@@ -272,21 +272,23 @@ void paintCrown(QPainter &p, const Scene &s, Random &rnd)
     }
     if (ovals.empty())
         return;
-    p.setPen(Qt::NoPen);
-    for (const QRectF &o : ovals) {
-        for (int k = 0; k < 3; ++k) {
-            const QPointF c = o.center() + QPointF(rnd.range(-0.3, 0.3) * o.width(), rnd.range(-0.3, 0.3) * o.height());
-            const double r = std::max(o.width(), o.height()) * rnd.range(0.35, 0.55);
-            QColor tint = s.theme.leaves[rnd.below(4)];
-            tint.setAlpha(22);
-            QRadialGradient g(c, r);
-            g.setColorAt(0, tint);
-            tint.setAlpha(0);
-            g.setColorAt(1, tint);
-            p.setBrush(g);
-            p.drawEllipse(c, r, r);
+    paintReduced(p, s, [&](QPainter &lp) {
+        lp.setPen(Qt::NoPen);
+        for (const QRectF &o : ovals) {
+            for (int k = 0; k < 3; ++k) {
+                const QPointF c = o.center() + QPointF(rnd.range(-0.3, 0.3) * o.width(), rnd.range(-0.3, 0.3) * o.height());
+                const double r = std::max(o.width(), o.height()) * rnd.range(0.35, 0.55);
+                QColor tint = s.theme.leaves[rnd.below(4)];
+                tint.setAlpha(22);
+                QRadialGradient g(c, r);
+                g.setColorAt(0, tint);
+                tint.setAlpha(0);
+                g.setColorAt(1, tint);
+                lp.setBrush(g);
+                lp.drawEllipse(c, r, r);
+            }
         }
-    }
+    });
 }
 
 } // namespace

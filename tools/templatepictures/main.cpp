@@ -15,6 +15,7 @@
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <cstdio>
 
@@ -74,6 +75,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen"); // a build step needs no display
     QGuiApplication app(argc, argv);
     QImageReader::setAllocationLimit(0);
+    // The build runs several of these at once; threads inside each only contend.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     const QStringList args = app.arguments();
     const int outAt = args.indexOf(QStringLiteral("--out"));
     if (outAt < 0 || outAt + 1 >= args.size())
