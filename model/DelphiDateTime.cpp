@@ -117,7 +117,8 @@ TDateTime IncYear(TDateTime value, int years)
 
 TDateTime Date()
 {
-    return FromQDateTime(pinnedToday().value_or(QDate::currentDate()));
+    const std::optional<QDate> &pinned = pinnedToday();
+    return FromQDateTime(pinned ? *pinned : QDate::currentDate());
 }
 
 void PinToday(std::optional<QDate> day)

@@ -2,6 +2,7 @@
 
 #include "DelphiDateFormat.h"
 #include "DelphiDateTime.h"
+#include "QM_OpisOsoby.h"
 
 QMBaza *gBaza;
 VX_Lang gJezyk;
@@ -70,4 +71,5 @@ void ResetujGlobalne()
     ustawWartosciStartowe();
     delphi::ResetFormatSettings();
     delphi::PinToday(std::nullopt);
+    FormatOpisuOsoby = gListaOpisowOsoby.Formaty[QM_ListaOpisowOsoby::FormatDomyslny];
 }

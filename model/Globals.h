@@ -50,5 +50,6 @@ extern bool gDodajKoncowke;
 extern int gPokazOpisZwiazekSposob;
 extern bool gPokazDateChrztuGdyBrakDatyUr;
 
-/// Puts every global above, the date and number formats and "today" back to their start values.
+/// Puts every global above, the date and number formats, "today" and the
+/// person description format back to their start values.
 void ResetujGlobalne();

@@ -1,0 +1,34 @@
+#include "OknaProgramu.h"
+
+#include "PobierzZdjecie.h"
+#include "Q_Projekt.h"
+
+#include "TFormOProgramie.h"
+#include "TFormUstawieniaVX.h"
+#include "TFormZadaniaForm.h"
+
+TFormZadaniaForm *FormZadaniaForm = nullptr;
+TFormOProgramie *FormOProgramie = nullptr;
+TFormUstawieniaVX *FormUstawieniaVX = nullptr;
+
+OknaProgramu::OknaProgramu(const QString &kodJezyka)
+{
+    m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
+    FormZadaniaForm = m_zadania.get();
+    m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
+    FormOProgramie = m_oProgramie.get();
+    m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
+    FormUstawieniaVX = m_ustawienia.get();
+    Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
+}
+
+OknaProgramu::~OknaProgramu()
+{
+    Q_Projekt::UstawPobieranieZdjec({});
+    FormUstawieniaVX = nullptr;
+    m_ustawienia.reset();
+    FormOProgramie = nullptr;
+    m_oProgramie.reset();
+    FormZadaniaForm = nullptr;
+    m_zadania.reset();
+}

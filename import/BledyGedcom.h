@@ -1,0 +1,30 @@
+#pragma once
+
+// The records that could not be read, gathered for one message at the end
+// of an import instead of one box per record.
+
+#include <QString>
+#include <QStringList>
+
+class BledyGedcom
+{
+public:
+    /// How many messages the summary lists; the rest are only counted.
+    static constexpr int Pokazywane = 20;
+
+    /// Records one error message.
+    void Dodaj(const QString &komunikat);
+    /// Forgets every message.
+    void Wyczysc();
+    /// The number of errors recorded.
+    int Liczba() const { return m_liczba; }
+    /// The first Pokazywane messages, in the order recorded.
+    const QStringList &Pierwsze() const { return m_pierwsze; }
+    /// One text for a message box: the first messages, one per line, and,
+    /// when there were more, a last line with the total. Empty without errors.
+    QString Komunikat() const;
+
+private:
+    QStringList m_pierwsze;
+    int m_liczba = 0;
+};

@@ -1,0 +1,27 @@
+#include "GedcomRekordy.h"
+
+#include "DelphiStrings.h"
+
+void _Osoba::RozdzielImieNazwisko()
+{
+    if (Nazwisko.isEmpty() && Imiona.isEmpty() && !Nazwa.isEmpty()) {
+        // "Given /Surname/ rest": the given names stand before the slashes;
+        // a name written surname first gives them after the closing slash.
+        const qsizetype otwarcie = Nazwa.indexOf(u'/');
+        if (otwarcie < 0) {
+            Imiona = Nazwa;
+        } else {
+            const qsizetype zamkniecie = Nazwa.indexOf(u'/', otwarcie + 1);
+            Imiona = Nazwa.left(otwarcie);
+            if (zamkniecie < 0) {
+                Nazwisko = Nazwa.mid(otwarcie + 1);
+            } else {
+                Nazwisko = Nazwa.mid(otwarcie + 1, zamkniecie - otwarcie - 1);
+                if (delphi::Trim(Imiona).isEmpty())
+                    Imiona = delphi::Trim(Nazwa.mid(zamkniecie + 1));
+            }
+        }
+    }
+    if (NazwiskoRodowe.isEmpty())
+        NazwiskoRodowe = Nazwisko;
+}

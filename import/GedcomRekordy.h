@@ -1,0 +1,138 @@
+#pragma once
+
+// The plain records into which the GEDCOM record passes copy what they read,
+// as texts, for the conversion into the database.
+
+#include <QString>
+
+#include <vector>
+
+class TDaneOsoby;
+
+/// A residence address.
+struct _Adres
+{
+    QString Ulica;       ///< ADDR, or ADR1 when present
+    QString Miejscowosc; ///< CITY, else PLAC
+    QString Woj;         ///< STAE
+    QString Kod;         ///< POST
+    QString Panstwo;     ///< CTRY
+
+    /// Empties every text.
+    void Wyczysc() { *this = _Adres(); }
+};
+
+/// One OBJE entry of a person or family.
+struct _Multimedia
+{
+    QString Forma;   ///< FORM
+    QString Plik;    ///< FILE
+    QString Tytul;   ///< TITL
+    QString Notatka; ///< NOTE with its continuations
+};
+
+/// One source citation.
+struct _ODWOLANIE
+{
+    QString OdnosnikZrodla; ///< cross-reference of the cited source
+    int Wiarygodnosc = 0;   ///< QUAY
+    QString Strona;         ///< PAGE
+    QString Typ;            ///< EVEN, or the name of the enclosing event
+    QString WpisData;       ///< DATE, converted to the program's date text
+    QString WpisTekst;      ///< TEXT with its continuations
+};
+
+/// One INDI record.
+struct _Osoba
+{
+    int Id = -1; ///< the person id the conversion gives it
+    QString Nazwa;
+    QString NazwiskoRodowe;
+    QString Odnosnik;
+    QString Imiona;
+    QString Nazwisko;
+    QString Tytul;
+    QString Sufiks;
+    QString Narodowosc;
+    QString Religia;
+    QString NazwiskoPoSlubie;
+    QString Plec;
+    QString DataUrodzenia, MiejsceUrodzenia;
+    QString DataChrztu, MiejsceChrztu;
+    bool Zmarla = false;
+    QString DataZgonu, MiejsceZgonu, PrzyczynaZgonu;
+    QString Zawod;
+    QString DataPochowku, MiejscePochowku;
+    QString OdnosnikiZdjec;
+    QString ZdjecieGlowne;
+    QString RodzinaAdopcyjna;
+    QString Notatki;
+    _Adres Adres;
+    TDaneOsoby *UtworzonaOsoba = nullptr; ///< not owned: the person made from this record
+    std::vector<_ODWOLANIE> ListaOdwolan;
+    std::vector<_Multimedia> ListaMultimediow;
+    int PierwszaLinia = -1; ///< index of the line after the level-0 line
+    int OstatniaLinia = -1; ///< index of the record's last line
+
+    /// Every field back to its initial value.
+    void Wyczysc() { *this = _Osoba(); }
+    /// Fills the given names and the surname from the NAME value when no
+    /// GIVN or SURN gave them, and the maiden name from the surname.
+    void RozdzielImieNazwisko();
+};
+
+/// One FAM record.
+struct _Fam
+{
+    QString Odnosnik;
+    QString Maz, Zona;
+    int Slub = 0; ///< 1 when a MARR line was seen
+    QString SlubData, SlubMiejsce;
+    int Zareczyny = 0; ///< 1 when an ENGA line was seen
+    QString ZareczynyData, ZareczynyMiejsce;
+    int Koniec = 0; ///< end of the union: 1 annulment, 2 divorce
+    QString KoniecData, KoniecMiejsce;
+    QString Notatki;
+    int PierwszaLinia = -1;
+    int OstatniaLinia = -1;
+    std::vector<QString> ListaDzieci;
+    std::vector<_ODWOLANIE> ListaOdwolan;
+    std::vector<_Multimedia> ListaMultimediow;
+
+    /// Every field back to its initial value.
+    void Wyczysc() { *this = _Fam(); }
+};
+
+/// One SOUR record.
+struct _SOURCE
+{
+    int Id = -1; ///< the source id the conversion gives it
+    QString Odnosnik;
+    QString Tytul;      ///< TITL
+    QString Publikacja; ///< PUBL
+    QString Autor;      ///< AUTH
+    QString Skrot;      ///< ABBR
+    QString Sygnatura;  ///< CALN
+    QString Nosnik;     ///< MEDI
+    QString Tekst;      ///< TEXT with its continuations
+    int PierwszaLinia = -1;
+    int OstatniaLinia = -1;
+
+    /// Every field back to its initial value.
+    void Wyczysc() { *this = _SOURCE(); }
+};
+
+/// One level-0 "Picture" record (not a standard record type).
+struct _PICTURE
+{
+    int Id = -1;
+    QString Odnosnik;
+    QString Sciezka; ///< PATH
+    QString Nazwa;   ///< NAME
+    QString Opis;    ///< DESCRIPTION
+    int PierwszaLinia = -1;
+    int OstatniaLinia = -1;
+
+    /// Every field back to its initial value.
+    void Wyczysc() { *this = _PICTURE(); }
+};

@@ -1,0 +1,116 @@
+#include "LinieGedcom.h"
+
+#include "ConvertError.h"
+#include "DelphiStrings.h"
+
+#include <cassert>
+#include <limits>
+#include <utility>
+
+namespace {
+
+bool pusty(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
+
+QStringView przytnijLewo(QStringView s)
+{
+    qsizetype i = 0;
+    while (i < s.size() && pusty(s[i]))
+        ++i;
+    return s.sliced(i);
+}
+
+QStringView przytnijPrawo(QStringView s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && pusty(s[n - 1]))
+        --n;
+    return s.first(n);
+}
+
+QStringView przytnij(QStringView s)
+{
+    return przytnijPrawo(przytnijLewo(s));
+}
+
+} // namespace
+
+LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
+{
+    // Positions are kept in 32 bits; the loader refuses files that could
+    // decode to more.
+    assert(m_tekst.size() <= qsizetype(std::numeric_limits<std::uint32_t>::max()));
+    const char16_t *znaki = reinterpret_cast<const char16_t *>(m_tekst.constData());
+    const qsizetype n = m_tekst.size();
+    // GEDCOM lines are short: a guess that spares most regrowth of the table.
+    m_linie.reserve(size_t(n / 24));
+    std::uint32_t numer = 0;
+    qsizetype i = 0;
+    while (i < n) {
+        ++numer;
+        qsizetype poczatek = i;
+        while (i < n && znaki[i] != u'\r' && znaki[i] != u'\n')
+            ++i;
+        const qsizetype koniec = i;
+        if (i < n && znaki[i] == u'\r' && i + 1 < n && znaki[i + 1] == u'\n')
+            ++i;
+        ++i;
+        while (poczatek < koniec && znaki[poczatek] <= 0x20)
+            ++poczatek;
+        qsizetype ostatni = koniec;
+        while (ostatni > poczatek && znaki[ostatni - 1] <= 0x20)
+            --ostatni;
+        if (ostatni > poczatek)
+            m_linie.push_back({std::uint32_t(poczatek), std::uint32_t(koniec - poczatek), numer});
+    }
+}
+
+void RozbijLinie(QStringView linia, LiniaGedcom &l)
+{
+    l.Wartosc = {};
+    l.WartoscSurowa = {};
+    const QStringView t = przytnij(linia);
+    const qsizetype p1 = t.indexOf(u' ');
+    if (p1 < 0)
+        return;
+    l.Poziom = t.first(p1);
+    const QStringView reszta = przytnijLewo(t.sliced(p1));
+    const qsizetype p2 = reszta.indexOf(u' ');
+    if (p2 < 0) {
+        l.Znacznik = reszta;
+        return;
+    }
+    l.Znacznik = przytnijPrawo(reszta.first(p2));
+    l.Wartosc = przytnij(reszta.sliced(p2));
+    l.WartoscSurowa = linia.sliced(reszta.data() - linia.data() + p2 + 1);
+}
+
+int CzytajPoziom(QStringView poziom)
+{
+    if (!poziom.isEmpty() && poziom.size() <= 4) {
+        int wartosc = 0;
+        for (const QChar c : poziom) {
+            if (c < u'0' || c > u'9')
+                return delphi::StrToInt(poziom.toString());
+            wartosc = wartosc * 10 + (c.unicode() - u'0');
+        }
+        return wartosc;
+    }
+    return delphi::StrToInt(poziom.toString());
+}
+
+QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znacznik, int granica,
+                     bool tylkoDzieci)
+{
+    LiniaGedcom l;
+    for (qsizetype j = od; j < linie.Liczba(); ++j) {
+        RozbijLinie(linie.Linia(j), l);
+        if (l.Znacznik == znacznik && (!tylkoDzieci || CzytajPoziom(l.Poziom) == granica + 1))
+            return l.Wartosc.toString();
+        if (granica >= CzytajPoziom(l.Poziom))
+            return {};
+    }
+    return {};
+}

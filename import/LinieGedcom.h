@@ -1,0 +1,70 @@
+#pragma once
+
+// The lines of a decoded GEDCOM file and the rules for reading one line.
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+/// The decoded text of a file split into lines. Each line starts at its first
+/// character above U+0020; lines with nothing else are left out, and every
+/// line keeps its 1-based number in the file for messages.
+class LinieGedcom
+{
+public:
+    LinieGedcom() = default;
+    /// Splits the text (at most 2^32 - 1 characters) at CR, LF and CR LF.
+    explicit LinieGedcom(QString tekst);
+
+    /// The number of (non-blank) lines.
+    qsizetype Liczba() const { return qsizetype(m_linie.size()); }
+    /// Line i, without its leading blanks and without the line break.
+    QStringView Linia(qsizetype i) const
+    {
+        const Zakres &z = m_linie[size_t(i)];
+        return QStringView(m_tekst).sliced(z.poczatek, z.dlugosc);
+    }
+    /// The 1-based number in the file of line i.
+    int NumerLinii(qsizetype i) const { return int(m_linie[size_t(i)].numer); }
+
+private:
+    struct Zakres
+    {
+        std::uint32_t poczatek;
+        std::uint32_t dlugosc;
+        std::uint32_t numer;
+    };
+    QString m_tekst;
+    std::vector<Zakres> m_linie;
+};
+
+/// One line split into level, token and value. The views point into the
+/// line passed to RozbijLinie.
+struct LiniaGedcom
+{
+    QStringView Poziom;   ///< the level, e.g. "1"
+    QStringView Znacznik; ///< the tag, or on a record line its cross-reference
+    QStringView Wartosc;  ///< the value, trimmed
+    /// The value exactly as written after the one blank that follows the
+    /// tag, blanks at both ends kept: what CONC joins, where a blank at the
+    /// split belongs to the text.
+    QStringView WartoscSurowa;
+};
+
+/// Splits one line. Runs of blanks between the parts count as one. The
+/// value is always set; level and tag only when the line holds a blank, so a
+/// line without one keeps the level and tag of the line split before it.
+void RozbijLinie(QStringView linia, LiniaGedcom &l);
+
+/// The level read as an integer; throws EConvertError when it is not one.
+int CzytajPoziom(QStringView poziom);
+
+/// The value of the first line from index od on whose tag equals znacznik,
+/// looking no further than the first line whose level is at most granica;
+/// with tylkoDzieci only lines at level granica + 1 (the direct children of
+/// a line at that level) count. Empty when there is none. Throws
+/// EConvertError for a level that is not an integer.
+QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znacznik, int granica,
+                     bool tylkoDzieci);

@@ -1,0 +1,429 @@
+#include "PrzebiegiGedcom.h"
+
+#include "ConvertError.h"
+#include "DataGedcom.h"
+#include "DelphiStrings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Numbered texts naming the events a citation may stand under.
+enum : int {
+    TekstSlub = 499,
+    TekstZareczyny = 500,
+    TekstUniewaznienie = 501,
+    TekstRozwod = 502,
+    TekstUrodzenie = 503,
+    TekstChrzest = 504,
+    TekstZgon = 505,
+    TekstPochowek = 506,
+    TekstAdopcja = 507,
+};
+
+const QString nowaLinia = QStringLiteral("\r\n");
+
+// Appends a CONC or CONT line to a text that takes continuations; other
+// lines are passed over. CONC joins exactly what was written, so a blank at
+// the split stays.
+void dolaczKontynuacje(QString &tekst, const LiniaGedcom &l)
+{
+    if (l.Znacznik == u"CONC") {
+        tekst += l.WartoscSurowa;
+    } else if (l.Znacznik == u"CONT") {
+        tekst += nowaLinia;
+        tekst += l.WartoscSurowa;
+    }
+}
+
+bool typPanienski(const QString &typ)
+{
+    return delphi::SameText(typ, QStringLiteral("MAIDEN")) || typ == u"3";
+}
+
+} // namespace
+
+PrzebiegiGedcom::PrzebiegiGedcom(const LinieGedcom &linie, const TekstNumerowany &tekst) : m_linie(linie)
+{
+    for (int i = 0; i < int(m_nazwyZdarzen.size()); ++i)
+        m_nazwyZdarzen[size_t(i)] = tekst(TekstSlub + i);
+}
+
+const QString &PrzebiegiGedcom::nazwaZdarzenia(int numer) const
+{
+    return m_nazwyZdarzen[size_t(numer - TekstSlub)];
+}
+
+void PrzebiegiGedcom::Wczytaj(_Gedcom &dane)
+{
+    dane.Wyczysc();
+    m_bledy.Wyczysc();
+    znajdzRekordy();
+    WczytajOsoby(dane);
+    WczytajRodziny(dane);
+    WczytajZrodla(dane);
+    WczytajZdjecia(dane);
+}
+
+// One walk over all lines finds every level-0 line; the passes then visit
+// only the records of their kind.
+void PrzebiegiGedcom::znajdzRekordy()
+{
+    m_poczatki.clear();
+    LiniaGedcom l;
+    for (qsizetype i = 0; i < m_linie.Liczba(); ++i) {
+        RozbijLinie(m_linie.Linia(i), l);
+        if (l.Poziom != u"0")
+            continue;
+        // Record keywords are compared exactly, case included.
+        Rodzaj rodzaj = Rodzaj::Inny;
+        if (l.Wartosc == u"INDI")
+            rodzaj = Rodzaj::Osoba;
+        else if (l.Wartosc == u"FAM")
+            rodzaj = Rodzaj::Rodzina;
+        else if (l.Wartosc == u"SOUR")
+            rodzaj = Rodzaj::Zrodlo;
+        else if (l.Wartosc == u"Picture")
+            rodzaj = Rodzaj::Zdjecie;
+        m_poczatki.push_back({i, rodzaj});
+    }
+}
+
+// Walks the records of one kind. For each: start() resets the pass's own
+// state, the lines up to the next level-0 line go to linia(), then koniec()
+// finishes the record and it is appended. An error inside a record drops it
+// and is recorded with nazwa(), the name the record had so far.
+template <class Rekord, class Start, class Linia, class Koniec, class Nazwa>
+void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start start, Linia linia, Koniec koniec,
+                              Nazwa nazwa)
+{
+    cel.reserve(cel.size()
+                + size_t(std::count_if(m_poczatki.begin(), m_poczatki.end(),
+                                       [rodzaj](const Poczatek &p) { return p.rodzaj == rodzaj; })));
+    Rekord rekord;
+    for (size_t k = 0; k < m_poczatki.size(); ++k) {
+        if (m_poczatki[k].rodzaj != rodzaj)
+            continue;
+        const qsizetype pierwsza = m_poczatki[k].indeks;
+        const qsizetype koniecRekordu = k + 1 < m_poczatki.size() ? m_poczatki[k + 1].indeks : m_linie.Liczba();
+        LiniaGedcom l;
+        RozbijLinie(m_linie.Linia(pierwsza), l);
+        rekord.Odnosnik = l.Znacznik.toString();
+        rekord.PierwszaLinia = int(pierwsza + 1);
+        rekord.OstatniaLinia = int(koniecRekordu - 1);
+        start();
+        try {
+            for (qsizetype j = pierwsza + 1; j < koniecRekordu; ++j) {
+                RozbijLinie(m_linie.Linia(j), l);
+                linia(rekord, j, l);
+            }
+            koniec(rekord);
+            cel.push_back(std::move(rekord));
+        } catch (const EConvertError &) {
+            m_bledy.Dodaj(QStringLiteral("Error GEDCOM! %1 line: %2")
+                              .arg(nazwa(rekord), QString::number(m_linie.NumerLinii(pierwsza))));
+        }
+        rekord.Wyczysc();
+    }
+}
+
+// The lines below the one at indeks (deeper than it), each given to
+// obsluga with its depth below that line; the scan stops at the first line
+// that is not deeper, which is not part of the structure. A line with no
+// level yet (no line with a blank since the scan began) has no depth.
+template <class Obsluga>
+void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &naglowek, Obsluga obsluga) const
+{
+    constexpr int bezGlebokosci = -1;
+    const int poziomNaglowka = CzytajPoziom(naglowek.Poziom);
+    LiniaGedcom l;
+    for (qsizetype j = indeks + 1; j < m_linie.Liczba(); ++j) {
+        RozbijLinie(m_linie.Linia(j), l);
+        int glebokosc = bezGlebokosci;
+        if (!l.Poziom.isEmpty()) {
+            const qint64 roznica = qint64(CzytajPoziom(l.Poziom)) - poziomNaglowka;
+            if (roznica <= 0)
+                break;
+            glebokosc = int(std::min<qint64>(roznica, std::numeric_limits<int>::max()));
+        }
+        obsluga(l, glebokosc);
+    }
+}
+
+QString PrzebiegiGedcom::podtag(qsizetype indeks, QStringView znacznik) const
+{
+    return ZnajdzPodtag(m_linie, indeks + 1, znacznik, 1, false);
+}
+
+// Only the direct children of the line: an event's own DATE or PLAC, never
+// one deeper down (under a citation of the event, say), and a NAME's own
+// TYPE, never that of a phonetic variant under it.
+QString PrzebiegiGedcom::podtagBezposredni(qsizetype indeks, QStringView znacznik) const
+{
+    return ZnajdzPodtag(m_linie, indeks + 1, znacznik, 1, true);
+}
+
+_Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const
+{
+    _Multimedia m;
+    przejdzPodstrukture(indeks, obje, [&m](const LiniaGedcom &l, int glebokosc) {
+        if (l.Znacznik == u"FORM")
+            m.Forma = l.Wartosc.toString();
+        else if (l.Znacznik == u"FILE")
+            m.Plik = l.Wartosc.toString();
+        else if (l.Znacznik == u"TITL")
+            m.Tytul = l.Wartosc.toString();
+        else if (l.Znacznik == u"NOTE" && glebokosc == 1)
+            m.Notatka = l.WartoscSurowa.toString();
+        else if (glebokosc == 2)
+            dolaczKontynuacje(m.Notatka, l);
+    });
+    return m;
+}
+
+_ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const
+{
+    _ODWOLANIE o;
+    o.OdnosnikZrodla = sour.Wartosc.toString();
+    o.Typ = zdarzenie;
+    przejdzPodstrukture(indeks, sour, [&o](const LiniaGedcom &l, int glebokosc) {
+        if (l.Znacznik == u"PAGE")
+            o.Strona = l.Wartosc.toString();
+        else if (l.Znacznik == u"EVEN")
+            o.Typ = l.Wartosc.toString();
+        else if (l.Znacznik == u"QUAY")
+            o.Wiarygodnosc = delphi::StrToIntDef(l.Wartosc.toString(), o.Wiarygodnosc);
+        else if (l.Znacznik == u"DATE" && glebokosc == 2)
+            o.WpisData = KonwertujDate(l.Wartosc.toString());
+        else if (l.Znacznik == u"TEXT" && glebokosc == 2)
+            o.WpisTekst = l.WartoscSurowa.toString();
+        else if (glebokosc == 3)
+            dolaczKontynuacje(o.WpisTekst, l);
+    });
+    return o;
+}
+
+void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
+{
+    QString typNazwy;
+    QString zdarzenie;
+    bool notatka = false;
+    const auto start = [&] {
+        typNazwy.clear();
+        zdarzenie.clear();
+        notatka = false;
+    };
+    const auto linia = [&](_Osoba &r, qsizetype j, const LiniaGedcom &l) {
+        if (notatka && l.Poziom != u"2")
+            notatka = false;
+        const bool poziom1 = l.Poziom == u"1";
+        const bool poziom2 = l.Poziom == u"2";
+        if (poziom1)
+            zdarzenie.clear();
+        const QStringView z = l.Znacznik;
+        const auto wartosc = [&l] { return l.Wartosc.toString(); };
+        if (poziom1 && z == u"NAME") {
+            typNazwy = delphi::Trim(podtagBezposredni(j, u"TYPE"));
+            if (typNazwy.isEmpty())
+                r.Nazwa = wartosc();
+            else if (typPanienski(typNazwy))
+                r.NazwiskoRodowe = wartosc().remove(u'/');
+        } else if (poziom2 && z == u"GIVN") {
+            if (typNazwy.isEmpty())
+                r.Imiona = wartosc();
+        } else if (poziom2 && z == u"NPFX") {
+            if (typNazwy.isEmpty())
+                r.Tytul = wartosc();
+        } else if (poziom2 && z == u"NSFX") {
+            if (typNazwy.isEmpty())
+                r.Sufiks = wartosc();
+        } else if (poziom2 && z == u"MIDDLE") {
+            if (typNazwy.isEmpty())
+                r.Imiona += u' ' + wartosc();
+        } else if (poziom2 && z == u"SURN") {
+            if (typPanienski(typNazwy))
+                r.NazwiskoRodowe = wartosc();
+            else if (typNazwy.isEmpty())
+                r.Nazwisko = wartosc();
+        } else if (poziom2 && (z == u"_MARNM" || z == u"_MAR")) {
+            if (typNazwy.isEmpty())
+                r.NazwiskoPoSlubie = wartosc();
+        } else if (poziom1 && z == u"SEX") {
+            r.Plec = wartosc();
+        } else if (poziom1 && z == u"BIRT") {
+            zdarzenie = nazwaZdarzenia(TekstUrodzenie);
+            r.DataUrodzenia = podtagBezposredni(j, u"DATE");
+            r.MiejsceUrodzenia = podtagBezposredni(j, u"PLAC");
+        } else if (poziom1 && z == u"BAPM") {
+            zdarzenie = nazwaZdarzenia(TekstChrzest);
+            r.DataChrztu = podtagBezposredni(j, u"DATE");
+            r.MiejsceChrztu = podtagBezposredni(j, u"PLAC");
+        } else if (poziom1 && z == u"DEAT") {
+            zdarzenie = nazwaZdarzenia(TekstZgon);
+            r.Zmarla = true;
+            r.DataZgonu = podtagBezposredni(j, u"DATE");
+            r.MiejsceZgonu = podtagBezposredni(j, u"PLAC");
+            r.PrzyczynaZgonu = podtagBezposredni(j, u"CAUS");
+        } else if (poziom1 && z == u"BURI") {
+            zdarzenie = nazwaZdarzenia(TekstPochowek);
+            r.DataPochowku = podtagBezposredni(j, u"DATE");
+            r.MiejscePochowku = podtagBezposredni(j, u"PLAC");
+        } else if (poziom1 && z == u"OCCU") {
+            r.Zawod = wartosc();
+        } else if (poziom1 && z == u"NATI") {
+            r.Narodowosc = wartosc();
+        } else if (poziom1 && z == u"RELI") {
+            r.Religia = wartosc();
+        } else if (poziom1 && z == u"RESI") {
+            // The address parts may sit under ADDR, one level deeper.
+            r.Adres.Miejscowosc = podtag(j, u"CITY");
+            r.Adres.Ulica = podtag(j, u"ADDR");
+            if (const QString adr1 = podtag(j, u"ADR1"); !adr1.isEmpty())
+                r.Adres.Ulica = adr1;
+            r.Adres.Woj = podtag(j, u"STAE");
+            r.Adres.Kod = podtag(j, u"POST");
+            r.Adres.Panstwo = podtag(j, u"CTRY");
+            if (r.Adres.Miejscowosc.isEmpty())
+                r.Adres.Miejscowosc = podtag(j, u"PLAC");
+        } else if (poziom1 && (z == u"ADOPT" || z == u"ADOP")) {
+            zdarzenie = nazwaZdarzenia(TekstAdopcja);
+            r.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
+        } else if (poziom1 && z == u"NOTE") {
+            r.Notatki = l.WartoscSurowa.toString();
+            notatka = true;
+        } else if (poziom1 && z == u"OBJE") {
+            r.ListaMultimediow.push_back(czytajMultimedia(j, l));
+        } else if (poziom1 && z == u"PICTURES") {
+            r.OdnosnikiZdjec = wartosc();
+            przejdzPodstrukture(j, l, [&r](const LiniaGedcom &p, int) {
+                if (p.Znacznik == u"CONC")
+                    r.OdnosnikiZdjec += p.Wartosc;
+                else if (p.Znacznik == u"PRIMARY")
+                    r.ZdjecieGlowne = p.Wartosc.toString();
+            });
+        } else if ((poziom1 || poziom2) && z == u"SOUR") {
+            r.ListaOdwolan.push_back(czytajOdwolanie(j, l, zdarzenie));
+        } else if (poziom2 && notatka) {
+            dolaczKontynuacje(r.Notatki, l);
+        }
+    };
+    const auto koniec = [](_Osoba &r) {
+        r.RozdzielImieNazwisko();
+        r.DataUrodzenia = KonwertujDate(r.DataUrodzenia);
+        r.DataChrztu = KonwertujDate(r.DataChrztu);
+        r.DataZgonu = KonwertujDate(r.DataZgonu);
+        r.DataPochowku = KonwertujDate(r.DataPochowku);
+    };
+    przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Nazwa; });
+}
+
+void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
+{
+    QString zdarzenie;
+    bool notatka = false;
+    const auto start = [&] {
+        zdarzenie.clear();
+        notatka = false;
+    };
+    const auto linia = [&](_Fam &r, qsizetype j, const LiniaGedcom &l) {
+        if (notatka && l.Poziom != u"2")
+            notatka = false;
+        const bool poziom1 = l.Poziom == u"1";
+        const bool poziom2 = l.Poziom == u"2";
+        const QStringView z = l.Znacznik;
+        if (poziom1) {
+            if (z == u"HUSB")
+                r.Maz = l.Wartosc.toString();
+            else if (z == u"WIFE")
+                r.Zona = l.Wartosc.toString();
+            else if (z == u"CHIL")
+                r.ListaDzieci.push_back(l.Wartosc.toString());
+            zdarzenie.clear();
+        }
+        // Marriage, engagement and the end of the union: the event's name,
+        // its date and its place.
+        const auto zdarzenieRodziny = [&](int numer, QString &data, QString &miejsce) {
+            zdarzenie = nazwaZdarzenia(numer);
+            data = podtagBezposredni(j, u"DATE");
+            miejsce = podtagBezposredni(j, u"PLAC");
+        };
+        if (poziom1 && z == u"MARR") {
+            r.Slub = 1;
+            zdarzenieRodziny(TekstSlub, r.SlubData, r.SlubMiejsce);
+        } else if (poziom1 && z == u"ENGA") {
+            r.Zareczyny = 1;
+            zdarzenieRodziny(TekstZareczyny, r.ZareczynyData, r.ZareczynyMiejsce);
+        } else if (poziom1 && z == u"ANUL") {
+            r.Koniec = 1;
+            zdarzenieRodziny(TekstUniewaznienie, r.KoniecData, r.KoniecMiejsce);
+        } else if (poziom1 && z == u"DIV") {
+            r.Koniec = 2;
+            zdarzenieRodziny(TekstRozwod, r.KoniecData, r.KoniecMiejsce);
+        } else if (poziom1 && z == u"NOTE") {
+            r.Notatki = l.WartoscSurowa.toString();
+            notatka = true;
+        } else if (poziom1 && z == u"OBJE") {
+            r.ListaMultimediow.push_back(czytajMultimedia(j, l));
+        } else if ((poziom1 || poziom2) && z == u"SOUR") {
+            r.ListaOdwolan.push_back(czytajOdwolanie(j, l, zdarzenie));
+        } else if (poziom2 && notatka) {
+            dolaczKontynuacje(r.Notatki, l);
+        }
+    };
+    const auto koniec = [](_Fam &r) {
+        r.SlubData = KonwertujDate(r.SlubData);
+        r.ZareczynyData = KonwertujDate(r.ZareczynyData);
+        r.KoniecData = KonwertujDate(r.KoniecData);
+    };
+    przejdz(Rodzaj::Rodzina, dane.RekordyRodzin, start, linia, koniec, [](const _Fam &) { return QString(); });
+}
+
+void PrzebiegiGedcom::WczytajZrodla(_Gedcom &dane)
+{
+    bool tekst = false;
+    const auto start = [&] { tekst = false; };
+    const auto linia = [&](_SOURCE &r, qsizetype j, const LiniaGedcom &l) {
+        if (tekst && l.Poziom != u"2")
+            tekst = false;
+        const QStringView z = l.Znacznik;
+        if (l.Poziom == u"1") {
+            if (z == u"TITL") {
+                r.Tytul = l.Wartosc.toString();
+            } else if (z == u"AUTH") {
+                r.Autor = l.Wartosc.toString();
+            } else if (z == u"PUBL") {
+                r.Publikacja = l.Wartosc.toString();
+            } else if (z == u"ABBR") {
+                r.Skrot = l.Wartosc.toString();
+            } else if (z == u"REPO") {
+                // MEDI stands under CALN in the standard.
+                r.Sygnatura = podtag(j, u"CALN");
+                r.Nosnik = podtag(j, u"MEDI");
+            } else if (z == u"TEXT") {
+                r.Tekst = l.WartoscSurowa.toString();
+                tekst = true;
+            }
+        } else if (tekst) {
+            dolaczKontynuacje(r.Tekst, l);
+        }
+    };
+    przejdz(Rodzaj::Zrodlo, dane.RekordyZrodel, start, linia, [](_SOURCE &) {},
+            [](const _SOURCE &r) { return r.Tytul; });
+}
+
+void PrzebiegiGedcom::WczytajZdjecia(_Gedcom &dane)
+{
+    const auto linia = [](_PICTURE &r, qsizetype, const LiniaGedcom &l) {
+        if (l.Poziom != u"1")
+            return;
+        if (l.Znacznik == u"PATH")
+            r.Sciezka = l.Wartosc.toString();
+        else if (l.Znacznik == u"NAME")
+            r.Nazwa = l.Wartosc.toString();
+        else if (l.Znacznik == u"DESCRIPTION")
+            r.Opis = l.Wartosc.toString();
+    };
+    przejdz(Rodzaj::Zdjecie, dane.RekordyZdjec, [] {}, linia, [](_PICTURE &) {},
+            [](const _PICTURE &r) { return r.Nazwa; });
+}

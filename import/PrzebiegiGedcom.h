@@ -1,0 +1,64 @@
+#pragma once
+
+// The record passes: they walk the lines of a loaded GEDCOM file and copy
+// what they understand of its INDI, FAM, SOUR and "Picture" records, as
+// texts, into the record store.
+
+#include "BledyGedcom.h"
+#include "Gedcom.h"
+#include "LinieGedcom.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class PrzebiegiGedcom
+{
+public:
+    /// Gives the numbered text with that number (the event names 499-507).
+    using TekstNumerowany = std::function<QString(int numer)>;
+
+    /// Passes over these lines (which must outlive them), naming events
+    /// with the numbered texts.
+    PrzebiegiGedcom(const LinieGedcom &linie, const TekstNumerowany &tekst);
+
+    /// Empties the store, then fills it: the INDI, FAM, SOUR and Picture
+    /// passes in this order. A record in which an error arises is left out
+    /// and its error recorded; the passes go on with the next record.
+    void Wczytaj(_Gedcom &dane);
+
+    /// The errors of the records left out by the last Wczytaj.
+    const BledyGedcom &Bledy() const { return m_bledy; }
+
+private:
+    enum class Rodzaj { Osoba, Rodzina, Zrodlo, Zdjecie, Inny };
+    struct Poczatek
+    {
+        qsizetype indeks; ///< the record's level-0 line
+        Rodzaj rodzaj;
+    };
+
+    void WczytajOsoby(_Gedcom &dane);
+    void WczytajRodziny(_Gedcom &dane);
+    void WczytajZrodla(_Gedcom &dane);
+    void WczytajZdjecia(_Gedcom &dane);
+
+    void znajdzRekordy();
+    template <class Rekord, class Start, class Linia, class Koniec, class Nazwa>
+    void przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start start, Linia linia, Koniec koniec, Nazwa nazwa);
+    template <class Obsluga>
+    void przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &naglowek, Obsluga obsluga) const;
+
+    _Multimedia czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const;
+    _ODWOLANIE czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const;
+    QString podtag(qsizetype indeks, QStringView znacznik) const;
+    QString podtagBezposredni(qsizetype indeks, QStringView znacznik) const;
+    const QString &nazwaZdarzenia(int numer) const;
+
+    const LinieGedcom &m_linie;
+    std::array<QString, 9> m_nazwyZdarzen; ///< numbered texts 499 to 507
+    std::vector<Poczatek> m_poczatki;
+    BledyGedcom m_bledy;
+};

@@ -1,0 +1,50 @@
+#include "TZdjecie.h"
+
+#include "Globals.h"
+#include "Pliki.h"
+#include "QMBaza.h"
+#include "TabelaAtrybutow.h"
+
+const TabelaAtrybutow<TZdjecie> &TZdjecie::Tabela()
+{
+    static const TabelaAtrybutow<TZdjecie> t{
+        {"Nazwa", 1, &TZdjecie::Nazwa},
+        {"Data", 2, &TZdjecie::Data},
+        {"Opis", 3, &TZdjecie::Opis},
+        {"Plik", 4, &TZdjecie::m_plik},
+        {"Prywatne", 5, &TZdjecie::Prywatne, 10},
+        {"Typ", 10, &TZdjecie::Typ, 1},
+        {"Domyslne", 11, std::monostate()},
+        {"Kategoria", 20, &TZdjecie::Kategoria},
+    };
+    return t;
+}
+
+void TZdjecie::KatalogAtrybutow(ListaAtrybutow &lista, bool wyczysc)
+{
+    Tabela().DodajDoKatalogu(lista, wyczysc);
+}
+
+void TZdjecie::UstawAtrybut(TZdjecie &zdjecie, int kod, const QString &wartosc)
+{
+    Tabela().Ustaw(zdjecie, kod, wartosc);
+}
+
+QString TZdjecie::Plik(bool jakZapisany) const
+{
+    return jakZapisany ? m_plik : RozwinSciezke(m_plik, QString());
+}
+
+void TZdjecie::UstawPlik(const QString &plik)
+{
+    m_plik = plik;
+    if (gBaza)
+        gBaza->UstawZmianyZdjec();
+}
+
+void TZdjecie::UstawNazwe(const QString &nazwa)
+{
+    Nazwa = nazwa;
+    if (gBaza)
+        gBaza->UstawZmianyZdjec();
+}

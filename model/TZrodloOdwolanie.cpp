@@ -1,0 +1,19 @@
+#include "TZrodloOdwolanie.h"
+
+#include "Pliki.h"
+
+void TZrodloOdwolanie::UstawPlik(int ktory, const QString &plik)
+{
+    if (ktory == 1)
+        m_plik = plik;
+    else if (ktory == 2)
+        m_plik2 = plik;
+}
+
+QString TZrodloOdwolanie::Plik(int ktory, bool jakZapisany) const
+{
+    if (ktory != 1 && ktory != 2)
+        return QString();
+    const QString &plik = ktory == 1 ? m_plik : m_plik2;
+    return jakZapisany ? plik : RozwinSciezke(plik, QString());
+}

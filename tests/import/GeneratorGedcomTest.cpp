@@ -1,0 +1,56 @@
+#include "GedcomTestUtil.h"
+#include "GeneratorGedcom.h"
+
+#include <QSet>
+
+#include <sstream>
+
+namespace {
+
+TEST(GeneratorGedcom, WritesAFileTheReaderTakesWhole)
+{
+    std::ostringstream strumien;
+    OpcjeGeneratora opcje;
+    opcje.liczbaOsob = 3000;
+    const StatystykaGeneratora s = GenerujGedcom(strumien, opcje);
+    EXPECT_EQ(s.osoby, 3000);
+    EXPECT_GT(s.rodziny, 500);
+
+    const std::string tekst = strumien.str();
+    const auto w = wczytajTekst(QByteArray::fromStdString(tekst));
+    EXPECT_EQ(w->plik.UzyteKodowanie(), PlikGedcom::Kodowanie::Utf8);
+    EXPECT_EQ(w->bledy.Liczba(), 0);
+    ASSERT_EQ(w->dane.RekordyOsob.size(), size_t(s.osoby));
+    ASSERT_EQ(w->dane.RekordyRodzin.size(), size_t(s.rodziny));
+    EXPECT_EQ(w->dane.RekordyZrodel.size(), size_t(s.zrodla));
+
+    // Every spouse and child of every family is a person of the file, and
+    // every citation names a source of the file.
+    size_t dzieci = 0;
+    for (const _Fam &f : w->dane.RekordyRodzin) {
+        EXPECT_NE(w->dane.ZnajdzOsobe(f.Maz), nullptr);
+        EXPECT_NE(w->dane.ZnajdzOsobe(f.Zona), nullptr);
+        for (const QString &d : f.ListaDzieci)
+            EXPECT_NE(w->dane.ZnajdzOsobe(d), nullptr);
+        dzieci += f.ListaDzieci.size();
+    }
+    EXPECT_GT(dzieci, size_t(s.osoby) / 3);
+    QSet<QString> zrodla;
+    for (const _SOURCE &z : w->dane.RekordyZrodel)
+        zrodla.insert(z.Odnosnik);
+    size_t cytowania = 0;
+    for (const _Osoba &o : w->dane.RekordyOsob) {
+        EXPECT_FALSE(o.Nazwisko.isEmpty());
+        EXPECT_FALSE(o.DataUrodzenia.isEmpty());
+        for (const _ODWOLANIE &c : o.ListaOdwolan)
+            EXPECT_TRUE(zrodla.contains(c.OdnosnikZrodla));
+        cytowania += o.ListaOdwolan.size();
+    }
+    EXPECT_GT(cytowania, 0u);
+
+    std::ostringstream drugi;
+    GenerujGedcom(drugi, opcje);
+    EXPECT_EQ(drugi.str(), tekst) << "the same seed gives the same file";
+}
+
+} // namespace

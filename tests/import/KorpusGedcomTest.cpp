@@ -1,0 +1,133 @@
+// Public GEDCOM files written by other programs: each is read into the record
+// store and checked as a family historian would look at it.
+#include "GedcomTestUtil.h"
+
+#include <QDir>
+
+namespace {
+
+using Kodowanie = PlikGedcom::Kodowanie;
+
+QString korpus(const char *nazwa)
+{
+    return QStringLiteral(ARVELIN_SOURCE_DIR "/../shared/corpus/gedcom/") + QString::fromLatin1(nazwa);
+}
+
+class KorpusGedcom : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!QDir(korpus("")).exists())
+            GTEST_SKIP() << "the GEDCOM corpus is not beside the source tree";
+    }
+};
+
+TEST_F(KorpusGedcom, EveryFileReadsWithItsRecordCounts)
+{
+    struct Plik
+    {
+        const char *nazwa;
+        Kodowanie kodowanie;
+        size_t osoby, rodziny, zrodla;
+    };
+    const Plik pliki[] = {
+        {"555SAMPLE.GED", Kodowanie::Utf8, 3, 2, 1},
+        {"555SAMPLE16LE.GED", Kodowanie::Utf16LE, 3, 2, 1},
+        {"MINIMAL555.GED", Kodowanie::Utf8, 0, 0, 0},
+        {"TGC551LF.ged", Kodowanie::Ansel, 15, 7, 2},
+        {"TGC55CLF.ged", Kodowanie::Ansel, 15, 7, 2},
+        {"ansel_specified.ged", Kodowanie::Ansel, 0, 0, 0},
+        {"utf16le_bom.ged", Kodowanie::Utf16LE, 0, 0, 0},
+        {"utf8_bom.ged", Kodowanie::Utf8, 0, 0, 0},
+    };
+    for (const Plik &p : pliki) {
+        const auto w = wczytajPlik(korpus(p.nazwa));
+        EXPECT_EQ(w->plik.UzyteKodowanie(), p.kodowanie) << p.nazwa;
+        EXPECT_EQ(w->dane.RekordyOsob.size(), p.osoby) << p.nazwa;
+        EXPECT_EQ(w->dane.RekordyRodzin.size(), p.rodziny) << p.nazwa;
+        EXPECT_EQ(w->dane.RekordyZrodel.size(), p.zrodla) << p.nazwa;
+        EXPECT_EQ(w->bledy.Liczba(), 0) << p.nazwa << ": " << w->bledy.Komunikat().toStdString();
+        EXPECT_TRUE(w->plik.Naglowek().Zakonczony) << p.nazwa;
+    }
+}
+
+TEST_F(KorpusGedcom, Sample555InUtf8AndUtf16)
+{
+    for (const char *nazwa : {"555SAMPLE.GED", "555SAMPLE16LE.GED"}) {
+        const auto w = wczytajPlik(korpus(nazwa));
+        _Osoba *robert = w->dane.ZnajdzOsobe(QStringLiteral("@I1@"));
+        ASSERT_NE(robert, nullptr) << nazwa;
+        EXPECT_EQ(robert->Imiona, QStringLiteral("Robert Eugene")) << nazwa;
+        EXPECT_EQ(robert->Nazwisko, QStringLiteral("Williams")) << nazwa;
+        EXPECT_EQ(robert->Plec, QStringLiteral("M")) << nazwa;
+        EXPECT_EQ(robert->DataUrodzenia, QStringLiteral("02-10-1822")) << nazwa;
+        EXPECT_EQ(robert->MiejsceUrodzenia, QStringLiteral("Weston, Madison, Connecticut, United States of America"))
+            << nazwa;
+        EXPECT_EQ(robert->DataZgonu, QStringLiteral("14-04-1905")) << nazwa;
+        EXPECT_TRUE(robert->Zmarla) << nazwa;
+        ASSERT_EQ(robert->ListaOdwolan.size(), 1u) << nazwa;
+        EXPECT_EQ(robert->ListaOdwolan[0].Strona, QStringLiteral("Sec. 2, p. 45")) << nazwa;
+        EXPECT_EQ(robert->ListaOdwolan[0].Typ, QStringLiteral("T503")) << nazwa;
+        EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->DataUrodzenia, QStringLiteral("przed 1828"));
+
+        const _Fam &f1 = w->dane.RekordyRodzin[0];
+        EXPECT_EQ(f1.Maz, QStringLiteral("@I1@")) << nazwa;
+        EXPECT_EQ(f1.Zona, QStringLiteral("@I2@")) << nazwa;
+        EXPECT_EQ(f1.ListaDzieci, std::vector<QString>{QStringLiteral("@I3@")}) << nazwa;
+        EXPECT_EQ(f1.SlubData, QStringLiteral("12-1859")) << nazwa;
+
+        const _SOURCE &s1 = w->dane.RekordyZrodel[0];
+        EXPECT_EQ(s1.Tytul, QStringLiteral("Madison County Birth, Death, and Marriage Records")) << nazwa;
+        EXPECT_EQ(s1.Skrot, QStringLiteral("Madison BMD Records")) << nazwa;
+        EXPECT_EQ(s1.Sygnatura, QStringLiteral("13B-1234.01")) << nazwa;
+    }
+}
+
+TEST_F(KorpusGedcom, TortureTestInAnsel)
+{
+    const auto w = wczytajPlik(korpus("TGC55CLF.ged"));
+    // Two NAME structures: the second, without GIVN and SURN, replaces the
+    // name value; the parts come from the first.
+    const _Osoba *joseph = w->dane.ZnajdzOsobe(QStringLiteral("@PERSON1@"));
+    ASSERT_NE(joseph, nullptr);
+    EXPECT_EQ(joseph->Nazwa, QStringLiteral("William John /Smith/"));
+    EXPECT_EQ(joseph->Imiona, QStringLiteral("Joseph"));
+    EXPECT_EQ(joseph->Nazwisko, QStringLiteral("Torture"));
+    EXPECT_EQ(joseph->Tytul, QStringLiteral("Prof."));
+    EXPECT_EQ(joseph->DataUrodzenia, QStringLiteral("31-12-1965"));
+    EXPECT_EQ(joseph->MiejsceUrodzenia, QStringLiteral("Salt Lake City, UT, USA"));
+    ASSERT_GE(joseph->ListaOdwolan.size(), 2u);
+    const _ODWOLANIE &c = joseph->ListaOdwolan[1];
+    EXPECT_EQ(c.Strona, QStringLiteral("55"));
+    EXPECT_EQ(c.Typ, QStringLiteral("Event type cited in source"));
+    EXPECT_EQ(c.WpisData, QStringLiteral("01-01-1900"));
+    // The blank at the CONC split is kept.
+    EXPECT_EQ(c.WpisTekst, QStringLiteral("Here is some text from the source specific to this source citation.\r\n"
+                                          "Here is more text but on a new line."));
+    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I13@"))->Nazwa, QStringLiteral("Lucy Special /ANSEL/"));
+
+    // The note records, which the passes do not keep, show the decoding.
+    QString tekst;
+    for (qsizetype i = 0; i < w->plik.Linie().Liczba(); ++i)
+        {
+        tekst += w->plik.Linie().Linia(i);
+        tekst += u'\n';
+    }
+    EXPECT_TRUE(tekst.contains(QStringLiteral("\u00C1B\u0301\u0106D\u0301\u00C9"))) << "acute accents";
+    EXPECT_TRUE(tekst.contains(QStringLiteral("slash l - uppercase (Ł)")));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("es zet (ß)")));
+}
+
+TEST_F(KorpusGedcom, EncodingProbes)
+{
+    const auto ansel = wczytajPlik(korpus("ansel_specified.ged"));
+    ASSERT_EQ(ansel->plik.Linie().Liczba(), 6);
+    EXPECT_EQ(ansel->plik.Linie().Linia(4).toString(), QStringLiteral("0 TEXT a \u00DEo\u030Arn in my side"));
+
+    const auto utf16 = wczytajPlik(korpus("utf16le_bom.ged"));
+    EXPECT_EQ(utf16->plik.Naglowek().Char, QStringLiteral("UNICODE"));
+    EXPECT_EQ(utf16->plik.Linie().Linia(0).toString(), QStringLiteral("0 HEAD"));
+}
+
+} // namespace

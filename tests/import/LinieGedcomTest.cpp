@@ -1,0 +1,96 @@
+#include "ConvertError.h"
+#include "GedcomTestUtil.h"
+#include "LinieGedcom.h"
+
+namespace {
+
+TEST(RozbijLinie, SplitsLevelTagAndValue)
+{
+    struct Przypadek
+    {
+        QString linia, poziom, znacznik, wartosc, surowa;
+    };
+    const QString dlugi(3000, u'x');
+    const Przypadek przypadki[] = {
+        {QStringLiteral("0 @I1@ INDI"), QStringLiteral("0"), QStringLiteral("@I1@"), QStringLiteral("INDI"), QStringLiteral("INDI")},
+        {QStringLiteral("1 BIRT"), QStringLiteral("1"), QStringLiteral("BIRT"), {}, {}},
+        {QStringLiteral("2 DATE 12 MAY 1850"), QStringLiteral("2"), QStringLiteral("DATE"), QStringLiteral("12 MAY 1850"), QStringLiteral("12 MAY 1850")},
+        // Runs of blanks between the parts are one separator: the
+        // cross-reference stays whole.
+        {QStringLiteral("0  @I1@ INDI"), QStringLiteral("0"), QStringLiteral("@I1@"), QStringLiteral("INDI"), QStringLiteral("INDI")},
+        {QStringLiteral("0  X   INDI"), QStringLiteral("0"), QStringLiteral("X"), QStringLiteral("INDI"), QStringLiteral("  INDI")},
+        {QStringLiteral("\t 2 PLAC Kraków  "), QStringLiteral("2"), QStringLiteral("PLAC"), QStringLiteral("Kraków"), QStringLiteral("Kraków  ")},
+        {QStringLiteral("1 NAME Jan  /Kowalski/"), QStringLiteral("1"), QStringLiteral("NAME"), QStringLiteral("Jan  /Kowalski/"), QStringLiteral("Jan  /Kowalski/")},
+        {QStringLiteral("3 CONC  w polu "), QStringLiteral("3"), QStringLiteral("CONC"), QStringLiteral("w polu"), QStringLiteral(" w polu ")},
+        // A long value is kept whole.
+        {QStringLiteral("1 NOTE ") + dlugi, QStringLiteral("1"), QStringLiteral("NOTE"), dlugi, dlugi},
+    };
+    for (const Przypadek &p : przypadki) {
+        LiniaGedcom l;
+        RozbijLinie(p.linia, l);
+        EXPECT_EQ(l.Poziom.toString(), p.poziom) << p.linia.left(40).toStdString();
+        EXPECT_EQ(l.Znacznik.toString(), p.znacznik) << p.linia.left(40).toStdString();
+        EXPECT_EQ(l.Wartosc.toString(), p.wartosc) << p.linia.left(40).toStdString();
+        EXPECT_EQ(l.WartoscSurowa.toString(), p.surowa) << p.linia.left(40).toStdString();
+    }
+}
+
+TEST(RozbijLinie, LineWithoutBlankKeepsTheLevelAndTagBeforeIt)
+{
+    LiniaGedcom l;
+    RozbijLinie(u"2 DATE 1900", l);
+    RozbijLinie(u"TRLR", l);
+    EXPECT_EQ(l.Poziom.toString(), QStringLiteral("2"));
+    EXPECT_EQ(l.Znacznik.toString(), QStringLiteral("DATE"));
+    EXPECT_TRUE(l.Wartosc.isEmpty());
+}
+
+TEST(LinieGedcom, SplitsAtCrLfAndCrLfSkippingBlankLinesButKeepingNumbers)
+{
+    const LinieGedcom linie(QStringLiteral("a\r\n  b\rc\n\n \t \r\nd x\r\n"));
+    ASSERT_EQ(linie.Liczba(), 4);
+    const QString teksty[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d x")};
+    const int numery[] = {1, 2, 3, 6};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(linie.Linia(i).toString(), teksty[i]);
+        EXPECT_EQ(linie.NumerLinii(i), numery[i]);
+    }
+    EXPECT_EQ(LinieGedcom(QString()).Liczba(), 0);
+    EXPECT_EQ(LinieGedcom(QStringLiteral("\r\n\r\n")).Liczba(), 0);
+}
+
+TEST(CzytajPoziom, ReadsIntegersAndRejectsTheRest)
+{
+    EXPECT_EQ(CzytajPoziom(u"0"), 0);
+    EXPECT_EQ(CzytajPoziom(u"12"), 12);
+    EXPECT_EQ(CzytajPoziom(u"+1"), 1);
+    EXPECT_THROW(CzytajPoziom(u"x"), EConvertError);
+    EXPECT_THROW(CzytajPoziom(u""), EConvertError);
+    EXPECT_THROW(CzytajPoziom(u"99999999999"), EConvertError);
+}
+
+TEST(ZnajdzPodtag, AnyDepthOrDirectChildrenUpToTheBound)
+{
+    const LinieGedcom linie(QStringLiteral("1 BIRT\n"
+                                           "2 SOUR @S1@\n"
+                                           "3 DATA\n"
+                                           "4 DATE 1 JAN 1900\n"
+                                           "2 DATE 5 MAY 1850\n"
+                                           "1 DEAT\n"
+                                           "2 CAUS Tyfus\n"
+                                           "1 BURI\n"
+                                           "1 DATE 7 JUL 1901\n"));
+    EXPECT_EQ(ZnajdzPodtag(linie, 1, u"DATE", 1, false), QStringLiteral("1 JAN 1900"));
+    EXPECT_EQ(ZnajdzPodtag(linie, 1, u"DATE", 1, true), QStringLiteral("5 MAY 1850"));
+    EXPECT_EQ(ZnajdzPodtag(linie, 1, u"CAUS", 1, true), QString());
+    EXPECT_EQ(ZnajdzPodtag(linie, 6, u"CAUS", 1, true), QStringLiteral("Tyfus"));
+    // The line at the bound is still looked at, but it is no direct child.
+    EXPECT_EQ(ZnajdzPodtag(linie, 8, u"DATE", 1, false), QStringLiteral("7 JUL 1901"));
+    EXPECT_EQ(ZnajdzPodtag(linie, 8, u"DATE", 1, true), QString());
+    EXPECT_EQ(ZnajdzPodtag(linie, 9, u"DATE", 1, false), QString());
+
+    const LinieGedcom zle(QStringLiteral("1 BIRT\nx DATE 1900\n"));
+    EXPECT_THROW(ZnajdzPodtag(zle, 1, u"PLAC", 1, false), EConvertError);
+}
+
+} // namespace

@@ -1,0 +1,325 @@
+#include "GedcomTestUtil.h"
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+TEST(RozdzielImieNazwisko, SplitsTheNameValue)
+{
+    struct Przypadek
+    {
+        QString nazwa, imiona, nazwisko;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("Jan /Kowalski/"), QStringLiteral("Jan "), QStringLiteral("Kowalski")},
+        // No slashes: given names only.
+        {QStringLiteral("Jan Maria"), QStringLiteral("Jan Maria"), QString()},
+        // No closing slash: the surname runs to the end.
+        {QStringLiteral("Jan /Kowalski"), QStringLiteral("Jan "), QStringLiteral("Kowalski")},
+        // Text after the closing slash is no part of the surname.
+        {QStringLiteral("Jan /Kowalski/ Jr."), QStringLiteral("Jan "), QStringLiteral("Kowalski")},
+        {QStringLiteral("/Kowalski/ Jan"), QStringLiteral("Jan"), QStringLiteral("Kowalski")},
+        {QStringLiteral("/Kowalski/"), QString(), QStringLiteral("Kowalski")},
+    };
+    for (const Przypadek &p : przypadki) {
+        _Osoba o;
+        o.Nazwa = p.nazwa;
+        o.RozdzielImieNazwisko();
+        EXPECT_EQ(o.Imiona, p.imiona) << p.nazwa.toStdString();
+        EXPECT_EQ(o.Nazwisko, p.nazwisko) << p.nazwa.toStdString();
+        EXPECT_EQ(o.NazwiskoRodowe, p.nazwisko) << p.nazwa.toStdString();
+    }
+    _Osoba zGivn;
+    zGivn.Nazwa = QStringLiteral("Jan /Kowalski/");
+    zGivn.Imiona = QStringLiteral("Janusz");
+    zGivn.RozdzielImieNazwisko();
+    EXPECT_EQ(zGivn.Imiona, QStringLiteral("Janusz"));
+    EXPECT_EQ(zGivn.Nazwisko, QString());
+}
+
+TEST(PrzebiegOsob, NamesAndNameTypes)
+{
+    const auto w = wczytajTekst("0 @I1@ INDI\n"
+                                "1 NAME Anna /Nowak/\n"
+                                "2 TYPE maiden\n"
+                                "1 NAME Anna Maria /Kowalska/\n"
+                                "2 FONE Ana\n"
+                                "3 TYPE kana\n"
+                                "2 GIVN Anna\n"
+                                "2 MIDDLE Maria\n"
+                                "2 SURN Kowalska\n"
+                                "2 NPFX dr\n"
+                                "2 NSFX jr\n"
+                                "2 _MARNM Wiśniewska\n"
+                                "1 NAME Hanka /Zamężna/\n"
+                                "2 TYPE married\n"
+                                "2 SURN Zamężna\n"
+                                "1 SEX f\n");
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
+    const _Osoba &o = w->dane.RekordyOsob[0];
+    EXPECT_EQ(o.Odnosnik, QStringLiteral("@I1@"));
+    EXPECT_EQ(o.NazwiskoRodowe, QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(o.Nazwa, QStringLiteral("Anna Maria /Kowalska/"));
+    EXPECT_EQ(o.Imiona, QStringLiteral("Anna Maria"));
+    EXPECT_EQ(o.Nazwisko, QStringLiteral("Kowalska"));
+    EXPECT_EQ(o.Tytul, QStringLiteral("dr"));
+    EXPECT_EQ(o.Sufiks, QStringLiteral("jr"));
+    EXPECT_EQ(o.NazwiskoPoSlubie, QStringLiteral("Wiśniewska"));
+    EXPECT_EQ(o.Plec, QStringLiteral("f"));
+}
+
+TEST(PrzebiegOsob, EventsTakeTheirDetailsFromDirectChildren)
+{
+    const auto w = wczytajTekst("0 @I1@ INDI\n"
+                                "1 BIRT\n"
+                                "2 SOUR @S1@\n"
+                                "3 DATA\n"
+                                "4 DATE 1 JAN 1900\n"
+                                "3 PLAC Zły\n"
+                                "2 DATE 5 MAY 1850\n"
+                                "2 PLAC Kraków\n"
+                                "1 BAPM\n"
+                                "2 DATE ABT 1850\n"
+                                "1 DEAT Y\n"
+                                "2 SOUR @S2@\n"
+                                "3 CAUS not the cause\n"
+                                "1 BURI\n"
+                                "2 DATE BEF 3 MAR 1851\n"
+                                "2 PLAC Cmentarz Rakowicki\n"
+                                "1 OCCU kowal\n"
+                                "1 RELI rzymskokatolickie\n"
+                                "1 NATI polska\n"
+                                "1 RESI\n"
+                                "2 ADDR ul. Długa 5\n"
+                                "3 CITY Gdańsk\n"
+                                "3 POST 80-001\n"
+                                "3 CTRY Polska\n"
+                                "1 ADOP\n"
+                                "2 FAMC @F9@\n");
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
+    const _Osoba &o = w->dane.RekordyOsob[0];
+    EXPECT_EQ(o.DataUrodzenia, QStringLiteral("05-05-1850"));
+    EXPECT_EQ(o.MiejsceUrodzenia, QStringLiteral("Kraków"));
+    EXPECT_EQ(o.DataChrztu, QStringLiteral("około 1850"));
+    EXPECT_TRUE(o.Zmarla);
+    EXPECT_EQ(o.DataZgonu, QString());
+    EXPECT_EQ(o.PrzyczynaZgonu, QString());
+    EXPECT_EQ(o.DataPochowku, QStringLiteral("przed 03-03-1851"));
+    EXPECT_EQ(o.MiejscePochowku, QStringLiteral("Cmentarz Rakowicki"));
+    EXPECT_EQ(o.Zawod, QStringLiteral("kowal"));
+    EXPECT_EQ(o.Religia, QStringLiteral("rzymskokatolickie"));
+    EXPECT_EQ(o.Narodowosc, QStringLiteral("polska"));
+    EXPECT_EQ(o.Adres.Ulica, QStringLiteral("ul. Długa 5"));
+    EXPECT_EQ(o.Adres.Miejscowosc, QStringLiteral("Gdańsk"));
+    EXPECT_EQ(o.Adres.Kod, QStringLiteral("80-001"));
+    EXPECT_EQ(o.Adres.Panstwo, QStringLiteral("Polska"));
+    EXPECT_EQ(o.RodzinaAdopcyjna, QStringLiteral("@F9@"));
+
+    ASSERT_EQ(o.ListaOdwolan.size(), 2u);
+    EXPECT_EQ(o.ListaOdwolan[0].OdnosnikZrodla, QStringLiteral("@S1@"));
+    EXPECT_EQ(o.ListaOdwolan[0].Typ, QStringLiteral("T503"));
+    EXPECT_EQ(o.ListaOdwolan[0].WpisData, QStringLiteral("01-01-1900"));
+    EXPECT_EQ(o.ListaOdwolan[1].Typ, QStringLiteral("T505"));
+}
+
+TEST(PrzebiegOsob, NotesCitationsAndMedia)
+{
+    const auto w = wczytajTekst("0 @I1@ INDI\n"
+                                "1 NOTE Pierwsza część \n"
+                                "2 CONC druga\n"
+                                "2 CONT Nowa linia\n"
+                                "1 SEX M\n"
+                                "2 CONC not a note\n"
+                                "1 SOUR @S1@\n"
+                                "2 QUAY 3\n"
+                                "2 PAGE 12\n"
+                                "2 DATA\n"
+                                "3 DATE 2 FEB 1902\n"
+                                "3 TEXT Wpis z \n"
+                                "4 CONC księgi\n"
+                                "4 CONT druga linia\n"
+                                "1 SOUR @S2@\n"
+                                "2 EVEN BIRT\n"
+                                "2 QUAY wysoka\n"
+                                "1 OBJE\n"
+                                "2 FILE a.txt\n"
+                                "2 NOTE x\n"
+                                "3 CONT y\n"
+                                "1 OBJE @O1@\n"
+                                "1 TITL Hrabia\n"
+                                "1 PICTURES @P1@,\n"
+                                "2 CONC @P2@\n"
+                                "2 PRIMARY @P2@\n");
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
+    const _Osoba &o = w->dane.RekordyOsob[0];
+    EXPECT_EQ(o.Notatki, QStringLiteral("Pierwsza część druga") + crlf + QStringLiteral("Nowa linia"));
+
+    ASSERT_EQ(o.ListaOdwolan.size(), 2u);
+    const _ODWOLANIE &c = o.ListaOdwolan[0];
+    EXPECT_EQ(c.Wiarygodnosc, 3);
+    EXPECT_EQ(c.Strona, QStringLiteral("12"));
+    EXPECT_EQ(c.Typ, QString());
+    EXPECT_EQ(c.WpisData, QStringLiteral("02-02-1902"));
+    EXPECT_EQ(c.WpisTekst, QStringLiteral("Wpis z księgi") + crlf + QStringLiteral("druga linia"));
+    EXPECT_EQ(o.ListaOdwolan[1].Typ, QStringLiteral("BIRT"));
+    EXPECT_EQ(o.ListaOdwolan[1].Wiarygodnosc, 0);
+
+    ASSERT_EQ(o.ListaMultimediow.size(), 2u);
+    EXPECT_EQ(o.ListaMultimediow[0].Plik, QStringLiteral("a.txt"));
+    EXPECT_EQ(o.ListaMultimediow[0].Notatka, QStringLiteral("x") + crlf + QStringLiteral("y"));
+    // The line after a pointer-form OBJE belongs to the person, not the photo.
+    EXPECT_EQ(o.ListaMultimediow[1].Tytul, QString());
+    EXPECT_EQ(o.OdnosnikiZdjec, QStringLiteral("@P1@,@P2@"));
+    EXPECT_EQ(o.ZdjecieGlowne, QStringLiteral("@P2@"));
+}
+
+TEST(PrzebiegRodzin, SpousesChildrenEventsAndEndOfUnion)
+{
+    const auto w = wczytajTekst("0 @F1@ FAM\n"
+                                "1 HUSB @I1@\n"
+                                "1 WIFE @I2@\n"
+                                "1 CHIL @I3@\n"
+                                "1 CHIL @X9@\n"
+                                "1 CHIL @I4@\n"
+                                "1 ENGA\n"
+                                "2 DATE 1919\n"
+                                "1 MARR\n"
+                                "2 SOUR @S1@\n"
+                                "3 DATA\n"
+                                "4 DATE 1 JAN 1999\n"
+                                "2 DATE 12 JUN 1920\n"
+                                "2 PLAC Poznań\n"
+                                "1 ANUL\n"
+                                "2 DATE 1925\n"
+                                "1 DIV\n"
+                                "2 DATE 1930\n"
+                                "2 PLAC Łódź\n"
+                                "1 NOTE a\n"
+                                "2 CONT b\n"
+                                "1 OBJE\n"
+                                "2 FILE slub.jpg\n"
+                                "2 NOTE n\n"
+                                "3 CONC m\n"
+                                "1 SOUR @S2@\n");
+    ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
+    const _Fam &f = w->dane.RekordyRodzin[0];
+    EXPECT_EQ(f.Maz, QStringLiteral("@I1@"));
+    EXPECT_EQ(f.Zona, QStringLiteral("@I2@"));
+    EXPECT_EQ(f.ListaDzieci, (std::vector<QString>{QStringLiteral("@I3@"), QStringLiteral("@X9@"), QStringLiteral("@I4@")}));
+    EXPECT_EQ(f.Zareczyny, 1);
+    EXPECT_EQ(f.ZareczynyData, QStringLiteral("1919"));
+    EXPECT_EQ(f.Slub, 1);
+    EXPECT_EQ(f.SlubData, QStringLiteral("12-06-1920"));
+    EXPECT_EQ(f.SlubMiejsce, QStringLiteral("Poznań"));
+    EXPECT_EQ(f.Koniec, 2);
+    EXPECT_EQ(f.KoniecData, QStringLiteral("1930"));
+    EXPECT_EQ(f.KoniecMiejsce, QStringLiteral("Łódź"));
+    EXPECT_EQ(f.Notatki, QStringLiteral("a") + crlf + QStringLiteral("b"));
+    ASSERT_EQ(f.ListaMultimediow.size(), 1u);
+    EXPECT_EQ(f.ListaMultimediow[0].Notatka, QStringLiteral("nm"));
+    ASSERT_EQ(f.ListaOdwolan.size(), 2u);
+    EXPECT_EQ(f.ListaOdwolan[0].Typ, QStringLiteral("T499"));
+    EXPECT_EQ(f.ListaOdwolan[1].Typ, QString());
+}
+
+TEST(PrzebiegZrodelIZdjec, SourceAndPictureRecords)
+{
+    const auto w = wczytajTekst("0 @S1@ SOUR\n"
+                                "1 TITL Księga chrztów\n"
+                                "2 CONC not joined\n"
+                                "1 AUTH Proboszcz\n"
+                                "1 PUBL Parafia\n"
+                                "1 ABBR KCh\n"
+                                "1 REPO @R1@\n"
+                                "2 CALN 13B\n"
+                                "3 MEDI book\n"
+                                "1 TEXT Wpis \n"
+                                "2 CONC pierwszy\n"
+                                "2 CONT drugi\n"
+                                "0 @P1@ Picture\n"
+                                "1 PATH C:\\Zdjecia\\a.jpg\n"
+                                "1 NAME Portret\n"
+                                "1 DESCRIPTION Opis zdjęcia\n"
+                                "0 @P2@ PICTURE\n"
+                                "1 NAME not a picture record\n");
+    ASSERT_EQ(w->dane.RekordyZrodel.size(), 1u);
+    const _SOURCE &s = w->dane.RekordyZrodel[0];
+    EXPECT_EQ(s.Tytul, QStringLiteral("Księga chrztów"));
+    EXPECT_EQ(s.Autor, QStringLiteral("Proboszcz"));
+    EXPECT_EQ(s.Publikacja, QStringLiteral("Parafia"));
+    EXPECT_EQ(s.Skrot, QStringLiteral("KCh"));
+    EXPECT_EQ(s.Sygnatura, QStringLiteral("13B"));
+    EXPECT_EQ(s.Nosnik, QStringLiteral("book"));
+    EXPECT_EQ(s.Tekst, QStringLiteral("Wpis pierwszy") + crlf + QStringLiteral("drugi"));
+    ASSERT_EQ(w->dane.RekordyZdjec.size(), 1u);
+    const _PICTURE &p = w->dane.RekordyZdjec[0];
+    EXPECT_EQ(p.Odnosnik, QStringLiteral("@P1@"));
+    EXPECT_EQ(p.Sciezka, QStringLiteral("C:\\Zdjecia\\a.jpg"));
+    EXPECT_EQ(p.Nazwa, QStringLiteral("Portret"));
+    EXPECT_EQ(p.Opis, QStringLiteral("Opis zdjęcia"));
+}
+
+TEST(PrzejscieRekordow, RecordBoundariesAndKeywords)
+{
+    const auto w = wczytajTekst("0 @I0@ indi\n"
+                                "1 NAME Nie /Rekord/\n"
+                                "0 @I1@ INDI\n"
+                                "0 @I2@ INDI\n"
+                                "1 NAME Pierwszy /Drugi/\n"
+                                "\n"
+                                "   \n"
+                                "1 SEX M\n"
+                                "0 @I2@ INDI\n"
+                                "1 NAME Powtórzony /Drugi/\n"
+                                "0 @I3@ INDI\n"
+                                "1 NAME Ostatni /Bez Trlr/\n");
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 4u);
+    const _Osoba &pusty = w->dane.RekordyOsob[0];
+    EXPECT_EQ(pusty.Odnosnik, QStringLiteral("@I1@"));
+    EXPECT_EQ(pusty.PierwszaLinia, 3);
+    EXPECT_EQ(pusty.OstatniaLinia, 2);
+    EXPECT_EQ(w->dane.RekordyOsob[1].Plec, QStringLiteral("M"));
+    EXPECT_EQ(w->dane.RekordyOsob[1].PierwszaLinia, 4);
+    EXPECT_EQ(w->dane.RekordyOsob[1].OstatniaLinia, 5);
+    EXPECT_EQ(w->dane.RekordyOsob[3].Nazwisko, QStringLiteral("Bez Trlr"));
+    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->Nazwa, QStringLiteral("Pierwszy /Drugi/"));
+}
+
+TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
+{
+    const auto w = wczytajPlik(daneTestowe("bledy.ged"));
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 2u);
+    EXPECT_EQ(w->dane.RekordyOsob[0].Odnosnik, QStringLiteral("@I1@"));
+    EXPECT_EQ(w->dane.RekordyOsob[0].DataUrodzenia, QStringLiteral("01-01-1900"));
+    const _Osoba &nastepna = w->dane.RekordyOsob[1];
+    EXPECT_EQ(nastepna.Odnosnik, QStringLiteral("@I3@"));
+    EXPECT_EQ(nastepna.Plec, QStringLiteral("M"));
+    EXPECT_EQ(nastepna.Notatki, QString());
+    EXPECT_TRUE(nastepna.ListaMultimediow.empty());
+    ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
+    EXPECT_EQ(w->dane.RekordyRodzin[0].Odnosnik, QStringLiteral("@F2@"));
+    ASSERT_EQ(w->dane.RekordyZrodel.size(), 1u);
+    EXPECT_EQ(w->dane.RekordyZrodel[0].Tytul, QStringLiteral("Metryki"));
+
+    EXPECT_EQ(w->bledy.Liczba(), 3);
+    EXPECT_EQ(w->bledy.Komunikat(), QStringLiteral("Error GEDCOM! Anna /Zła/ line: 7\n"
+                                                   "Error GEDCOM!  line: 16\n"
+                                                   "Error GEDCOM! Księga line: 23"));
+}
+
+TEST(BledyRekordow, SummaryListsTheFirstTwentyAndCountsTheRest)
+{
+    QByteArray dane;
+    for (int i = 0; i < 25; ++i)
+        dane += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME Os" + QByteArray::number(i) + "\n1 BIRT\nx DATE 1\n";
+    const auto w = wczytajTekst(dane);
+    EXPECT_TRUE(w->dane.RekordyOsob.empty());
+    EXPECT_EQ(w->bledy.Liczba(), 25);
+    EXPECT_EQ(w->bledy.Pierwsze().size(), 20);
+    const QStringList linie = w->bledy.Komunikat().split(u'\n');
+    ASSERT_EQ(linie.size(), 21);
+    EXPECT_EQ(linie.front(), QStringLiteral("Error GEDCOM! Os0 line: 1"));
+    EXPECT_EQ(linie.back(), QStringLiteral("... 25 errors in all"));
+}
+
+} // namespace
