@@ -8,9 +8,15 @@
 #include <QFont>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PierwszyObiekt = 100;
+
+// A font size from a project file may be anything; beyond this no text
+// could be read anyway, and glyphs that large would cost much memory.
+constexpr double NajwiekszaCzcionka = 10000;
 
 // The inset of a person's photo area: a twentieth on every side.
 QRect wcietyObszar(const QRect &r)
@@ -92,8 +98,8 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
 void ulozObiekt(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane)
 {
     if (!dane.Line1.isEmpty() || dane.Picture.isEmpty()) {
-        u.linie.append({dane.Line1, ramka.W / 2, ramka.H / 2,
-                        static_cast<int>(dane.FontSize * 0.35 * szablon.Height / 297)});
+        const double rozmiar = dane.FontSize * 0.35 * szablon.Height / 297;
+        u.linie.append({dane.Line1, ramka.W / 2, ramka.H / 2, static_cast<int>(std::min(rozmiar, NajwiekszaCzcionka))});
         return;
     }
     u.zdjecie = true;

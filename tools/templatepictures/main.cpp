@@ -10,11 +10,13 @@
 #include "SzyfrPlikow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <cstdio>
@@ -73,8 +75,11 @@ bool generateTemplate(int id, const QString &folder)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // a build step needs no display
+    QTemporaryDir runtime; // keeps Qt quiet where the build has no session folder
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QGuiApplication app(argc, argv);
-    QImageReader::setAllocationLimit(0);
+    QImageReader::setAllocationLimit(1024);
     // The build runs several of these at once; threads inside each only contend.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     const QStringList args = app.arguments();

@@ -214,6 +214,8 @@ TEST(RysownikWywodu, ObiektyTekstIObrazek)
     EXPECT_EQ(t.czcionka, QStringLiteral("Georgia"));
     EXPECT_EQ(t.styl, 1);
     EXPECT_FALSE(t.zdjecie); // a text beats a picture
+    tekst.FontSize = 2147483647; // read from a file: capped, never overflowing
+    EXPECT_EQ(uloz(szablon(1), r, tekst).linie.first().rozmiar, 10000);
 
     Q_RamkaDane obrazek;
     obrazek.Picture = istniejacy;
