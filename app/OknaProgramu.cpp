@@ -3,9 +3,11 @@
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
 
+#include "TFormDostep.h"
 #include "TFormOProgramie.h"
 #include "TFormUstawieniaVX.h"
 #include "TFormZadaniaForm.h"
+#include "TfrmPreview.h"
 
 TFormZadaniaForm *FormZadaniaForm = nullptr;
 TFormOProgramie *FormOProgramie = nullptr;
@@ -15,6 +17,10 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
 {
     m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
     FormZadaniaForm = m_zadania.get();
+    m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
+    FormDostep = m_dostep.get();
+    m_podglad = std::make_unique<TfrmPreview>(m_zadania.get());
+    frmPreview = m_podglad.get();
     m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
     FormOProgramie = m_oProgramie.get();
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
@@ -29,6 +35,10 @@ OknaProgramu::~OknaProgramu()
     m_ustawienia.reset();
     FormOProgramie = nullptr;
     m_oProgramie.reset();
+    frmPreview = nullptr;
+    m_podglad.reset();
+    FormDostep = nullptr;
+    m_dostep.reset();
     FormZadaniaForm = nullptr;
     m_zadania.reset();
 }

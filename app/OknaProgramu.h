@@ -10,9 +10,11 @@
 
 #include <memory>
 
+class TFormDostep;
 class TFormOProgramie;
 class TFormUstawieniaVX;
 class TFormZadaniaForm;
+class TfrmPreview;
 
 extern TFormZadaniaForm *FormZadaniaForm;
 extern TFormOProgramie *FormOProgramie;
@@ -35,6 +37,8 @@ public:
 
 private:
     std::unique_ptr<TFormZadaniaForm> m_zadania;
+    std::unique_ptr<TFormDostep> m_dostep;
+    std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;
     std::unique_ptr<TFormUstawieniaVX> m_ustawienia;
 };
