@@ -75,8 +75,10 @@ int main(int argc, char **argv)
 
     // The floor: what any export must do at least.
     const double dekodowanie = najlepszy(razy, [&] { QImageReader(plikTla).read(); });
-    QImage probka(rozmiar, QImage::Format_RGB32);
-    probka.fill(Qt::white);
+    // A same-sized image with the picture's own content: a blank one would encode unrealistically fast.
+    QImageReader pomniejszony(plikTla);
+    pomniejszony.setScaledSize(rozmiar);
+    const QImage probka = pomniejszony.read().convertToFormat(QImage::Format_RGB32);
     const QString plikProbki = robocze.filePath("probka.jpg");
     const double kodowanie = najlepszy(razy, [&] {
         QImageWriter zapis(plikProbki, "jpeg");
