@@ -1,5 +1,6 @@
 #include "ModulDanych.h"
 
+#include "PomocnikiZdjec.h"
 #include "TDM.h"
 #include "TFormWczytywanieDanych.h"
 
@@ -11,6 +12,7 @@ ModulDanych::ModulDanych(QWidget *rodzicOkna)
 {
     DM = m_dm.get();
     FormWczytywanieDanych = m_okno.get();
+    m_dm->UstawSondeRozmiaruZdjecia(OdczytajRozmiarZdjecia);
     m_dm->UstawOknoPostepu([] {
         auto okno = std::make_unique<TFormWczytywanieDanych>();
         okno->show();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The data module: the reader of the other program's XML export, made once
-// after the start window together with the loading-progress dialog. A read
-// that is not silent shows a dialog of its own and closes it when it ends.
+// after the start window together with the loading-progress dialog. Group
+// photos are sized by the photo helpers; a read that is not silent shows a
+// dialog of its own and closes it when it ends.
 
 #include "LadowanieDanych.h"
 

@@ -6,6 +6,7 @@
 #include "TFormZadaniaForm.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -118,4 +119,39 @@ TEST_F(TFormWczytywanieDanychTest, TheStartWindowLoadsAnExportThroughTheDataModu
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].text.contains(plik));
     EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("ZDA_1")));
+}
+
+TEST_F(TFormWczytywanieDanychTest, MarkersStoredByTheirCentreAreSizedByThePicture)
+{
+    TFormZadaniaForm start(QStringLiteral("PL"));
+    ModulDanych modul(&start);
+    QImage obraz(64, 48, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    obraz.setDotsPerMeterX(3780); // 96 dots per inch
+    obraz.setDotsPerMeterY(3780);
+    QDir().mkpath(sciezka(QStringLiteral("multimedia")));
+    ASSERT_TRUE(obraz.save(sciezka(QStringLiteral("multimedia/grupa.jpg"))));
+    gUzyjFolderuMultimediow = true;
+    gFolderMultimediow = sciezka(QStringLiteral("multimedia")) + QLatin1Char('/');
+
+    const QString plik = sciezka(QStringLiteral("dane.qm8"));
+    zapiszPlik(plik, "<BazaQM8 ID=\"50\" Wersja=\"2\"><ZdjeciaGrupowe>"
+                     "<ZdjecieGrupowe ID=\"1\" Plik=\"[#]grupa.jpg\"><Znaczniki><Z X=\"100\" Y=\"100\"/></Znaczniki></ZdjecieGrupowe>"
+                     "<ZdjecieGrupowe ID=\"2\" Plik=\"[#]brak.png\"><Znaczniki><Z X=\"100\" Y=\"100\"/></Znaczniki></ZdjecieGrupowe>"
+                     "</ZdjeciaGrupowe></BazaQM8>");
+    QMBaza baza;
+    gBaza = &baza;
+    modul.CzytnikXml()(baza, plik);
+    gBaza = nullptr;
+    ASSERT_EQ(baza.LiczbaZdjecGrupowych(), 2);
+    const ZG_Element &zObrazem = baza.ZdjecieGrupowe(0)->Element(0);
+    EXPECT_EQ(zObrazem.W, 38);
+    EXPECT_EQ(zObrazem.H, 48);
+    EXPECT_EQ(zObrazem.X, 81);
+    EXPECT_EQ(zObrazem.Y, 76);
+    const ZG_Element &bezObrazu = baza.ZdjecieGrupowe(1)->Element(0);
+    EXPECT_EQ(bezObrazu.W, 40);
+    EXPECT_EQ(bezObrazu.H, 50);
+    EXPECT_EQ(bezObrazu.X, 80);
+    EXPECT_EQ(bezObrazu.Y, 75);
 }
