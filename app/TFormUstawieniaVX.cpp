@@ -1,6 +1,6 @@
 #include "TFormUstawieniaVX.h"
 
-#include "KoloryWindows.h"
+#include "PomocnikiZdjec.h"
 #include "Komunikaty.h"
 #include "OpcjeUstawien.h"
 #include "UiServices.h"
@@ -223,7 +223,7 @@ void TFormUstawieniaVX::UstawKolor(int kolor)
 {
     m_kolor = kolor;
     PanelKolor->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
-                                  .arg(KolorZWartosci(kolor).name()));
+                                  .arg(KolorRGB(kolor).name()));
 }
 
 QString TFormUstawieniaVX::wybierzPlikDoZapisu(const QString &filtr, int indeksFiltra, const QString &rozszerzenie,

@@ -1,6 +1,6 @@
 #include "WidgetUiServices.h"
 
-#include "KoloryWindows.h"
+#include "PomocnikiZdjec.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -71,7 +71,7 @@ QString WidgetUiServices::chooseFolder(const QString &title, const QString &star
 
 std::optional<int> WidgetUiServices::chooseColour(int colour)
 {
-    const QColor wybrany = QColorDialog::getColor(KolorZWartosci(colour), rodzic());
+    const QColor wybrany = QColorDialog::getColor(KolorRGB(colour), rodzic());
     if (!wybrany.isValid())
         return std::nullopt;
     return WartoscKoloru(wybrany);

@@ -102,6 +102,11 @@ QColor KolorRGB(int kolor)
     return KolorARGB(kolor, 255);
 }
 
+int WartoscKoloru(const QColor &kolor)
+{
+    return kolor.red() | (kolor.green() << 8) | (kolor.blue() << 16);
+}
+
 QColor KolorARGB(int kolor, int alfa)
 {
     const SkladoweKoloru s = RozlozKolor(kolor);

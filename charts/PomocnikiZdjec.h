@@ -30,6 +30,9 @@ SkladoweKoloru RozlozKolor(int kolor);
 // Returns the colour value as an opaque QColor.
 QColor KolorRGB(int kolor);
 
+// Returns the Windows colour value (red in the lowest byte) of a colour.
+int WartoscKoloru(const QColor &kolor);
+
 // Returns the colour value with the given alpha (0 to 255).
 QColor KolorARGB(int kolor, int alfa);
 
