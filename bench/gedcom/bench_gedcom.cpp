@@ -12,10 +12,10 @@
 #include "Globals.h"
 #include "ImportGedcom.h"
 #include "PlikGedcom.h"
+#include "PomiaryBench.h"
 #include "PrzebiegiGedcom.h"
 #include "QMBaza.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,35 +24,12 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int powtorzenia = 3;
-
-// Forgets the memory peak so far, so that each run has its own; false when
-// the system cannot.
-bool zerujSzczyt()
-{
-    malloc_trim(0);
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// The resident memory peak (VmHWM) in bytes.
-qint64 szczytPamieci()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &linia : f.readAll().split('\n')) {
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
-    }
-    return -1;
-}
 
 struct Pomiar
 {

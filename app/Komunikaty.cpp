@@ -1,0 +1,22 @@
+#include "Komunikaty.h"
+
+#include "Globals.h"
+
+QString TekstKomunikatu(const QString &klucz, const QString &wstawka)
+{
+    QString tekst = gJezyk.Pobierz(klucz);
+    const qsizetype miejsce = tekst.indexOf(QLatin1String("%s"));
+    if (miejsce >= 0)
+        tekst.replace(miejsce, 2, wstawka);
+    return tekst;
+}
+
+void PokazKomunikat(const QString &klucz, const QString &wstawka, MessageKind rodzaj)
+{
+    uiServices().showMessage(rodzaj, klucz, TekstKomunikatu(klucz, wstawka));
+}
+
+Answer Zapytaj(const QString &klucz, const QString &wstawka)
+{
+    return uiServices().ask(klucz, TekstKomunikatu(klucz, wstawka), gJezyk.Pobierz(QStringLiteral("TXT_UWAGA")));
+}

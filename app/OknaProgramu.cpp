@@ -1,0 +1,53 @@
+#include "OknaProgramu.h"
+
+#include "ModulDanych.h"
+#include "PobierzZdjecie.h"
+#include "Q_Projekt.h"
+
+#include "TFormDostep.h"
+#include "TFormGedcomImport.h"
+#include "TFormOProgramie.h"
+#include "TFormUstawieniaVX.h"
+#include "TFormZadaniaForm.h"
+#include "TfrmPreview.h"
+
+TFormZadaniaForm *FormZadaniaForm = nullptr;
+TFormOProgramie *FormOProgramie = nullptr;
+TFormUstawieniaVX *FormUstawieniaVX = nullptr;
+
+OknaProgramu::OknaProgramu(const QString &kodJezyka)
+{
+    m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
+    FormZadaniaForm = m_zadania.get();
+    m_modulDanych = std::make_unique<ModulDanych>(m_zadania.get());
+    m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
+    FormDostep = m_dostep.get();
+    m_gedcom = std::make_unique<TFormGedcomImport>(m_zadania.get());
+    FormGedcomImport = m_gedcom.get();
+    m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), m_gedcom->CzytnikGedcom());
+    m_podglad = std::make_unique<TfrmPreview>(m_zadania.get());
+    frmPreview = m_podglad.get();
+    m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
+    FormOProgramie = m_oProgramie.get();
+    m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
+    FormUstawieniaVX = m_ustawienia.get();
+    Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
+}
+
+OknaProgramu::~OknaProgramu()
+{
+    Q_Projekt::UstawPobieranieZdjec({});
+    FormUstawieniaVX = nullptr;
+    m_ustawienia.reset();
+    FormOProgramie = nullptr;
+    m_oProgramie.reset();
+    frmPreview = nullptr;
+    m_podglad.reset();
+    FormGedcomImport = nullptr;
+    m_gedcom.reset();
+    FormDostep = nullptr;
+    m_dostep.reset();
+    m_modulDanych.reset();
+    FormZadaniaForm = nullptr;
+    m_zadania.reset();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// The windows the program creates once at start, in a fixed order, and keeps
+// until it ends. The start window comes first: the others take its language
+// code and version. Each window is also reachable through its global. Photos
+// given by web address in project files go through the download cache while
+// the windows live.
+
+#include <QString>
+
+#include <memory>
+
+class ModulDanych;
+class TFormDostep;
+class TFormGedcomImport;
+class TFormOProgramie;
+class TFormUstawieniaVX;
+class TFormZadaniaForm;
+class TfrmPreview;
+
+extern TFormZadaniaForm *FormZadaniaForm;
+extern TFormOProgramie *FormOProgramie;
+extern TFormUstawieniaVX *FormUstawieniaVX;
+
+class OknaProgramu
+{
+public:
+    /// Creates every window in order, sets the globals and the photo download hook.
+    explicit OknaProgramu(const QString &kodJezyka = QStringLiteral("PL"));
+
+    /// Destroys the windows in reverse order (the start window last), clears the globals and the hook.
+    ~OknaProgramu();
+
+    OknaProgramu(const OknaProgramu &) = delete;
+    OknaProgramu &operator=(const OknaProgramu &) = delete;
+
+    /// The start window, the program's main window.
+    TFormZadaniaForm &Start() const { return *m_zadania; }
+
+private:
+    std::unique_ptr<TFormZadaniaForm> m_zadania;
+    std::unique_ptr<ModulDanych> m_modulDanych;
+    std::unique_ptr<TFormDostep> m_dostep;
+    std::unique_ptr<TFormGedcomImport> m_gedcom;
+    std::unique_ptr<TfrmPreview> m_podglad;
+    std::unique_ptr<TFormOProgramie> m_oProgramie;
+    std::unique_ptr<TFormUstawieniaVX> m_ustawienia;
+};

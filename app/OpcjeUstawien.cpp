@@ -1,0 +1,89 @@
+#include "OpcjeUstawien.h"
+
+#include "DelphiStrings.h"
+
+namespace {
+
+int indeksBezWielkosciLiter(const QStringList &lista, const QString &nazwa)
+{
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        if (lista.at(i).compare(nazwa, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+const QStringList &PolecaneCzcionki()
+{
+    static const QStringList czcionki = {
+        QStringLiteral("Arial"), QStringLiteral("Book Antiqua"), QStringLiteral("Times New Roman"),
+        QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Trebuchet MS"),
+        QStringLiteral("Segoe Print"), QStringLiteral("Segoe Script"), QStringLiteral("Segoe UI"),
+        QStringLiteral("Arial Unicode MS"), QStringLiteral("Comic Sans MS"), QStringLiteral("Lucida Sans Unicode"),
+        QStringLiteral("Calibri"), QStringLiteral("Cambria"), QStringLiteral("Bookman Old Style"),
+        QStringLiteral("Georgia"), QStringLiteral("Batang"), QStringLiteral("Microsoft Sans Serif"),
+    };
+    return czcionki;
+}
+
+ListaCzcionek ZbudujListeCzcionek(bool wszystkie, const QStringList &zainstalowane, const QString &nazwaCzcionki)
+{
+    ListaCzcionek lista;
+    if (wszystkie) {
+        lista.nazwy = zainstalowane;
+    } else {
+        for (const QString &polecana : PolecaneCzcionki()) {
+            const int i = indeksBezWielkosciLiter(zainstalowane, polecana);
+            if (i >= 0)
+                lista.nazwy.append(zainstalowane.at(i));
+        }
+    }
+    const int zainstalowana = indeksBezWielkosciLiter(zainstalowane, nazwaCzcionki);
+    if (zainstalowana >= 0 && indeksBezWielkosciLiter(lista.nazwy, nazwaCzcionki) < 0)
+        lista.nazwy.append(zainstalowane.at(zainstalowana));
+    for (const QString &nazwa : {nazwaCzcionki, QStringLiteral("Tahoma"), QStringLiteral("Verdana")}) {
+        lista.wybrana = indeksBezWielkosciLiter(lista.nazwy, nazwa);
+        if (lista.wybrana >= 0)
+            break;
+    }
+    return lista;
+}
+
+QString FolderZSeparatorem(const QString &folder)
+{
+    QString wynik = folder;
+    while (wynik.endsWith(QLatin1Char('/')))
+        wynik.chop(1);
+    return wynik + QLatin1Char('/');
+}
+
+int NajwiekszyMargines(bool a4)
+{
+    return (a4 ? 210 : 297) / 3;
+}
+
+std::optional<int> CzytajMargines(const QString &tekst, bool a4)
+{
+    int margines = 0;
+    if (!delphi::TryStrToInt(tekst, margines) || margines < 0 || margines > NajwiekszyMargines(a4))
+        return std::nullopt;
+    return margines;
+}
+
+bool HasloDozwolone(const QString &haslo)
+{
+    return std::all_of(haslo.begin(), haslo.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
+}
+
+std::optional<BladOpcji> SprawdzOpcje(int strona, const QString &plik, const QString &margines, bool a4)
+{
+    if (strona != 2 && strona != 3)
+        return std::nullopt;
+    if (delphi::Trim(plik).isEmpty())
+        return BladOpcji{QStringLiteral("TXT_BRAK_NAZWY_PLIKU"), QString()};
+    if (strona == 2 && !CzytajMargines(margines, a4))
+        return BladOpcji{QStringLiteral("TXT_MARGINES_ZAKRES"), QString::number(NajwiekszyMargines(a4))};
+    return std::nullopt;
+}

@@ -1,0 +1,315 @@
+#include "TFormUstawieniaVX.h"
+
+#include "PomocnikiZdjec.h"
+#include "Komunikaty.h"
+#include "OpcjeUstawien.h"
+#include "UiServices.h"
+#include "WygladOkien.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList zainstalowaneCzcionki()
+{
+    QStringList czcionki;
+    for (const QString &rodzina : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(rodzina))
+            czcionki.append(rodzina);
+    }
+    return czcionki;
+}
+
+/// A read-only edit with a "Zmień ..." button beside it.
+QHBoxLayout *poleZPrzyciskiem(QLineEdit *pole, QPushButton *przycisk)
+{
+    pole->setReadOnly(true);
+    auto *wiersz = new QHBoxLayout;
+    wiersz->addWidget(pole, 1);
+    wiersz->addWidget(przycisk);
+    return wiersz;
+}
+
+/// Lets only the characters the PDF password takes into the edit, typed or pasted.
+class WalidatorHasla : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &tekst, int &) const override { return HasloDozwolone(tekst) ? Acceptable : Invalid; }
+};
+
+} // namespace
+
+TFormUstawieniaVX::TFormUstawieniaVX(QWidget *rodzic)
+    : QDialog(rodzic)
+{
+    setWindowTitle(QStringLiteral("Ustawienia"));
+    UstawWygladOkna(this, QSize(575, 317));
+
+    m_strony = new QTabWidget(this);
+    m_stronaOgolne = zbudujStroneOgolne();
+    m_stronaPdf = zbudujStronePdf();
+    m_stronaObrazu = zbudujStroneObrazu();
+    m_strony->addTab(m_stronaOgolne, QStringLiteral("    &Ogólne     "));
+    m_strony->addTab(m_stronaPdf, QStringLiteral(" Ogólne "));
+    m_strony->addTab(m_stronaObrazu, QStringLiteral("Ogólne"));
+
+    AdvGlowButton5 = new QPushButton(QStringLiteral("Zapisz"), this);
+    QFont pogrubiona = AdvGlowButton5->font();
+    pogrubiona.setBold(true);
+    AdvGlowButton5->setFont(pogrubiona);
+    AdvGlowButton5->setDefault(true);
+    AdvGlowButton7 = new QPushButton(QStringLiteral("Zamknij"), this);
+    connect(AdvGlowButton5, &QPushButton::clicked, this, &TFormUstawieniaVX::AdvGlowButton4Click);
+    connect(AdvGlowButton7, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(AdvGlowButton5);
+    przyciski->addWidget(AdvGlowButton7);
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addWidget(m_strony, 1);
+    uklad->addLayout(przyciski);
+    SetupPage(0);
+}
+
+QWidget *TFormUstawieniaVX::zbudujStroneOgolne()
+{
+    auto *strona = new QWidget;
+    AdvEditProjektFolder = new QLineEdit;
+    AdvEditProjektFolder->installEventFilter(this);
+    auto *zmienFolder = new QPushButton(QStringLiteral("Zmień ..."));
+    connect(zmienFolder, &QPushButton::clicked, this, &TFormUstawieniaVX::AdvGlowButton2Click);
+
+    AdvComboBoxCzcionka = new QComboBox;
+    AdvComboBoxCzcionka->setMaxVisibleItems(16);
+    AdvGlowButtonBest = new QPushButton(QStringLiteral("Pokaż w liście  tylko zalecane czcionki"));
+    AdvGlowButtonAllFonts = new QPushButton(QStringLiteral("Pokaż w liście wszystkie czcionki"));
+    connect(AdvGlowButtonBest, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(false); });
+    connect(AdvGlowButtonAllFonts, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(true); });
+    auto *czcionki = new QVBoxLayout;
+    czcionki->addWidget(AdvGlowButtonBest, 0, Qt::AlignLeft);
+    czcionki->addWidget(AdvGlowButtonAllFonts, 0, Qt::AlignLeft);
+
+    PanelKolor = new QPushButton;
+    PanelKolor->setFixedSize(60, 22);
+    auto *zmienKolor = new QPushButton(QStringLiteral("Zmień ..."));
+    connect(PanelKolor, &QPushButton::clicked, this, &TFormUstawieniaVX::AdvGlowButton6Click);
+    connect(zmienKolor, &QPushButton::clicked, this, &TFormUstawieniaVX::AdvGlowButton6Click);
+    auto *kolor = new QHBoxLayout;
+    kolor->addWidget(PanelKolor);
+    kolor->addWidget(zmienKolor);
+    kolor->addStretch(1);
+
+    AdvOfficeCheckBoxNowaWersja = new QCheckBox(
+        QStringLiteral("Automatycznie sprawdzaj, czy jest nowa wersja programu\n(wymagane połączenie z Internetem)"));
+
+    auto *uklad = new QFormLayout(strona);
+    uklad->addRow(QStringLiteral("Folder na projekty:"), poleZPrzyciskiem(AdvEditProjektFolder, zmienFolder));
+    uklad->addRow(QStringLiteral("Domyślna czcionka:"), AdvComboBoxCzcionka);
+    uklad->addRow(QString(), czcionki);
+    uklad->addRow(QStringLiteral("Kolor opisów:"), kolor);
+    uklad->addRow(AdvOfficeCheckBoxNowaWersja);
+    UstawKolor(0);
+    return strona;
+}
+
+QWidget *TFormUstawieniaVX::zbudujStronePdf()
+{
+    auto *strona = new QWidget;
+    AdvEditPlikPDF = new QLineEdit;
+    AdvEditPlikPDF->installEventFilter(this);
+    auto *zmienPlik = new QPushButton(QStringLiteral("Zmień ..."));
+    connect(zmienPlik, &QPushButton::clicked, this, &TFormUstawieniaVX::AdvGlowButton1Click);
+
+    auto *papier = new QGroupBox(QStringLiteral(" Format papieru: "));
+    AdvOfficeRadioButtonA4 = new QRadioButton(QStringLiteral("A4"));
+    AdvOfficeRadioButtonA3 = new QRadioButton(QStringLiteral("A3"));
+    AdvOfficeRadioButtonA4->setChecked(true);
+    auto *papierUklad = new QHBoxLayout(papier);
+    papierUklad->addWidget(AdvOfficeRadioButtonA4);
+    papierUklad->addWidget(AdvOfficeRadioButtonA3);
+    papierUklad->addStretch(1);
+    connect(AdvOfficeRadioButtonA4, &QRadioButton::toggled, this, &TFormUstawieniaVX::ustawLimitMarginesu);
+
+    AdvEditMargines = new QLineEdit(QStringLiteral("0"));
+    AdvEditMargines->setAlignment(Qt::AlignRight);
+    AdvEditMargines->setMaximumWidth(60);
+    m_walidatorMarginesu = new QIntValidator(0, NajwiekszyMargines(true), AdvEditMargines);
+    AdvEditMargines->setValidator(m_walidatorMarginesu);
+
+    AdvEditHaslo = new QLineEdit;
+    AdvEditHaslo->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    AdvEditHaslo->setValidator(new WalidatorHasla(AdvEditHaslo));
+    auto *uwagaHasla = new QLabel(QStringLiteral("Tylko znaki ASCII: litery bez polskich znaków, cyfry, spacja i symbole."));
+    uwagaHasla->setWordWrap(true);
+
+    auto *uklad = new QFormLayout(strona);
+    uklad->addRow(QStringLiteral("Nazwa pliku PDF:"), poleZPrzyciskiem(AdvEditPlikPDF, zmienPlik));
+    uklad->addRow(papier);
+    uklad->addRow(QStringLiteral("Margines [mm]"), AdvEditMargines);
+    uklad->addRow(QStringLiteral("Hasło od otwarcia pliku:"), AdvEditHaslo);
+    uklad->addRow(QString(), uwagaHasla);
+    return strona;
+}
+
+QWidget *TFormUstawieniaVX::zbudujStroneObrazu()
+{
+    auto *strona = new QWidget;
+    AdvEditJPEG = new QLineEdit;
+    AdvEditJPEG->installEventFilter(this);
+    AdvGlowButton3 = new QPushButton(QStringLiteral("Zmień ..."));
+    connect(AdvGlowButton3, &QPushButton::clicked, this, &TFormUstawieniaVX::ZapiszDoJPEG);
+    auto *uklad = new QFormLayout(strona);
+    uklad->addRow(QStringLiteral("Nazwa pliku:"), poleZPrzyciskiem(AdvEditJPEG, AdvGlowButton3));
+    return strona;
+}
+
+void TFormUstawieniaVX::SetupPage(int strona)
+{
+    const struct { QWidget *widok; const char *tytul; } strony[] = {
+        {m_stronaOgolne, "Ustawienia programu"},
+        {m_stronaPdf, "Eksport PDF"},
+        {m_stronaObrazu, "Eksport do formatu JPEG, BMP"},
+    };
+    m_strona = strona >= 1 && strona <= 3 ? strona : 0;
+    for (int i = 0; i < 3; ++i)
+        m_strony->setTabVisible(i, i + 1 == m_strona);
+    if (m_strona == 0)
+        return;
+    m_strony->setCurrentWidget(strony[m_strona - 1].widok);
+    setWindowTitle(QString::fromUtf8(strony[m_strona - 1].tytul));
+    if (m_strona == 1)
+        WypelnijListeCzcionek(false);
+}
+
+void TFormUstawieniaVX::WypelnijListeCzcionek(bool wszystkie)
+{
+    const ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, zainstalowaneCzcionki(), NazwaCzcionki);
+    AdvComboBoxCzcionka->clear();
+    AdvComboBoxCzcionka->addItems(lista.nazwy);
+    AdvComboBoxCzcionka->setCurrentIndex(lista.wybrana);
+}
+
+void TFormUstawieniaVX::AdvGlowButton2Click()
+{
+    const QString folder = uiServices().chooseFolder(QStringLiteral("Folder na projekty"), AdvEditProjektFolder->text());
+    if (!folder.isEmpty())
+        AdvEditProjektFolder->setText(FolderZSeparatorem(folder));
+}
+
+void TFormUstawieniaVX::AdvGlowButton6Click()
+{
+    if (const std::optional<int> kolor = uiServices().chooseColour(m_kolor))
+        UstawKolor(*kolor);
+}
+
+void TFormUstawieniaVX::UstawKolor(int kolor)
+{
+    m_kolor = kolor;
+    PanelKolor->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid #808080;")
+                                  .arg(KolorRGB(kolor).name()));
+}
+
+QString TFormUstawieniaVX::wybierzPlikDoZapisu(const QString &filtr, int indeksFiltra, const QString &rozszerzenie,
+                                              QString &ostatniFolder)
+{
+    FileDialogRequest zadanie;
+    zadanie.title = QStringLiteral("Zapisz jako");
+    zadanie.startFolder = ostatniFolder;
+    zadanie.filter = filtr;
+    zadanie.filterIndex = indeksFiltra;
+    zadanie.defaultSuffix = rozszerzenie;
+    const QString plik = uiServices().saveFileName(zadanie);
+    if (!plik.isEmpty())
+        ostatniFolder = QFileInfo(plik).absolutePath();
+    return plik;
+}
+
+void TFormUstawieniaVX::AdvGlowButton1Click()
+{
+    const QString plik = wybierzPlikDoZapisu(QStringLiteral("Pliki PDF|*.pdf"), 0, QStringLiteral("pdf"), m_folderPdf);
+    if (!plik.isEmpty())
+        AdvEditPlikPDF->setText(plik);
+}
+
+void TFormUstawieniaVX::ZapiszDoJPEG()
+{
+    const QString plik = wybierzPlikDoZapisu(
+        QStringLiteral("Pliki JPEG|*.jpeg|Pliki BMP|*.bmp|Wszystkie pliki (JPEG, BMP)|*jpeg; *.bmp"), 2,
+        QStringLiteral("jpeg"), m_folderObrazu);
+    if (!plik.isEmpty())
+        AdvEditJPEG->setText(plik);
+}
+
+void TFormUstawieniaVX::AdvGlowButton4Click()
+{
+    const QString plik = m_strona == 3 ? AdvEditJPEG->text() : AdvEditPlikPDF->text();
+    if (const std::optional<BladOpcji> blad = SprawdzOpcje(m_strona, plik, AdvEditMargines->text(), PapierA4())) {
+        PokazKomunikat(blad->klucz, blad->wstawka);
+        return;
+    }
+    accept();
+}
+
+bool TFormUstawieniaVX::PapierA4() const
+{
+    return AdvOfficeRadioButtonA4->isChecked();
+}
+
+int TFormUstawieniaVX::Margines() const
+{
+    return CzytajMargines(AdvEditMargines->text(), PapierA4()).value_or(0);
+}
+
+void TFormUstawieniaVX::ustawLimitMarginesu()
+{
+    m_walidatorMarginesu->setTop(NajwiekszyMargines(PapierA4()));
+}
+
+bool TFormUstawieniaVX::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    const bool dwuklik = zdarzenie->type() == QEvent::MouseButtonDblClick;
+    const bool enter = zdarzenie->type() == QEvent::KeyPress
+        && (static_cast<QKeyEvent *>(zdarzenie)->key() == Qt::Key_Return
+            || static_cast<QKeyEvent *>(zdarzenie)->key() == Qt::Key_Enter);
+    if (obiekt == AdvEditProjektFolder && (dwuklik || enter)) {
+        AdvGlowButton2Click();
+        return true;
+    }
+    if (obiekt == AdvEditPlikPDF && dwuklik) {
+        AdvGlowButton1Click();
+        return true;
+    }
+    if (obiekt == AdvEditJPEG && dwuklik) {
+        ZapiszDoJPEG();
+        return true;
+    }
+    return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TFormUstawieniaVX::showEvent(QShowEvent *zdarzenie)
+{
+    QDialog::showEvent(zdarzenie);
+    QWidget *fokus = m_strona == 1 ? static_cast<QWidget *>(AdvEditProjektFolder)
+                   : m_strona == 2 ? static_cast<QWidget *>(AdvGlowButton5)
+                   : m_strona == 3 ? static_cast<QWidget *>(AdvGlowButton3)
+                                   : nullptr;
+    if (fokus && fokus->isEnabled())
+        fokus->setFocus();
+}

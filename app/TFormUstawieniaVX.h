@@ -1,0 +1,101 @@
+#pragma once
+
+// The settings and export-options dialog: program settings (page 1), PDF
+// export options (page 2) and the picture export's file (page 3). It stores
+// nothing itself; callers fill it, show it and read it back on OK. Created
+// once, its controls keep their values from one showing to the next.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QIntValidator;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+class TFormUstawieniaVX : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFormUstawieniaVX(QWidget *rodzic = nullptr);
+
+    /// Shows only the tab of page 1, 2 or 3 and sets the caption; page 1 also
+    /// fills the font list with the recommended fonts. Another value hides every tab.
+    void SetupPage(int strona);
+
+    /// Fills the font list: every installed font when `wszystkie`, else the recommended ones.
+    void WypelnijListeCzcionek(bool wszystkie);
+
+    /// Opens the folder chooser at the folder in the edit.
+    void AdvGlowButton2Click();
+    /// Opens the colour dialog at the swatch colour.
+    void AdvGlowButton6Click();
+    /// Opens the save dialog for the PDF file.
+    void AdvGlowButton1Click();
+    /// Opens the save dialog for the picture file.
+    void ZapiszDoJPEG();
+    /// "Zapisz": closes with OK unless the page's values are refused (then says why).
+    void AdvGlowButton4Click();
+
+    /// The swatch colour, a Windows colour value.
+    int Kolor() const { return m_kolor; }
+    /// Sets the swatch colour (a Windows colour value).
+    void UstawKolor(int kolor);
+
+    /// Whether A4 paper is chosen (else A3).
+    bool PapierA4() const;
+    /// The margin in millimetres; 0 when the edit holds no valid margin.
+    int Margines() const;
+
+    /// The page chosen by SetupPage, 0 when none.
+    int Strona() const { return m_strona; }
+
+    /// The font the list should select; set before SetupPage(1).
+    QString NazwaCzcionki;
+
+    // Page 1
+    QLineEdit *AdvEditProjektFolder;
+    QComboBox *AdvComboBoxCzcionka;
+    QPushButton *AdvGlowButtonBest;
+    QPushButton *AdvGlowButtonAllFonts;
+    QPushButton *PanelKolor;
+    QCheckBox *AdvOfficeCheckBoxNowaWersja;
+    // Page 2
+    QLineEdit *AdvEditPlikPDF;
+    QRadioButton *AdvOfficeRadioButtonA4;
+    QRadioButton *AdvOfficeRadioButtonA3;
+    QLineEdit *AdvEditMargines;
+    QLineEdit *AdvEditHaslo;
+    // Page 3
+    QLineEdit *AdvEditJPEG;
+    QPushButton *AdvGlowButton3;
+    // Buttons
+    QPushButton *AdvGlowButton5;  ///< "Zapisz"
+    QPushButton *AdvGlowButton7;  ///< "Zamknij"
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void showEvent(QShowEvent *zdarzenie) override;
+
+private:
+    QWidget *zbudujStroneOgolne();
+    QWidget *zbudujStronePdf();
+    QWidget *zbudujStroneObrazu();
+    /// The file chosen in a save dialog that starts in `ostatniFolder` and remembers it.
+    QString wybierzPlikDoZapisu(const QString &filtr, int indeksFiltra, const QString &rozszerzenie,
+                                QString &ostatniFolder);
+    void ustawLimitMarginesu();
+
+    QTabWidget *m_strony;
+    QIntValidator *m_walidatorMarginesu;
+    QWidget *m_stronaOgolne;
+    QWidget *m_stronaPdf;
+    QWidget *m_stronaObrazu;
+    int m_strona = 0;
+    int m_kolor = 0;
+    QString m_folderPdf;
+    QString m_folderObrazu;
+};

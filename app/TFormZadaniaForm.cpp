@@ -1,0 +1,219 @@
+#include "TFormZadaniaForm.h"
+
+#include "DelphiDateFormat.h"
+#include "Globals.h"
+#include "KnownFolders.h"
+#include "Komunikaty.h"
+#include "OknaProgramu.h"
+#include "TFormOProgramie.h"
+#include "TFormUstawieniaVX.h"
+#include "WygladOkien.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+TFormZadaniaForm::TFormZadaniaForm(const QString &kodJezyka, QWidget *rodzic)
+    : QMainWindow(rodzic)
+{
+    WersjaProgramu = QStringLiteral("1.3.5.0");
+    gJezyk.KodJezyka = kodJezyka;
+    gTeksty.KodJezyka = kodJezyka;
+    gUzyjFolderuMultimediow = true;
+    setWindowTitle(gJezyk.Pobierz(QStringLiteral("APP_NAME")) + QStringLiteral(" -  v. ") + WersjaProgramu);
+    UstawFoldery();
+
+    OpenDialog2.title = QStringLiteral("Otwórz");
+    OpenDialog2.filter = QStringLiteral("Pliki projektów|*.pdr");
+    OpenDialog2.defaultSuffix = QStringLiteral("pdr");
+
+    zbudujMenu();
+    zbudujWnetrze();
+    PomocPDF1->setVisible(gTeksty.JestPolski());
+}
+
+void TFormZadaniaForm::zbudujMenu()
+{
+    QMenu *plik = menuBar()->addMenu(QStringLiteral("Plik"));
+    plik->addAction(QStringLiteral("Zamknij"), this, &TFormZadaniaForm::AdvGlowButton1Click);
+    QMenu *ustawienia = menuBar()->addMenu(QStringLiteral("Ustawienia"));
+    ustawienia->addAction(QStringLiteral("Ustawienia programu"), this, &TFormZadaniaForm::UstawieniaProgramu);
+    QMenu *pomoc = menuBar()->addMenu(QStringLiteral("Pomoc"));
+    pomoc->addAction(QStringLiteral("Pomoc"), this, &TFormZadaniaForm::Pomoc2Click);
+    PomocPDF1 = pomoc->addAction(QStringLiteral("Pomoc (PDF)"), this, &TFormZadaniaForm::PomocPDF1Click);
+    pomoc->addSeparator();
+    pomoc->addAction(QStringLiteral("Sprawdź, czy jest nowa wersja programu"), this,
+                     &TFormZadaniaForm::Sprawdczyjestnowawersjaprogramu1Click);
+    pomoc->addSeparator();
+    pomoc->addAction(QStringLiteral("O programie ..."), this, &TFormZadaniaForm::Oprogramie1Click);
+}
+
+void TFormZadaniaForm::zbudujWnetrze()
+{
+    auto *wnetrze = new QWidget;
+    UstawWygladOkna(wnetrze, QSize(668, 391));
+    setFont(wnetrze->font());
+    setCentralWidget(wnetrze);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto *obraz = new ObrazProgramu;
+    obraz->setFixedSize(300, 210);
+
+    const auto przycisk = [](const QString &tekst) {
+        auto *p = new QPushButton(tekst);
+        p->setFlat(true);
+        QFont czcionka(QStringLiteral("Tahoma"));
+        czcionka.setPixelSize(21);
+        p->setFont(czcionka);
+        p->setCursor(Qt::PointingHandCursor);
+        p->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 12px; }"
+                                        "QPushButton:hover { color: #1F5FA8; }"));
+        return p;
+    };
+    SpeedButton4 = przycisk(QStringLiteral("nowy projekt ..."));
+    SpeedButton1 = przycisk(QStringLiteral("otwórz projekt ..."));
+    SpeedButton3 = przycisk(QStringLiteral("zakończ"));
+    connect(SpeedButton3, &QPushButton::clicked, this, &TFormZadaniaForm::AdvGlowButton1Click);
+    // The project commands join these buttons with the new-project dialog and the chart window.
+    SpeedButton4->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+
+    auto *przyciski = new QVBoxLayout;
+    przyciski->addStretch(1);
+    przyciski->addWidget(SpeedButton4);
+    przyciski->addWidget(SpeedButton1);
+    przyciski->addWidget(SpeedButton3);
+    przyciski->addStretch(1);
+
+    auto *srodek = new QHBoxLayout;
+    srodek->addWidget(obraz, 0, Qt::AlignCenter);
+    srodek->addSpacing(24);
+    srodek->addLayout(przyciski, 1);
+
+    const QString www = gJezyk.Pobierz(QStringLiteral("APP_WWW")).toHtmlEscaped();
+    HTMLabel1 = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(www));
+    HTMLabel1->setTextFormat(Qt::RichText);
+    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString &adres) { uiServices().openInDesktop(adres); });
+
+    auto *uklad = new QVBoxLayout(wnetrze);
+    uklad->setContentsMargins(16, 16, 16, 8);
+    uklad->addLayout(srodek, 1);
+    uklad->addWidget(HTMLabel1, 0, Qt::AlignLeft);
+}
+
+void TFormZadaniaForm::UstawFoldery()
+{
+    delphi::FormatSettings &format = delphi::formatSettings();
+    format.DateSeparator = QLatin1Char('-');
+    format.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+
+    PlikIniQM = KnownFolders::otherProgramIni();
+    FolderUzytkownika = KnownFolders::userFolder();
+    gFolderDanychProgramu = FolderUzytkownika;
+    FolderProjektowDomyslny = KnownFolders::defaultProjectsFolder();
+    // A folder that cannot be made is met later by whatever writes there.
+    QDir().mkpath(FolderUzytkownika);
+    QDir().mkpath(FolderProjektowDomyslny);
+    PlikIni = FolderUzytkownika + QStringLiteral("arvelin.ini");
+    UstawieniaIni(true);
+    gFolderProgramu = KnownFolders::programFolder();
+    FolderSzablonow = KnownFolders::templatesFolder();
+}
+
+bool TFormZadaniaForm::UstawieniaIni(bool czytaj)
+{
+    if (czytaj) {
+        Wartosci = CzytajUstawienia(PlikIni, PlikIniQM, FolderProjektowDomyslny);
+        gFolderProjektow = Wartosci.FolderNaProjekty;
+        return true;
+    }
+    Wartosci.FolderNaProjekty = gFolderProjektow;
+    return ZapiszUstawienia(Wartosci, PlikIni);
+}
+
+void TFormZadaniaForm::AdvGlowButton1Click()
+{
+    close();
+}
+
+void TFormZadaniaForm::UstawieniaProgramu()
+{
+    TFormUstawieniaVX *dialog = FormUstawieniaVX;
+    if (!dialog)
+        return;
+    dialog->AdvOfficeCheckBoxNowaWersja->setChecked(Wartosci.SprawdzNowaWersja);
+    dialog->AdvEditProjektFolder->setText(gFolderProjektow);
+    dialog->NazwaCzcionki = Wartosci.FontName;
+    dialog->SetupPage(1);
+    dialog->UstawKolor(Wartosci.FontColor);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    Wartosci.SprawdzNowaWersja = dialog->AdvOfficeCheckBoxNowaWersja->isChecked();
+    gFolderProjektow = dialog->AdvEditProjektFolder->text();
+    // An empty font list (no recommended font installed) keeps the font in use.
+    if (!dialog->AdvComboBoxCzcionka->currentText().isEmpty())
+        Wartosci.FontName = dialog->AdvComboBoxCzcionka->currentText();
+    Wartosci.FontColor = dialog->Kolor();
+}
+
+void TFormZadaniaForm::Pomoc2Click()
+{
+    uiServices().openInDesktop(gTeksty.JestPolski() ? KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.chm"))
+                                                    : gJezyk.Pobierz(QStringLiteral("APP_WWW")));
+}
+
+void TFormZadaniaForm::PomocPDF1Click()
+{
+    uiServices().openInDesktop(KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.pdf")));
+}
+
+void TFormZadaniaForm::Sprawdczyjestnowawersjaprogramu1Click()
+{
+    HTMLabel1AnchorClick(QStringLiteral("nowawersja"));
+}
+
+void TFormZadaniaForm::HTMLabel1AnchorClick(const QString &kotwica)
+{
+    if (kotwica == QLatin1String("nowawersja"))
+        uiServices().openInDesktop(AdresStronyAktualizacji());
+}
+
+QString TFormZadaniaForm::AdresStronyAktualizacji() const
+{
+    const QUrl witryna(gJezyk.Pobierz(QStringLiteral("APP_WWW")));
+    return witryna.resolved(QUrl(QStringLiteral("/update.php?id=ARV&ver=") + WersjaProgramu)).toString();
+}
+
+void TFormZadaniaForm::Oprogramie1Click()
+{
+    if (FormOProgramie)
+        FormOProgramie->exec();
+}
+
+void TFormZadaniaForm::showEvent(QShowEvent *zdarzenie)
+{
+    QMainWindow::showEvent(zdarzenie);
+    if (!PierwszaAktywacja)
+        return;
+    PierwszaAktywacja = false;
+    if (const QScreen *ekran = screen()) {
+        const QRect obszar = ekran->availableGeometry();
+        move(obszar.left() + (obszar.width() - frameGeometry().width()) / 2, obszar.top() + 40);
+    }
+}
+
+void TFormZadaniaForm::closeEvent(QCloseEvent *zdarzenie)
+{
+    if (!UstawieniaIni(false))
+        PokazKomunikat(QStringLiteral("TXT_BLAD_ZAPISU_USTAWIEN"), PlikIni, MessageKind::Error);
+    zdarzenie->accept();
+}

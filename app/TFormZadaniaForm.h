@@ -1,0 +1,76 @@
+#pragma once
+
+// The start window: the program's main window, a small launcher from which
+// every other window is opened. Its constructor decides the folders, the
+// language code and the settings; closing it writes the settings and ends
+// the program.
+
+#include "LadowanieDanych.h"
+#include "UiServices.h"
+#include "Ustawienia.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+class TFormZadaniaForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    /// Sets the language code (for tests: the program always starts with "PL"),
+    /// the caption, the folders and reads the settings.
+    explicit TFormZadaniaForm(const QString &kodJezyka = QStringLiteral("PL"), QWidget *rodzic = nullptr);
+
+    /// Folders and date settings, then the settings file; run once by the constructor.
+    void UstawFoldery();
+
+    /// Reads the settings file into the fields (`czytaj`) or writes them into
+    /// it; false only when writing failed.
+    bool UstawieniaIni(bool czytaj);
+
+    /// "zakończ" and "Zamknij": closes the window, which ends the program.
+    void AdvGlowButton1Click();
+    /// "Ustawienia programu": edits the settings in the settings dialog.
+    void UstawieniaProgramu();
+    /// "Pomoc": the help file beside the program ("PL"), else the web site.
+    void Pomoc2Click();
+    /// "Pomoc (PDF)": the manual beside the program.
+    void PomocPDF1Click();
+    /// "Sprawdź, czy jest nowa wersja programu": the update page in the browser.
+    void Sprawdczyjestnowawersjaprogramu1Click();
+    /// "O programie ...": the About box.
+    void Oprogramie1Click();
+    /// Opens what an anchor names; only "nowawersja" (the update page) is known.
+    void HTMLabel1AnchorClick(const QString &kotwica);
+
+    /// The update page's address for this version.
+    QString AdresStronyAktualizacji() const;
+
+    QString WersjaProgramu;
+    QString FolderUzytkownika;        ///< the per-user folder, trailing "/"
+    QString PlikIni;                  ///< FolderUzytkownika + "arvelin.ini"
+    QString PlikIniQM;                ///< the other program's INI
+    QString FolderProjektowDomyslny;  ///< <documents>/Arvelin/
+    QString FolderSzablonow;          ///< <program folder>/Schematy/
+    Ustawienia Wartosci;              ///< the settings kept in the settings file
+    bool PierwszaAktywacja = true;
+    FileDialogRequest OpenDialog2;    ///< the open dialog for project files
+    LadowanieDanych Dane;             ///< the data file and its database (gBaza)
+
+    QPushButton *SpeedButton4;  ///< "nowy projekt ..."
+    QPushButton *SpeedButton1;  ///< "otwórz projekt ..."
+    QPushButton *SpeedButton3;  ///< "zakończ"
+    QAction *PomocPDF1;
+    QLabel *HTMLabel1;
+
+protected:
+    void showEvent(QShowEvent *zdarzenie) override;
+    void closeEvent(QCloseEvent *zdarzenie) override;
+
+private:
+    void zbudujMenu();
+    void zbudujWnetrze();
+};

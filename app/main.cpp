@@ -1,0 +1,19 @@
+#include "Aplikacja.h"
+#include "OknaProgramu.h"
+#include "TFormZadaniaForm.h"
+#include "WidgetUiServices.h"
+
+int main(int argc, char **argv)
+{
+    Aplikacja aplikacja(argc, argv);
+    WidgetUiServices uslugi;
+    UiServicesScope zasieg(uslugi);
+    try {
+        OknaProgramu okna;
+        okna.Start().show();
+        aplikacja.exec();
+    } catch (...) {
+        Aplikacja::PokazBlad(std::current_exception());
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// A project filled with sample persons for looking at renders and timing
+// them: Polish letters, long names and surnames, photos of several shapes
+// (some with clip rectangles), texts and pictures in the objects.
+
+#include "Q_Projekt.h"
+
+#include <QString>
+
+// Writes the sample photos into folder (once; later calls reuse them) and
+// returns a project on the template with every frame filled.
+Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo = 1);

@@ -1,0 +1,38 @@
+#pragma once
+
+// The chart as a picture file a quarter of the template picture's size each
+// way: JPEG (quality 90) when the name ends in .jpg or .jpeg, BMP otherwise.
+
+#include "Q_Projekt.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+// Returns the size of the exported picture: the template's Width/4 x Height/4.
+QSize RozmiarEksportuObrazu(const Q_Szablon &szablon);
+
+// Returns the file name proposed when none is set: the project file with
+// ".jpeg" in place of its extension.
+QString DomyslnyPlikEksportuObrazu(const QString &plikProjektu);
+
+// Returns whether a file name asks for a JPEG (".jpg" or ".jpeg" in any case).
+bool EksportDoJpeg(const QString &plik);
+
+// Returns the chart drawn at a scale (0.25 for the export): the background
+// picture fitted at the top left (a placeholder box when it cannot be read),
+// then the frames; a null image for a template too small to give a picture.
+QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala = 0.25);
+
+// Writes the chart picture to plik; false with the reason in blad when it
+// cannot be written (an existing file is then left as it was).
+bool ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
+                       QString *blad = nullptr);
+
+// The export after the file name is chosen: writes the picture, reports
+// "TXT_EXPORT_DANYCH" and hands the file to pokazPlik (the photo viewer);
+// a failure is reported with its reason instead, and nothing is shown.
+bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
+                          const std::function<void(const QString &)> &pokazPlik);

@@ -1,0 +1,99 @@
+#pragma once
+
+// The chart renderer: draws the texts and photos of every frame of a project
+// over a template picture already drawn, on any QPainter (window, bitmap,
+// PDF page) at any scale. The layout numbers of a frame come from
+// UlozRamke, apart from the painting, so that they can be checked alone.
+
+#include "Q_Projekt.h"
+#include "Q_Ramka.h"
+#include "Q_RamkaDane.h"
+#include "Q_Szablon.h"
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+
+#include <optional>
+
+class QPainter;
+
+// Horizontal alignment codes of DrawTextLine: near (left), far (right); any
+// other value centres.
+inline constexpr int WyrownanieBliskie = 0;
+inline constexpr int WyrownanieSrodek = 1;
+inline constexpr int WyrownanieDalekie = 2;
+
+// One text of a frame, in frame-local template pixels.
+struct LiniaRamki
+{
+    QString tekst;
+    int x = 0;
+    int y = 0;
+    int rozmiar = 0; // font size in pixels
+};
+
+// Everything DrawFrames draws for one frame, in frame-local template pixels.
+struct UkladRamki
+{
+    bool obiekt = false;
+    int kolorTekstu = 0;      // Windows colour value
+    QString czcionka;
+    int styl = 0;             // 0 regular, 1 bold, 2 italic, 3 both
+    int wyrownanie = WyrownanieSrodek;
+    int liczbaLinii = 0;      // person frames
+    int wysokoscLinii = 0;
+    int kolumnaZdjecia = 0;   // x of the texts of a left-aligned frame; W/2 when centred
+    QList<LiniaRamki> linie;
+
+    bool zdjecie = false;     // a photo or picture is to be drawn
+    QRect obszarZdjecia;      // where (for a vertical person frame: in the unturned frame)
+    bool zdjeciePionowe = false; // the photo stands upright in a turned frame
+    bool bialeTlo = false;    // the area is filled white first (picture object in its outline)
+    QString plikZdjecia;
+    std::optional<Q_Wycinek> wycinek;
+    bool elipsa = false;
+    bool centrujZdjecie = false;
+};
+
+// Returns the number of text lines: 4 for Typ 2 and 5 and for Typ 1 with a
+// photo, otherwise 3.
+int LiczbaLinii(const Q_Ramka &ramka, bool maZdjecie);
+
+// Returns the width of the photo column at the start of the text: 0 for Typ 4
+// and 5 and for frames with a second rectangle or without a photo; else W/3
+// for a vertical frame and W/4 for another.
+int SzerokoscZdjecia(const Q_Ramka &ramka, bool maZdjecie);
+
+// Returns whether the frame shows the photo: not for Typ 4 and 5, else when
+// the path is not empty.
+bool MaZdjecie(const Q_Ramka &ramka, const QString &plik);
+
+// Returns the layout of one frame of a template with its data; person frames
+// take the project's font and text colour.
+UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
+                     const QString &czcionkaProjektu, int kolorProjektu);
+
+// Returns the map from frame-local template pixels to target pixels: turned
+// a quarter for a vertical frame, moved to (X, Y), scaled.
+QTransform TransformacjaRamki(const Q_Ramka &ramka, double skala, bool obrot = true);
+
+// Returns where DrawFramePhoto puts a source of the given size in the area:
+// a tenth of the width kept free, aspect kept, centred across, at the top or
+// centred down.
+QRect UlozZdjecieWRamce(const QRect &obszar, QSize zrodlo, bool centruj);
+
+// Draws every frame of the project at the scale (target pixels per template pixel).
+void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala);
+
+// Draws one text anchored at (x, y) in the painter's coordinates with a font
+// of `rozmiar` pixels, in a Windows colour value; line breaks start new lines.
+void DrawTextLine(QPainter &painter, int x, int y, int rozmiar, const QString &tekst, const QString &czcionka,
+                  int styl, int wyrownanie, int wyrownaniePionowe, int kolorTekstu);
+
+// Draws the picture file (or its clip) fitted into the area; with elipsa only
+// the inscribed oval. Draws nothing for an unreadable file or an empty clip.
+void DrawFramePhoto(QPainter &painter, const QRect &obszar, const QString &plik,
+                    const std::optional<Q_Wycinek> &wycinek, bool elipsa, bool centruj);

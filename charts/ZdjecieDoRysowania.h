@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+#include "Q_RamkaDane.h"
+
+class QPainter;
+
+// A picture file opened for drawing: the part of it to show (the whole picture
+// or a clip rectangle), in raw pixels with EXIF orientation ignored so that
+// stored clip rectangles keep meaning the same pixels. Only the header is read
+// until a drawing asks for pixels, which are then decoded at the size drawn.
+class ZdjecieDoRysowania
+{
+public:
+    // Opens the file; a clip is intersected with the picture, and a clip whose
+    // right is left of its left or whose bottom is above its top shows nothing.
+    explicit ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek = std::nullopt);
+
+    // Returns the size of the part to show; empty when there is nothing to draw.
+    QSize rozmiar() const { return zrodlo_.size(); }
+
+    // Returns whether there is something to draw.
+    bool jest() const { return !zrodlo_.isEmpty(); }
+
+    // Returns the part to show decoded at the given size (its own size when
+    // that is empty or larger); a null image when decoding fails.
+    QImage obraz(QSize docelowy = {}) const;
+
+    // Draws the part to show stretched into cel, decoded at the resolution of
+    // the painter's device; with elipsa only inside the inscribed ellipse.
+    void rysuj(QPainter &painter, const QRectF &cel, bool elipsa = false) const;
+
+private:
+    QString plik_;
+    QSize pelny_;
+    QRect zrodlo_;
+    QImage calosc_; // kept only for formats that tell their size by decoding
+};

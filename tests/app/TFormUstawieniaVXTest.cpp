@@ -1,0 +1,162 @@
+#include "AppTestSupport.h"
+#include "OpcjeUstawien.h"
+#include "TFormUstawieniaVX.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class TFormUstawieniaVXTest : public AppTest
+{
+protected:
+    TFormUstawieniaVX dialog;
+
+    QList<bool> widoczneZakladki()
+    {
+        auto *strony = dialog.findChild<QTabWidget *>();
+        QList<bool> widoczne;
+        for (int i = 0; i < strony->count(); ++i)
+            widoczne.append(strony->isTabVisible(i));
+        return widoczne;
+    }
+
+    /// Shows the dialog without blocking, clicks "Zapisz" and tells whether it closed with OK.
+    bool zapisz()
+    {
+        dialog.setResult(0);
+        dialog.show();
+        dialog.AdvGlowButton5->click();
+        const bool ok = dialog.result() == QDialog::Accepted;
+        dialog.hide();
+        return ok;
+    }
+};
+
+TEST_F(TFormUstawieniaVXTest, EachPageShowsOnlyItsTabAndCaption)
+{
+    const struct { int strona; QList<bool> zakladki; const char *tytul; } przypadki[] = {
+        {1, {true, false, false}, "Ustawienia programu"},
+        {2, {false, true, false}, "Eksport PDF"},
+        {3, {false, false, true}, "Eksport do formatu JPEG, BMP"},
+        {4, {false, false, false}, "Eksport do formatu JPEG, BMP"},  // caption left as it was
+        {0, {false, false, false}, "Eksport do formatu JPEG, BMP"},
+    };
+    for (const auto &p : przypadki) {
+        dialog.SetupPage(p.strona);
+        EXPECT_EQ(widoczneZakladki(), p.zakladki) << p.strona;
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(p.tytul)) << p.strona;
+    }
+}
+
+TEST_F(TFormUstawieniaVXTest, FontListOverTheInstalledFonts)
+{
+    const QStringList rodziny = QFontDatabase::families();
+    ASSERT_TRUE(rodziny.contains(QStringLiteral("DejaVu Sans")));
+    dialog.NazwaCzcionki = QStringLiteral("DejaVu Sans");
+    dialog.SetupPage(1);
+    const int liczba = dialog.AdvComboBoxCzcionka->count();
+    EXPECT_EQ(dialog.AdvComboBoxCzcionka->itemText(liczba - 1), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(dialog.AdvComboBoxCzcionka->currentText(), QStringLiteral("DejaVu Sans"));
+    for (int i = 0; i + 1 < liczba; ++i)
+        EXPECT_TRUE(PolecaneCzcionki().contains(dialog.AdvComboBoxCzcionka->itemText(i), Qt::CaseInsensitive));
+
+    dialog.AdvGlowButtonAllFonts->click();
+    EXPECT_GT(dialog.AdvComboBoxCzcionka->count(), liczba);
+    EXPECT_EQ(dialog.AdvComboBoxCzcionka->currentText(), QStringLiteral("DejaVu Sans"));
+    dialog.AdvGlowButtonBest->click();
+    EXPECT_EQ(dialog.AdvComboBoxCzcionka->count(), liczba);
+}
+
+TEST_F(TFormUstawieniaVXTest, FolderChooserAddsOneSeparatorAndOpensFromTheEdit)
+{
+    dialog.SetupPage(1);
+    dialog.show();
+    dialog.AdvEditProjektFolder->setText(QStringLiteral("/start/"));
+    ui.folderAnswers = {QStringLiteral("/home/a/Projekty"), QStringLiteral("/home/b/"), QString()};
+    dialog.AdvGlowButton2Click();
+    EXPECT_EQ(dialog.AdvEditProjektFolder->text(), QStringLiteral("/home/a/Projekty/"));
+    QTest::mouseDClick(dialog.AdvEditProjektFolder, Qt::LeftButton);
+    EXPECT_EQ(dialog.AdvEditProjektFolder->text(), QStringLiteral("/home/b/"));
+    QTest::keyClick(dialog.AdvEditProjektFolder, Qt::Key_Return);  // cancelled: unchanged
+    EXPECT_EQ(dialog.AdvEditProjektFolder->text(), QStringLiteral("/home/b/"));
+    ASSERT_EQ(ui.dialogs.size(), 3);
+    EXPECT_EQ(ui.dialogs.at(0).request.startFolder, QStringLiteral("/start/"));
+    EXPECT_EQ(ui.dialogs.at(2).request.startFolder, QStringLiteral("/home/b/"));
+}
+
+TEST_F(TFormUstawieniaVXTest, ColourSwatchTakesTheChosenColour)
+{
+    dialog.UstawKolor(8421504);
+    ui.colourAnswers = {0x0000FF, std::nullopt};
+    dialog.PanelKolor->click();
+    EXPECT_EQ(dialog.Kolor(), 0x0000FF);
+    EXPECT_TRUE(dialog.PanelKolor->styleSheet().contains(QStringLiteral("#ff0000")));  // red in the lowest byte
+    dialog.AdvGlowButton6Click();
+    EXPECT_EQ(dialog.Kolor(), 0x0000FF);
+    EXPECT_EQ(ui.colourRequests, (QList<int>{8421504, 0x0000FF}));
+}
+
+TEST_F(TFormUstawieniaVXTest, SaveDialogsStartWhereTheLastChoiceWas)
+{
+    ui.saveFileAnswers = {QStringLiteral("/x/wywod.pdf"), QString(), QStringLiteral("/y/wywod.jpeg")};
+    dialog.AdvGlowButton1Click();
+    dialog.AdvGlowButton1Click();
+    dialog.ZapiszDoJPEG();
+    EXPECT_EQ(dialog.AdvEditPlikPDF->text(), QStringLiteral("/x/wywod.pdf"));
+    EXPECT_EQ(dialog.AdvEditJPEG->text(), QStringLiteral("/y/wywod.jpeg"));
+    ASSERT_EQ(ui.dialogs.size(), 3);
+    const FileDialogRequest &pdf = ui.dialogs.at(0).request;
+    EXPECT_EQ(pdf.title, QStringLiteral("Zapisz jako"));
+    EXPECT_EQ(pdf.filter, QStringLiteral("Pliki PDF|*.pdf"));
+    EXPECT_EQ(pdf.defaultSuffix, QStringLiteral("pdf"));
+    EXPECT_EQ(pdf.startFolder, QString());
+    EXPECT_EQ(ui.dialogs.at(1).request.startFolder, QStringLiteral("/x"));
+    const FileDialogRequest &jpeg = ui.dialogs.at(2).request;
+    EXPECT_EQ(jpeg.filterIndex, 2);
+    EXPECT_EQ(jpeg.defaultSuffix, QStringLiteral("jpeg"));
+    EXPECT_EQ(jpeg.startFolder, QString());
+}
+
+TEST_F(TFormUstawieniaVXTest, ZapiszChecksTheExportPagesAndKeepsValues)
+{
+    dialog.SetupPage(2);
+    EXPECT_FALSE(zapisz());
+    EXPECT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_BRAK_NAZWY_PLIKU")});
+
+    dialog.AdvEditPlikPDF->setText(QStringLiteral("/x/wywod.pdf"));
+    dialog.AdvEditMargines->setText(QStringLiteral("71"));
+    EXPECT_FALSE(zapisz());
+    EXPECT_EQ(ui.messages.last().key, QStringLiteral("TXT_MARGINES_ZAKRES"));
+    EXPECT_TRUE(ui.messages.last().text.contains(QStringLiteral(" 70 mm")));
+    dialog.AdvOfficeRadioButtonA3->setChecked(true);
+    EXPECT_TRUE(zapisz());
+    EXPECT_FALSE(dialog.PapierA4());
+    EXPECT_EQ(dialog.Margines(), 71);
+
+    // Only digits reach the margin, only printable ASCII the password.
+    dialog.AdvEditMargines->clear();
+    QTest::keyClicks(dialog.AdvEditMargines, QStringLiteral("1x2"));
+    EXPECT_EQ(dialog.AdvEditMargines->text(), QStringLiteral("12"));
+    dialog.AdvEditHaslo->insert(QStringLiteral("Ala 1!"));
+    dialog.AdvEditHaslo->insert(QStringLiteral("zażółć"));
+    EXPECT_EQ(dialog.AdvEditHaslo->text(), QStringLiteral("Ala 1!"));
+
+    // The picture page needs its own file; Zamknij keeps what was typed.
+    dialog.SetupPage(3);
+    EXPECT_FALSE(zapisz());
+    dialog.AdvEditJPEG->setText(QStringLiteral("/x/wywod.bmp"));
+    dialog.show();
+    dialog.AdvGlowButton7->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.AdvEditJPEG->text(), QStringLiteral("/x/wywod.bmp"));
+    EXPECT_EQ(dialog.AdvEditPlikPDF->text(), QStringLiteral("/x/wywod.pdf"));
+}
+
+} // namespace

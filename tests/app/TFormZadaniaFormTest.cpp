@@ -1,0 +1,270 @@
+#include "AppTestSupport.h"
+#include "DelphiDateFormat.h"
+#include "IniFile.h"
+#include "KnownFolders.h"
+#include "OknaProgramu.h"
+#include "PobierzZdjecie.h"
+#include "Q_Projekt.h"
+#include "TFormOProgramie.h"
+#include "TFormUstawieniaVX.h"
+#include "TFormZadaniaForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const char *const KluczeUstawien[][2] = {
+    {"Baza", "ZakresDanych"},       {"Baza", "ZakresDanychRodzina"}, {"Ogolne", "FolderNaProjekty"},
+    {"Ogolne", "PicturePath"},      {"Ogolne", "FormatDaty"},         {"Ogolne", "LiczbaPytan"},
+    {"Ogolne", "CzasOdpowiedzi"},   {"Ogolne", "CzasPrzejscia"},      {"Ogolne", "FontName"},
+    {"Ogolne", "FontColor"},        {"Ogolne", "SprawdzNowaWersja"},  {"Ogolne", "BladDzwiek"},
+};
+
+QString wartosc(const QString &plik, const char *sekcja, const char *klucz)
+{
+    return IniFile(plik).readString(QLatin1String(sekcja), QLatin1String(klucz), QStringLiteral("<brak>"));
+}
+
+/// Runs `dzialanie` on the modal dialog as soon as it is shown.
+void gdyPokazany(std::function<void(QWidget *)> dzialanie)
+{
+    QTimer::singleShot(0, [dzialanie] {
+        QWidget *okno = QApplication::activeModalWidget();
+        ASSERT_NE(okno, nullptr);
+        dzialanie(okno);
+    });
+}
+
+class TFormZadaniaFormTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        // The test process keeps one home for all its tests: each starts without settings.
+        for (const QString &folder : {KnownFolders::userFolder(), KnownFolders::defaultProjectsFolder(),
+                                      QFileInfo(KnownFolders::otherProgramIni()).absolutePath()})
+            QDir(folder).removeRecursively();
+    }
+
+    QString plikIni() const { return KnownFolders::userFolder() + QStringLiteral("arvelin.ini"); }
+
+    /// Starts the program's windows, lets `dzialanie` use them, then closes the start window.
+    void uruchom(const std::function<void(TFormZadaniaForm &)> &dzialanie, const QString &kod = QStringLiteral("PL"))
+    {
+        OknaProgramu okna(kod);
+        okna.Start().show();
+        dzialanie(okna.Start());
+        okna.Start().close();
+    }
+};
+
+TEST_F(TFormZadaniaFormTest, StartsWithDefaultsAndWritesEveryKeyAtClose)
+{
+    uruchom([](TFormZadaniaForm &okno) {
+        EXPECT_EQ(FormZadaniaForm, &okno);
+        ASSERT_NE(FormOProgramie, nullptr);
+        ASSERT_NE(FormUstawieniaVX, nullptr);
+        EXPECT_EQ(okno.windowTitle(), QStringLiteral("Arvelin -  v. 1.3.5.0"));
+        EXPECT_TRUE(QFileInfo(KnownFolders::userFolder()).isDir());
+        EXPECT_TRUE(QFileInfo(KnownFolders::defaultProjectsFolder()).isDir());
+        EXPECT_EQ(gFolderProjektow, KnownFolders::defaultProjectsFolder());
+        EXPECT_EQ(gFolderDanychProgramu, KnownFolders::userFolder());
+        EXPECT_EQ(gFolderProgramu, QCoreApplication::applicationDirPath());
+        EXPECT_EQ(okno.FolderSzablonow, QCoreApplication::applicationDirPath() + QStringLiteral("/Schematy/"));
+        EXPECT_EQ(okno.PlikIniQM, KnownFolders::applicationData() + QStringLiteral("/tolvane/qm/qm8.ini"));
+        EXPECT_TRUE(gUzyjFolderuMultimediow);
+        EXPECT_EQ(gJezyk.KodJezyka, QStringLiteral("PL"));
+        EXPECT_EQ(gTeksty.KodJezyka, QStringLiteral("PL"));
+        EXPECT_EQ(delphi::formatSettings().DateSeparator, QLatin1Char('-'));
+        EXPECT_EQ(delphi::formatSettings().ShortDateFormat, QStringLiteral("dd/mm/yyyy"));
+        EXPECT_EQ(okno.Wartosci.FontName, QStringLiteral("Tahoma"));
+        EXPECT_EQ(okno.Wartosci.FontColor, 8421504);
+        EXPECT_EQ(okno.Wartosci.FormatDaty, QStringLiteral("dd-MM-yyyy"));
+        EXPECT_EQ(okno.OpenDialog2.filter, QStringLiteral("Pliki projektów|*.pdr"));
+        EXPECT_FALSE(QFileInfo::exists(KnownFolders::userFolder() + QStringLiteral("arvelin.ini")));
+    });
+    for (const auto &k : KluczeUstawien)
+        EXPECT_NE(wartosc(plikIni(), k[0], k[1]), QStringLiteral("<brak>")) << k[1];
+    EXPECT_EQ(wartosc(plikIni(), "Ogolne", "FolderNaProjekty"), KnownFolders::defaultProjectsFolder());
+    EXPECT_EQ(wartosc(plikIni(), "Ogolne", "FontColor"), QStringLiteral("8421504"));
+    EXPECT_EQ(wartosc(plikIni(), "Ogolne", "SprawdzNowaWersja"), QStringLiteral("1"));
+    EXPECT_EQ(FormZadaniaForm, nullptr);
+}
+
+TEST_F(TFormZadaniaFormTest, StoredValuesComeBackAndADeletedProjectsFolderFallsBack)
+{
+    const QString usuniety = sciezka(QStringLiteral("Usunięte projekty/"));
+    QDir().mkpath(KnownFolders::userFolder());
+    writeFile(plikIni(), (QStringLiteral("[Ogolne]\nFolderNaProjekty=") + usuniety
+                          + QStringLiteral("\nFormatDaty=MMM d, yyyy\nFontName=Georgia\n[Baza]\nZakresDanych=5\n"
+                                           "ZakresDanychRodzina=Nowakowie\n")).toUtf8());
+    zapiszPlik(KnownFolders::otherProgramIni(), "[Dane]\nBaza=/dane/rodzina.ged\n");
+    uruchom([](TFormZadaniaForm &okno) {
+        EXPECT_EQ(gFolderProjektow, KnownFolders::defaultProjectsFolder());
+        EXPECT_EQ(okno.Wartosci.FormatDaty, QStringLiteral("MMM d, yyyy"));
+        EXPECT_EQ(okno.Wartosci.FontName, QStringLiteral("Georgia"));
+        EXPECT_EQ(okno.Wartosci.DomyslnyPlikDanych, QStringLiteral("/dane/rodzina.ged"));
+    });
+    EXPECT_EQ(wartosc(plikIni(), "Ogolne", "FolderNaProjekty"), KnownFolders::defaultProjectsFolder());
+    EXPECT_EQ(wartosc(plikIni(), "Ogolne", "FormatDaty"), QStringLiteral("MMM d, yyyy"));
+    EXPECT_EQ(wartosc(plikIni(), "Baza", "ZakresDanych"), QStringLiteral("0"));
+    EXPECT_EQ(wartosc(plikIni(), "Baza", "ZakresDanychRodzina"), QStringLiteral("Nowakowie"));
+}
+
+TEST_F(TFormZadaniaFormTest, AFailedSettingsWriteIsReported)
+{
+    zapiszPlik(sciezka(QStringLiteral("plik")), "x");
+    const QString niezapisywalny = sciezka(QStringLiteral("plik/arvelin.ini"));
+    uruchom([&](TFormZadaniaForm &okno) { okno.PlikIni = niezapisywalny; });
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_BLAD_ZAPISU_USTAWIEN")});
+    EXPECT_EQ(ui.messages.first().kind, MessageKind::Error);
+    EXPECT_TRUE(ui.messages.first().text.contains(niezapisywalny));
+}
+
+TEST_F(TFormZadaniaFormTest, HelpManualAndUpdatePageByLanguageCode)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString witryna = QStringLiteral("https://arvelin.example/");
+    const QString aktualizacja = QStringLiteral("https://arvelin.example/update.php?id=ARV&ver=1.3.5.0");
+    const struct { const char *kod; bool pdf; QStringList otwarte; } przypadki[] = {
+        {"PL", true, {program + QStringLiteral("/arvelin.chm"), program + QStringLiteral("/arvelin.pdf"), aktualizacja, witryna}},
+        {"EN", false, {witryna, program + QStringLiteral("/arvelin.pdf"), aktualizacja, witryna}},
+        {"pl", false, {witryna, program + QStringLiteral("/arvelin.pdf"), aktualizacja, witryna}},
+    };
+    for (const auto &p : przypadki) {
+        ResetujGlobalne();
+        ui.opened.clear();
+        uruchom([&](TFormZadaniaForm &okno) {
+            EXPECT_EQ(okno.PomocPDF1->isVisible(), p.pdf) << p.kod;
+            okno.Pomoc2Click();
+            okno.PomocPDF1Click();
+            okno.Sprawdczyjestnowawersjaprogramu1Click();
+            okno.HTMLabel1AnchorClick(QStringLiteral("innakotwica"));
+            Q_EMIT okno.HTMLabel1->linkActivated(okno.HTMLabel1->text().section(QLatin1Char('"'), 1, 1));
+        }, QString::fromLatin1(p.kod));
+        EXPECT_EQ(ui.opened, p.otwarte) << p.kod;
+    }
+}
+
+TEST_F(TFormZadaniaFormTest, ProgramSettingsAreTakenOnlyOnZapiszAndKeptAcrossARestart)
+{
+    const QString nowy = sciezka(QStringLiteral("Nowe projekty"));
+    uruchom([&](TFormZadaniaForm &okno) {
+        // Zamknij: nothing taken, though the dialog's controls changed.
+        ui.folderAnswers = {nowy};
+        gdyPokazany([](QWidget *dialog) {
+            auto *d = static_cast<TFormUstawieniaVX *>(dialog);
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Ustawienia programu"));
+            EXPECT_EQ(d->AdvEditProjektFolder->text(), KnownFolders::defaultProjectsFolder());
+            EXPECT_TRUE(d->AdvOfficeCheckBoxNowaWersja->isChecked());
+            d->AdvGlowButton2Click();
+            d->AdvOfficeCheckBoxNowaWersja->setChecked(false);
+            d->AdvGlowButton7->click();
+        });
+        okno.UstawieniaProgramu();
+        EXPECT_EQ(gFolderProjektow, KnownFolders::defaultProjectsFolder());
+        EXPECT_TRUE(okno.Wartosci.SprawdzNowaWersja);
+
+        // Zapisz: folder, font, colour and option taken.
+        ui.folderAnswers = {nowy};
+        ui.colourAnswers = {0x00FF00};
+        gdyPokazany([](QWidget *dialog) {
+            auto *d = static_cast<TFormUstawieniaVX *>(dialog);
+            EXPECT_EQ(d->Kolor(), 8421504);
+            d->AdvGlowButton2Click();
+            d->AdvGlowButtonAllFonts->click();
+            d->AdvComboBoxCzcionka->setCurrentText(QStringLiteral("DejaVu Serif"));
+            d->PanelKolor->click();
+            d->AdvOfficeCheckBoxNowaWersja->setChecked(false);
+            d->AdvGlowButton5->click();
+        });
+        okno.UstawieniaProgramu();
+        EXPECT_EQ(gFolderProjektow, nowy + QLatin1Char('/'));
+        EXPECT_EQ(okno.Wartosci.FontName, QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(okno.Wartosci.FontColor, 0x00FF00);
+        EXPECT_FALSE(okno.Wartosci.SprawdzNowaWersja);
+        QDir().mkpath(nowy);
+    });
+    ResetujGlobalne();
+    uruchom([&](TFormZadaniaForm &okno) {
+        EXPECT_EQ(gFolderProjektow, nowy + QLatin1Char('/'));
+        EXPECT_EQ(okno.Wartosci.FontName, QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(okno.Wartosci.FontColor, 0x00FF00);
+        EXPECT_FALSE(okno.Wartosci.SprawdzNowaWersja);
+    });
+}
+
+TEST_F(TFormZadaniaFormTest, AboutBoxShowsNameVersionAndLink)
+{
+    uruchom([&](TFormZadaniaForm &okno) {
+        EXPECT_EQ(FormOProgramie->windowTitle(), QStringLiteral("Arvelin - v.1.3.5.0"));
+        EXPECT_TRUE(FormOProgramie->HTMLabel1->text().contains(QStringLiteral("https://arvelin.example/")));
+        gdyPokazany([](QWidget *dialog) {
+            EXPECT_EQ(dialog, FormOProgramie);
+            Q_EMIT FormOProgramie->HTMLabel1->linkActivated(QStringLiteral("https://arvelin.example/"));
+            FormOProgramie->AdvGlowButton1->click();
+        });
+        okno.Oprogramie1Click();
+        EXPECT_FALSE(FormOProgramie->isVisible());
+    });
+    EXPECT_EQ(ui.opened, QStringList{QStringLiteral("https://arvelin.example/")});
+}
+
+TEST_F(TFormZadaniaFormTest, MenusAndButtonsRunTheirCommands)
+{
+    OknaProgramu okna;
+    TFormZadaniaForm &okno = okna.Start();
+    okno.show();
+    QStringList menu;
+    for (QAction *glowna : okno.menuBar()->actions()) {
+        menu.append(glowna->text());
+        for (QAction *pozycja : glowna->menu()->actions())
+            menu.append(QStringLiteral("  ") + (pozycja->isSeparator() ? QStringLiteral("-") : pozycja->text()));
+    }
+    EXPECT_EQ(menu, (QStringList{"Plik", "  Zamknij", "Ustawienia", "  Ustawienia programu", "Pomoc", "  Pomoc",
+                                 "  Pomoc (PDF)", "  -", "  Sprawdź, czy jest nowa wersja programu", "  -",
+                                 "  O programie ..."}));
+    EXPECT_EQ(okno.SpeedButton4->text(), QStringLiteral("nowy projekt ..."));
+    EXPECT_EQ(okno.SpeedButton1->text(), QStringLiteral("otwórz projekt ..."));
+
+    okno.menuBar()->actions().at(2)->menu()->actions().at(3)->trigger();
+    EXPECT_EQ(ui.opened, QStringList{okno.AdresStronyAktualizacji()});
+    okno.SpeedButton3->click();  // "zakończ" closes and writes the settings
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(QFileInfo(plikIni()).isFile());
+}
+
+TEST_F(TFormZadaniaFormTest, ProjectFilesTakeWebPhotosFromTheDownloadCache)
+{
+    const QString adres = QStringLiteral("https://zdjecia.example/jan.jpg");
+    const QString plik = sciezka(QStringLiteral("wywod.pdr"));
+    const QString tekst = QStringLiteral("Project_Szablon=1\r\nItems_Items_1_ID=1\r\nItems_Items_1_Picture=") + adres
+        + QStringLiteral("\r\nItems_Items_2_ID=2\r\nItems_Items_2_Picture=/zdjecia/anna.jpg\r\nItems_Count=2\r\n");
+    writeFile(plik, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2));
+    const auto zdjecia = [&] {
+        Q_Projekt projekt;
+        projekt.PlikProjektu = plik;
+        EXPECT_TRUE(projekt.Wczytaj());
+        return QStringList{projekt.DaneRamki(1).Picture, projekt.DaneRamki(2).Picture};
+    };
+    uruchom([&](TFormZadaniaForm &) {
+        zapiszPlik(FolderPobranychZdjec() + NazwaPlikuPobranego(adres), "jpeg");
+        EXPECT_EQ(zdjecia(), (QStringList{FolderPobranychZdjec() + NazwaPlikuPobranego(adres), QStringLiteral("/zdjecia/anna.jpg")}));
+    });
+    EXPECT_EQ(zdjecia().first(), adres);  // the hook goes with the windows
+    EXPECT_TRUE(ui.questions.isEmpty());
+}
+
+} // namespace

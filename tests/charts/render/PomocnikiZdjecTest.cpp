@@ -1,0 +1,239 @@
+#include "Globals.h"
+#include "PomocnikiZdjec.h"
+#include "ZdjecieDoRysowania.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPalette>
+#include <QTemporaryDir>
+
+namespace {
+
+// A picture whose left half is red and right half blue, saved losslessly.
+QString zapiszObraz(const QTemporaryDir &dir, const QString &nazwa, QSize rozmiar)
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    QPainter(&obraz).fillRect(rozmiar.width() / 2, 0, rozmiar.width() - rozmiar.width() / 2, rozmiar.height(), Qt::blue);
+    const QString sciezka = dir.filePath(nazwa);
+    EXPECT_TRUE(obraz.save(sciezka));
+    return sciezka;
+}
+
+QImage plotno(QSize rozmiar = QSize(300, 300))
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    return obraz;
+}
+
+} // namespace
+
+TEST(PomocnikiZdjec, RozkladKoloru)
+{
+    struct Przypadek { int kolor; int r, g, b; };
+    const Przypadek przypadki[] = {
+        {-1, 255, 255, 255},
+        {255, 255, 0, 0},
+        {0x00FF8040, 0x40, 0x80, 0xFF},
+        {8421504, 128, 128, 128},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.kolor);
+        const SkladoweKoloru s = RozlozKolor(p.kolor);
+        EXPECT_EQ(s.czerwony, p.r);
+        EXPECT_EQ(s.zielony, p.g);
+        EXPECT_EQ(s.niebieski, p.b);
+        EXPECT_EQ(KolorRGB(p.kolor), QColor(p.r, p.g, p.b));
+    }
+    EXPECT_EQ(KolorARGB(255, 128), QColor(255, 0, 0, 128));
+    // clWindow names the current window background.
+    EXPECT_EQ(KolorRGB(static_cast<int>(0x80000005u)), QGuiApplication::palette().color(QPalette::Base).toRgb());
+}
+
+TEST(PomocnikiZdjec, UlozenieDopasowaneISkalowane)
+{
+    struct Przypadek { QSize zdjecie; bool gora, lewo; QRect oczekiwane; };
+    const Przypadek dopasowane[] = {
+        {{2000, 1000}, true, true, {0, 0, 500, 250}},
+        {{2000, 1000}, false, true, {0, 125, 500, 250}},
+        {{2000, 1000}, false, false, {0, 125, 500, 250}},
+        {{1000, 2000}, false, false, {125, 0, 250, 500}},
+        {{1000, 2000}, true, true, {0, 0, 250, 500}},
+    };
+    for (const auto &p : dopasowane) {
+        SCOPED_TRACE(p.oczekiwane.x() * 1000 + p.oczekiwane.y());
+        const UlozenieZdjecia u = UlozDopasowane(p.zdjecie, {500, 500}, p.gora, p.lewo);
+        EXPECT_EQ(u.prostokat, p.oczekiwane);
+        EXPECT_DOUBLE_EQ(u.skala, 0.25);
+    }
+    EXPECT_EQ(UlozSkalowane({1000, 2000}, {530, 530}, 15).prostokat, QRect(140, 15, 250, 500));
+    EXPECT_EQ(UlozSkalowane({2000, 1000}, {530, 530}, 15).prostokat, QRect(15, 15, 500, 250));
+    EXPECT_DOUBLE_EQ(UlozSkalowane({2000, 1000}, {530, 530}, 15).skala, 0.25);
+}
+
+TEST(PomocnikiZdjec, DopasowaneRysujeNaMacieZSzaraLinia)
+{
+    QTemporaryDir dir;
+    const QString plik = zapiszObraz(dir, "a.png", {200, 100});
+    QImage obraz = plotno();
+    QRect rozmiar, rysunek;
+    {
+        QPainter p(&obraz);
+        ASSERT_TRUE(RysujZdjecieDopasowane(p, QRect(10, 10, 100, 100), plik, false, true, &rozmiar, &rysunek));
+    }
+    EXPECT_EQ(rozmiar, QRect(0, 0, 200, 100));
+    EXPECT_EQ(rysunek, QRect(0, 0, 100, 50));
+    // Picture at (10, 35, 100, 50): red left, blue right, a white mat of 3 and a grey line.
+    EXPECT_EQ(obraz.pixelColor(30, 60), QColor(Qt::red));
+    EXPECT_EQ(obraz.pixelColor(90, 60), QColor(Qt::blue));
+    EXPECT_EQ(obraz.pixelColor(60, 86), QColor(Qt::white));
+    EXPECT_EQ(obraz.pixelColor(60, 87), QColor(178, 178, 178));
+    EXPECT_EQ(obraz.pixelColor(60, 30), QColor(Qt::black));
+}
+
+TEST(PomocnikiZdjec, NieczytelnyPlikDajeZastepnik)
+{
+    QTemporaryDir dir;
+    QFile zly(dir.filePath("zly.jpg"));
+    ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+    zly.write("to nie jest obraz");
+    zly.close();
+    for (const QString &plik : {dir.filePath("brak.png"), zly.fileName(), QString()}) {
+        SCOPED_TRACE(plik.toStdString());
+        QImage obraz = plotno();
+        QRect rozmiar(1, 1, 1, 1), rysunek(7, 7, 7, 7);
+        {
+            QPainter p(&obraz);
+            EXPECT_FALSE(RysujZdjecieDopasowane(p, QRect(50, 50, 100, 100), plik, true, true, &rozmiar, &rysunek));
+        }
+        EXPECT_EQ(rozmiar, QRect(0, 0, 0, 0));
+        EXPECT_EQ(rysunek, QRect(7, 7, 7, 7));
+        EXPECT_EQ(obraz.pixelColor(100, 100), QColor(Qt::white));
+        EXPECT_EQ(obraz.pixelColor(100, 46), QColor(89, 89, 89)); // translucent grey halo over black
+    }
+}
+
+TEST(PomocnikiZdjec, SkalowaneOddajeSkaleIPrzesuniecie)
+{
+    QTemporaryDir dir;
+    const QString plik = zapiszObraz(dir, "a.png", {1000, 2000});
+    QImage obraz = plotno({600, 600});
+    QRect rozmiar;
+    double skala = 0;
+    QPoint przesuniecie;
+    {
+        QPainter p(&obraz);
+        ASSERT_TRUE(RysujZdjecieSkalowane(p, QRect(20, 20, 530, 530), 15, plik, 0x00FF00, &rozmiar, &skala, &przesuniecie));
+    }
+    EXPECT_EQ(rozmiar, QRect(0, 0, 1000, 2000));
+    EXPECT_DOUBLE_EQ(skala, 0.25);
+    EXPECT_EQ(przesuniecie, QPoint(140, 15));
+    EXPECT_EQ(obraz.pixelColor(25, 25), QColor(0, 255, 0)); // background in Windows colour order
+    EXPECT_EQ(obraz.pixelColor(160 + 20, 300), QColor(Qt::red));
+    EXPECT_EQ(obraz.pixelColor(160 + 230, 300), QColor(Qt::blue));
+}
+
+TEST(ZdjecieDoRysowania, WycinekPrzecietyZeZdjeciem)
+{
+    QTemporaryDir dir;
+    const QString plik = zapiszObraz(dir, "a.png", {200, 100});
+    struct Przypadek { Q_Wycinek wycinek; QSize rozmiar; };
+    const Przypadek przypadki[] = {
+        {{100, 0, 200, 100}, {100, 100}},
+        {{150, 50, 5000, 90000}, {50, 50}},            // beyond the picture: cut to it
+        {{-30, -30, 10, 10}, {10, 10}},
+        {{120, 10, 110, 50}, {0, 0}},                    // right left of left
+        {{10, 60, 50, 20}, {0, 0}},                      // bottom above top
+        {{10, 10, 10, 50}, {0, 0}},                      // no width
+        {{300, 0, 400, 50}, {0, 0}},                     // outside
+        {{-2147483647, 0, 2147483647, 50}, {200, 50}}, // no overflow
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.wycinek.Left);
+        EXPECT_EQ(ZdjecieDoRysowania(plik, p.wycinek).rozmiar(), p.rozmiar);
+    }
+    const QImage prawa = ZdjecieDoRysowania(plik, Q_Wycinek{100, 0, 200, 100}).obraz();
+    EXPECT_EQ(prawa.size(), QSize(100, 100));
+    EXPECT_EQ(prawa.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 10)).size(), QSize(20, 10));
+}
+
+TEST(ZdjecieDoRysowania, OrientacjaExifNieObracaPikseli)
+{
+    // A JPEG of 80 x 40 whose EXIF says "rotate by 90 degrees".
+    QImage obraz(80, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer bufor(&jpeg);
+    bufor.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(obraz.save(&bufor, "JPEG"));
+    const QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 26);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray app1("\xFF\xE1", 2);
+    app1.append(char(0)).append(char(exif.size() + 2)).append(exif);
+    jpeg.insert(2, app1);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("obrocone.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(jpeg);
+    f.close();
+
+    const ZdjecieDoRysowania zdjecie(f.fileName(), Q_Wycinek{0, 0, 80, 20});
+    EXPECT_EQ(zdjecie.rozmiar(), QSize(80, 20));
+    EXPECT_EQ(zdjecie.obraz().size(), QSize(80, 20));
+}
+
+TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosci)
+{
+    QTemporaryDir dir;
+    QImage obraz(300, 120, QImage::Format_RGB32);
+    obraz.fill(Qt::gray);
+    obraz.setDotsPerMeterX(11811);
+    obraz.setDotsPerMeterY(11811);
+    ASSERT_TRUE(obraz.save(dir.filePath("a.jpg")));
+    double w = 0, h = 0, dpi = 0;
+    ASSERT_TRUE(OdczytajRozmiarZdjecia(dir.filePath("a.jpg"), w, h, dpi));
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 120);
+    EXPECT_EQ(dpi, 300);
+
+    QFile zly(dir.filePath("zly.png"));
+    ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
+    zly.write("nie obraz");
+    zly.close();
+    EXPECT_FALSE(OdczytajRozmiarZdjecia(zly.fileName(), w, h, dpi));
+    EXPECT_FALSE(OdczytajRozmiarZdjecia(dir.filePath("brak.jpg"), w, h, dpi));
+}
+
+TEST(PomocnikiZdjec, PrzygotowanieZapisujeWycinekJakoJpeg)
+{
+    QTemporaryDir dir;
+    const QString plik = zapiszObraz(dir, "a.png", {200, 100});
+    gFolderDanychProgramu = dir.path() + "/";
+    QRect rozmiar;
+    const QString cel = PrzygotujZdjecie(plik, Q_Wycinek{10, 20, 110, 70}, &rozmiar);
+    EXPECT_EQ(cel, dir.filePath("tempfile.jpg"));
+    EXPECT_EQ(rozmiar, QRect(0, 0, 100, 50));
+    QImageReader jpeg(cel);
+    EXPECT_EQ(jpeg.format(), "jpeg");
+    EXPECT_EQ(jpeg.size(), QSize(100, 50));
+
+    EXPECT_EQ(PrzygotujZdjecie(plik, std::nullopt, &rozmiar), cel);
+    EXPECT_EQ(rozmiar, QRect(0, 0, 200, 100));
+    EXPECT_EQ(QImageReader(cel).size(), QSize(200, 100));
+
+    // A stored path written on Windows opens too.
+    EXPECT_EQ(PrzygotujZdjecie(QString(plik).replace('/', '\\')), cel);
+    EXPECT_EQ(PrzygotujZdjecie(dir.filePath("brak.png")), QString());
+    EXPECT_EQ(PrzygotujZdjecie(plik, Q_Wycinek{50, 0, 40, 10}), QString()); // inverted clip
+    gFolderDanychProgramu = dir.filePath("brak") + "/";
+    EXPECT_EQ(PrzygotujZdjecie(plik), QString());
+    ResetujGlobalne();
+}

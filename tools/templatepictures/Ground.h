@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Theme.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+// Paints the paper: mottled colour, a few faint stains, darker edges, fine
+// grain and fibres.
+QImage paintGround(QSize size, const Theme &theme, std::uint64_t seed);

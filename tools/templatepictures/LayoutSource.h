@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <optional>
+
+// The layout of a built-in template, by its id; none for an unknown id.
+std::optional<Layout> templateLayout(int templateId);
