@@ -11,7 +11,21 @@
 
 #include <QFileInfo>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Memory freed in the heap stays with the process until given back; after a
+// large import the next one would build its database beside what the first
+// left, rather than in its place.
+void oddajWolnaPamiec()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Reads the file into the store. The decoded lines are gone when it returns,
 // so they and the database being filled are never in memory together.
@@ -39,6 +53,7 @@ WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const Opcje
     {
         BusyCursor kursor;
         wynik.Wczytano = wczytajRekordy(plik, wynik, bledy);
+        oddajWolnaPamiec();
         if (wynik.Wczytano) {
             if (opcje.UsunDane)
                 baza.Wyczysc();
@@ -46,6 +61,7 @@ WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const Opcje
             KonwersjaGedcom(GedcomDane, baza, folder).PrzeniesDoBazy();
             // The records were only the way from the file into the database.
             GedcomDane.Wyczysc();
+            oddajWolnaPamiec();
         }
     }
     wynik.BledneRekordy = bledy.Liczba();

@@ -178,22 +178,29 @@ int KonwersjaGedcom::ZnajdzOsobe(const QString &odnosnik)
     return r ? r->Id : -1;
 }
 
+// The person made from the first person record with the cross-reference,
+// or null: the very person, even where an earlier record of the database
+// has the same id.
+TDaneOsoby *KonwersjaGedcom::utworzonaOsoba(const QString &odnosnik)
+{
+    const _Osoba *r = m_dane.ZnajdzOsobe(odnosnik);
+    return r ? r->UtworzonaOsoba : nullptr;
+}
+
 void KonwersjaGedcom::dodajRodzine(const _Fam &r)
 {
-    const int idMeza = ZnajdzOsobe(r.Maz);
-    const int idZony = ZnajdzOsobe(r.Zona);
     auto rodzina = std::make_unique<TRodzina>();
     rodzina->Id = m_baza.NoweId();
     rodzina->NadajUserId();
 
-    rodzina->MazOsoba = m_baza.ZnajdzOsobe(idMeza);
-    rodzina->ZonaOsoba = m_baza.ZnajdzOsobe(idZony);
+    rodzina->MazOsoba = utworzonaOsoba(r.Maz);
+    rodzina->ZonaOsoba = utworzonaOsoba(r.Zona);
     for (TDaneOsoby *malzonek : {rodzina->MazOsoba, rodzina->ZonaOsoba}) {
         if (malzonek)
             malzonek->DodajZwiazek(rodzina->Id);
     }
-    rodzina->Maz = idMeza;
-    rodzina->Zona = idZony;
+    rodzina->Maz = rodzina->MazOsoba ? rodzina->MazOsoba->Id : -1;
+    rodzina->Zona = rodzina->ZonaOsoba ? rodzina->ZonaOsoba->Id : -1;
 
     rodzina->SK = r.Slub;
     rodzina->SK_D.UstawZTekstu(r.SlubData);

@@ -43,6 +43,7 @@ public:
 private:
     void dodajZrodla();
     void dodajOsoby();
+    TDaneOsoby *utworzonaOsoba(const QString &odnosnik);
     void dodajRodzine(const _Fam &r);
     void dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
                         std::vector<int> &listaWlasciciela);

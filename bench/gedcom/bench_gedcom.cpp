@@ -5,7 +5,9 @@
 //   import       the whole import into a database (ImportujGedcom)
 //   ..._peak     the highest resident memory of one run of that step
 // Each time is the best of a few runs; each peak the highest of those runs,
-// each measured from a heap given back to the system first.
+// each measured from a heap given back to the system first. The sizes take
+// turns, run by run, so that a busy spell of a shared machine does not fall
+// on one size alone.
 
 #include "Gedcom.h"
 #include "GeneratorGedcom.h"
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,21 +39,18 @@ struct Pomiar
     double czas = 1e300;     ///< best of the runs, in seconds
     qint64 szczyt = 0;       ///< highest peak of the runs, in bytes
     bool szczytRunu = true;  ///< false: the peak is that of the whole process
-};
 
-Pomiar zmierzKrok(const std::function<void()> &krok)
-{
-    Pomiar p;
-    for (int i = 0; i < powtorzenia; ++i) {
-        p.szczytRunu = zerujSzczyt() && p.szczytRunu;
+    /// One run of the step, timed, with its own memory peak.
+    void Zmierz(const std::function<void()> &krok)
+    {
+        szczytRunu = zerujSzczyt() && szczytRunu;
         QElapsedTimer zegar;
         zegar.start();
         krok();
-        p.czas = std::min(p.czas, zegar.nsecsElapsed() / 1e9);
-        p.szczyt = std::max(p.szczyt, szczytPamieci());
+        czas = std::min(czas, zegar.nsecsElapsed() / 1e9);
+        szczyt = std::max(szczyt, szczytPamieci());
     }
-    return p;
-}
+};
 
 PlikGedcom wczytajLinie(const QString &sciezka)
 {
@@ -71,87 +71,105 @@ size_t wczytajDoMagazynu(const QString &sciezka)
     return dane.RekordyOsob.size();
 }
 
-// Imports into a fresh current database, freed before the next run.
-int importuj(const QString &sciezka)
+// Imports into a fresh database, made current.
+std::unique_ptr<QMBaza> importuj(const QString &sciezka)
 {
-    QMBaza baza;
-    gBaza = &baza;
-    const WynikImportuGedcom wynik = ImportujGedcom(baza, sciezka, {});
-    gBaza = nullptr;
+    auto baza = std::make_unique<QMBaza>();
+    gBaza = baza.get();
+    const WynikImportuGedcom wynik = ImportujGedcom(*baza, sciezka, {});
     if (!wynik.Wczytano) {
         std::fprintf(stderr, "cannot import %s: %s\n", qPrintable(sciezka), qPrintable(wynik.Blad));
         std::exit(1);
     }
-    return baza.LiczbaOsob();
+    return baza;
 }
 
-void wypisz(int osoby, const char *krok, const Pomiar &p, double podloga, qint64 rozmiar)
+struct Rozmiar
 {
-    std::printf("gedcom persons=%d %s_s=%.3f %s_to_floor=%.2f\n", osoby, krok, p.czas, krok, p.czas / podloga);
-    std::printf("gedcom persons=%d %s_peak_MB=%.1f peak_to_file=%.2f%s\n", osoby, krok, p.szczyt / 1e6,
-                double(p.szczyt) / double(rozmiar), p.szczytRunu ? "" : " (peak of the whole process)");
-}
+    explicit Rozmiar(int liczbaOsob) : osoby(liczbaOsob) {}
 
-struct Wynik
-{
     int osoby;
-    double magazyn;
-    double import;
-};
+    QString sciezka;
+    qint64 bajty = 0;
+    Pomiar podloga, magazyn, import;
+    size_t wczytane = 0;
+    int zaimportowane = 0;
 
-Wynik zmierz(const QString &folder, int osoby)
-{
-    const QString sciezka = folder + QStringLiteral("/synthetic_%1.ged").arg(osoby);
+    void Wygeneruj(const QString &folder)
     {
+        sciezka = folder + QStringLiteral("/synthetic_%1.ged").arg(osoby);
         std::ofstream plik(sciezka.toStdString(), std::ios::binary);
         OpcjeGeneratora opcje;
         opcje.liczbaOsob = osoby;
         GenerujGedcom(plik, opcje);
+        plik.close();
+        bajty = QFileInfo(sciezka).size();
     }
-    const qint64 rozmiar = QFileInfo(sciezka).size();
-    std::printf("gedcom persons=%d file_MB=%.1f\n", osoby, rozmiar / 1e6);
 
-    const Pomiar podloga = zmierzKrok([&] { wczytajLinie(sciezka); });
-    std::printf("gedcom persons=%d floor_s=%.3f floor_peak_MB=%.1f\n", osoby, podloga.czas, podloga.szczyt / 1e6);
+    void ZmierzRaz()
+    {
+        podloga.Zmierz([&] { wczytajLinie(sciezka); });
+        magazyn.Zmierz([&] { wczytane = wczytajDoMagazynu(sciezka); });
+        // Dropping the database is not part of the import.
+        std::unique_ptr<QMBaza> baza;
+        import.Zmierz([&] { baza = importuj(sciezka); });
+        zaimportowane = baza->LiczbaOsob();
+        gBaza = nullptr;
+        baza.reset();
+    }
 
-    size_t wczytane = 0;
-    const Pomiar magazyn = zmierzKrok([&] { wczytane = wczytajDoMagazynu(sciezka); });
-    wypisz(osoby, "store", magazyn, podloga.czas, rozmiar);
+    void Wypisz() const
+    {
+        std::printf("gedcom persons=%d file_MB=%.1f\n", osoby, bajty / 1e6);
+        std::printf("gedcom persons=%d floor_s=%.3f floor_peak_MB=%.1f\n", osoby, podloga.czas, podloga.szczyt / 1e6);
+        wypisz("store", magazyn);
+        wypisz("import", import);
+        if (wczytane != size_t(osoby) || zaimportowane != osoby)
+            std::printf("gedcom persons=%d read=%zu imported=%d (expected all)\n", osoby, wczytane, zaimportowane);
+    }
 
-    int zaimportowane = 0;
-    const Pomiar import = zmierzKrok([&] { zaimportowane = importuj(sciezka); });
-    wypisz(osoby, "import", import, podloga.czas, rozmiar);
-    if (wczytane != size_t(osoby) || zaimportowane != osoby)
-        std::printf("gedcom persons=%d read=%zu imported=%d (expected all)\n", osoby, wczytane, zaimportowane);
-
-    QFile::remove(sciezka);
-    return {osoby, magazyn.czas, import.czas};
-}
+private:
+    void wypisz(const char *krok, const Pomiar &p) const
+    {
+        std::printf("gedcom persons=%d %s_s=%.3f %s_to_floor=%.2f\n", osoby, krok, p.czas, krok, p.czas / podloga.czas);
+        std::printf("gedcom persons=%d %s_peak_MB=%.1f peak_to_file=%.2f%s\n", osoby, krok, p.szczyt / 1e6,
+                    double(p.szczyt) / double(bajty), p.szczytRunu ? "" : " (peak of the whole process)");
+    }
+};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::vector<int> liczby;
+    std::vector<Rozmiar> rozmiary;
     for (int i = 1; i < argc; ++i)
-        liczby.push_back(std::atoi(argv[i]));
-    if (liczby.empty())
-        liczby = {100000, 1000000};
+        rozmiary.emplace_back(std::atoi(argv[i]));
+    if (rozmiary.empty())
+        rozmiary = {Rozmiar(100000), Rozmiar(1000000)};
 
     QTemporaryDir folder;
     if (!folder.isValid()) {
         std::fprintf(stderr, "cannot create a temporary folder\n");
         return 1;
     }
-    std::vector<Wynik> wyniki;
-    for (const int n : liczby)
-        wyniki.push_back(zmierz(folder.path(), n));
-    for (size_t i = 1; i < wyniki.size(); ++i) {
-        const double osoby = double(wyniki[i].osoby) / wyniki[0].osoby;
-        std::printf("gedcom store_%d_to_%d=%.2f (persons x%.1f)\n", wyniki[i].osoby, wyniki[0].osoby,
-                    wyniki[i].magazyn / wyniki[0].magazyn, osoby);
-        std::printf("gedcom import_%d_to_%d=%.2f (persons x%.1f)\n", wyniki[i].osoby, wyniki[0].osoby,
-                    wyniki[i].import / wyniki[0].import, osoby);
+    for (Rozmiar &r : rozmiary)
+        r.Wygeneruj(folder.path());
+    for (int i = 0; i < powtorzenia; ++i) {
+        for (Rozmiar &r : rozmiary)
+            r.ZmierzRaz();
+    }
+    for (const Rozmiar &r : rozmiary)
+        r.Wypisz();
+    for (size_t i = 1; i < rozmiary.size(); ++i) {
+        const Rozmiar &a = rozmiary[0];
+        const Rozmiar &b = rozmiary[i];
+        const double osoby = double(b.osoby) / a.osoby;
+        std::printf("gedcom floor_%d_to_%d=%.2f (persons x%.1f)\n", b.osoby, a.osoby, b.podloga.czas / a.podloga.czas,
+                    osoby);
+        std::printf("gedcom store_%d_to_%d=%.2f (persons x%.1f)\n", b.osoby, a.osoby,
+                    b.magazyn.czas / a.magazyn.czas, osoby);
+        std::printf("gedcom import_%d_to_%d=%.2f (persons x%.1f)\n", b.osoby, a.osoby, b.import.czas / a.import.czas,
+                    osoby);
     }
     return 0;
 }
