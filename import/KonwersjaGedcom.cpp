@@ -14,6 +14,11 @@ constexpr int RodzajZdjecia = 10;
 constexpr int PrywatneDomyslnego = 10;
 constexpr int MaksymalnieDrugieImie = 200;
 
+bool literaAscii(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
 bool jestSeparatorem(QChar c)
 {
     return c == u'\\' || c == u'/' || c == u':';
@@ -43,15 +48,30 @@ bool jestObrazem(const _Multimedia &m)
     return m.Forma == u"image/jpeg" || m.Forma == u"image/png";
 }
 
+// "http:", "mailto:" and the like: two or more letters, digits, "+", "-" or
+// "." from a letter on, then a colon (one letter and a colon is a drive).
+bool maSchemat(const QString &plik)
+{
+    const qsizetype dwukropek = plik.indexOf(u':');
+    if (dwukropek < 2 || !literaAscii(plik.at(0)))
+        return false;
+    for (qsizetype i = 1; i < dwukropek; ++i) {
+        const QChar c = plik.at(i);
+        if (!literaAscii(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            return false;
+    }
+    return true;
+}
+
 // A path that names its file on its own: absolute here or on Windows (drive,
-// root, network share), a media path ("[#]") or a web address.
+// root, network share), a media path ("[#]") or an address.
 bool jestBezwzgledna(const QString &plik)
 {
     if (plik.startsWith(u'/') || plik.startsWith(u'\\') || plik.startsWith(QLatin1String("[#]")))
         return true;
-    if (plik.size() >= 2 && plik.at(1) == u':' && plik.at(0).isLetter() && plik.at(0).unicode() < 0x80)
+    if (plik.size() >= 2 && plik.at(1) == u':' && literaAscii(plik.at(0)))
         return true;
-    return plik.startsWith(QLatin1String("http"), Qt::CaseInsensitive) || plik.contains(QLatin1String("://"));
+    return maSchemat(plik);
 }
 
 // A converted person record keeps what later lookups need (its cross-reference,

@@ -99,13 +99,14 @@ TEST_F(ImportGedcomTest, PhotoPathsResolveAgainstTheGedcomFileFolder)
                               "1 OBJE\n2 FILE C:\\Moje zdjęcia\\jan.jpg\n"
                               "1 OBJE\n2 FILE http://example.com/jan.jpg\n"
                               "1 OBJE\n2 FILE /zdjecia/jan.jpg\n"
+                              "1 OBJE\n2 FILE mailto:jan@example.com\n"
                               "0 TRLR\n";
     // The media folder belongs to XML data files: the GEDCOM import never looks at it.
     gFolderMultimediow = QStringLiteral("/nie/ma/multimedia/");
     gUzyjFolderuMultimediow = true;
     importujTekst(gedcom);
     const TDaneOsoby *jan = baza.Osoba(0);
-    ASSERT_EQ(jan->Zdjecia.size(), 4u);
+    ASSERT_EQ(jan->Zdjecia.size(), 5u);
     const TZdjecie *wzgledne = baza.ZnajdzZdjecie(jan->Zdjecia[0]);
     EXPECT_EQ(wzgledne->Plik(true), folder.path() + U("/zdjecia\\jan.jpg")) << "separators stay as written";
     EXPECT_TRUE(QFileInfo(KnownFolders::localPath(wzgledne->Plik(false))).isFile());
@@ -113,6 +114,7 @@ TEST_F(ImportGedcomTest, PhotoPathsResolveAgainstTheGedcomFileFolder)
     EXPECT_EQ(baza.ZnajdzZdjecie(jan->Zdjecia[1])->Plik(true), U("C:\\Moje zdjęcia\\jan.jpg"));
     EXPECT_EQ(baza.ZnajdzZdjecie(jan->Zdjecia[2])->Plik(true), U("http://example.com/jan.jpg"));
     EXPECT_EQ(baza.ZnajdzZdjecie(jan->Zdjecia[3])->Plik(true), U("/zdjecia/jan.jpg"));
+    EXPECT_EQ(baza.ZnajdzZdjecie(jan->Zdjecia[4])->Plik(true), U("mailto:jan@example.com"));
 
     // With a data folder an existing photo is copied into it: the resolved,
     // mapped path is the one found.

@@ -1,5 +1,6 @@
 // Public GEDCOM files written by other programs: each is read into the record
-// store and checked as a family historian would look at it.
+// store, and imported into a database, and checked as a family historian
+// would look at it.
 #include "BazaTestowa.h"
 
 #include <QDir>
