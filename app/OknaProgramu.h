@@ -11,10 +11,12 @@
 #include <memory>
 
 class TFormDostep;
+class TFormEdycjaDanych;
 class TFormOProgramie;
 class TFormUstawieniaVX;
 class TFormZadaniaForm;
 class TfrmPreview;
+class TWywodPrzodkowForm;
 
 extern TFormZadaniaForm *FormZadaniaForm;
 extern TFormOProgramie *FormOProgramie;
@@ -38,7 +40,9 @@ public:
 private:
     std::unique_ptr<TFormZadaniaForm> m_zadania;
     std::unique_ptr<TFormDostep> m_dostep;
+    std::unique_ptr<TFormEdycjaDanych> m_edycjaDanych;
     std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;
+    std::unique_ptr<TWywodPrzodkowForm> m_wywod;
     std::unique_ptr<TFormUstawieniaVX> m_ustawienia;
 };

@@ -1,0 +1,47 @@
+#include "ProjektWywodu.h"
+
+#include "Komunikaty.h"
+#include "Q_Szablony.h"
+
+std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &folderSzablonow)
+{
+    auto projekt = std::make_unique<Q_Projekt>();
+    projekt->PlikProjektu = plik;
+    if (!projekt->Wczytaj() || projekt->Szablon == -1)
+        return nullptr;
+    Q_Szablony katalog;
+    katalog.Wczytaj(folderSzablonow);
+    if (!katalog.JestSzablon(projekt->Szablon))
+        return nullptr;
+    projekt->SzablonProjektu = katalog.PobierzSzablon(projekt->Szablon);
+    return projekt;
+}
+
+bool ZapiszProjekt(const Q_Projekt &projekt)
+{
+    if (projekt.Zapisz())
+        return true;
+    PokazKomunikat(QStringLiteral("TXT_BLAD_ZAPISU_PROJEKTU"), projekt.PlikProjektu, MessageKind::Error);
+    return false;
+}
+
+bool MoznaPorzucicProjekt(bool zmieniony, const std::function<bool()> &zapisz)
+{
+    if (!zmieniony)
+        return true;
+    switch (Zapytaj(QStringLiteral("TXT_ZAMKNIJ_PROJEKT"))) {
+    case Answer::Yes: return zapisz();
+    case Answer::No: return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool PrzeladowacDane(int staryProbant, int nowyProbant)
+{
+    if (nowyProbant == -1)
+        return false;
+    if (staryProbant == -1)
+        return true;
+    return Zapytaj(QStringLiteral("TXT_ZMIANA_DANYCH")) == Answer::Yes;
+}
