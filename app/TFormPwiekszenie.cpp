@@ -74,6 +74,7 @@ TFormPwiekszenie::TFormPwiekszenie(QWidget *rodzic)
     ramka->addWidget(PaintBoxZdjecie);
     ScrollBox1 = new QScrollArea;
     ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
     ScrollBox1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ScrollBox1->setWidget(PanelZdjecieIMG);
     ScrollBox1->setWidgetResizable(true);
