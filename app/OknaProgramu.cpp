@@ -4,8 +4,11 @@
 #include "Q_Projekt.h"
 
 #include "TFormDostep.h"
+#include "TFormListaOsobVX.h"
 #include "TFormOProgramie.h"
+#include "TFormSzablony.h"
 #include "TFormUstawieniaVX.h"
+#include "TFormWyborTestuVX.h"
 #include "TFormZadaniaForm.h"
 #include "TfrmPreview.h"
 
@@ -19,10 +22,16 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     FormZadaniaForm = m_zadania.get();
     m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
     FormDostep = m_dostep.get();
+    m_wyborTestu = std::make_unique<TFormWyborTestuVX>(m_zadania->Wartosci, m_zadania->Dane, m_zadania.get());
+    FormWyborTestuVX = m_wyborTestu.get();
+    m_listaOsob = std::make_unique<TFormListaOsobVX>(m_zadania->Dane, m_zadania.get());
+    FormListaOsobVX = m_listaOsob.get();
     m_podglad = std::make_unique<TfrmPreview>(m_zadania.get());
     frmPreview = m_podglad.get();
     m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
     FormOProgramie = m_oProgramie.get();
+    m_szablony = std::make_unique<TFormSzablony>(m_zadania->FolderSzablonow, m_zadania.get());
+    FormSzablony = m_szablony.get();
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
     FormUstawieniaVX = m_ustawienia.get();
     Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
@@ -33,10 +42,16 @@ OknaProgramu::~OknaProgramu()
     Q_Projekt::UstawPobieranieZdjec({});
     FormUstawieniaVX = nullptr;
     m_ustawienia.reset();
+    FormSzablony = nullptr;
+    m_szablony.reset();
     FormOProgramie = nullptr;
     m_oProgramie.reset();
     frmPreview = nullptr;
     m_podglad.reset();
+    FormListaOsobVX = nullptr;
+    m_listaOsob.reset();
+    FormWyborTestuVX = nullptr;
+    m_wyborTestu.reset();
     FormDostep = nullptr;
     m_dostep.reset();
     FormZadaniaForm = nullptr;

@@ -11,8 +11,11 @@
 #include <memory>
 
 class TFormDostep;
+class TFormListaOsobVX;
 class TFormOProgramie;
+class TFormSzablony;
 class TFormUstawieniaVX;
+class TFormWyborTestuVX;
 class TFormZadaniaForm;
 class TfrmPreview;
 
@@ -38,7 +41,10 @@ public:
 private:
     std::unique_ptr<TFormZadaniaForm> m_zadania;
     std::unique_ptr<TFormDostep> m_dostep;
+    std::unique_ptr<TFormWyborTestuVX> m_wyborTestu;
+    std::unique_ptr<TFormListaOsobVX> m_listaOsob;
     std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;
+    std::unique_ptr<TFormSzablony> m_szablony;
     std::unique_ptr<TFormUstawieniaVX> m_ustawienia;
 };
