@@ -171,8 +171,11 @@ void TFormListaOsobVX::zbudujListe()
     ListViewOsoby->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListViewOsoby->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewOsoby->setWordWrap(false);
-    ListViewOsoby->verticalHeader()->hide();
-    ListViewOsoby->verticalHeader()->setDefaultSectionSize(ListViewOsoby->fontMetrics().height() + 4);
+    // Rows of one fixed height keep a list of a hundred thousand persons quick to fill and scroll.
+    QHeaderView *wiersze = ListViewOsoby->verticalHeader();
+    wiersze->hide();
+    wiersze->setSectionResizeMode(QHeaderView::Fixed);
+    wiersze->setDefaultSectionSize(ListViewOsoby->fontMetrics().height() + 4);
     // The selection stays as visible as it is while the list has the focus.
     QPalette paleta = ListViewOsoby->palette();
     for (const auto rola : {QPalette::Highlight, QPalette::HighlightedText})
