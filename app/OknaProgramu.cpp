@@ -1,5 +1,6 @@
 #include "OknaProgramu.h"
 
+#include "ModulDanych.h"
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
 
@@ -20,6 +21,8 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
 {
     m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
     FormZadaniaForm = m_zadania.get();
+    m_modulDanych = std::make_unique<ModulDanych>(m_zadania.get());
+    m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), {});
     m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
     FormDostep = m_dostep.get();
     m_wyborTestu = std::make_unique<TFormWyborTestuVX>(m_zadania->Wartosci, m_zadania->Dane, m_zadania.get());
@@ -54,6 +57,7 @@ OknaProgramu::~OknaProgramu()
     m_wyborTestu.reset();
     FormDostep = nullptr;
     m_dostep.reset();
+    m_modulDanych.reset();
     FormZadaniaForm = nullptr;
     m_zadania.reset();
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class ModulDanych;
 class TFormDostep;
 class TFormListaOsobVX;
 class TFormOProgramie;
@@ -40,6 +41,7 @@ public:
 
 private:
     std::unique_ptr<TFormZadaniaForm> m_zadania;
+    std::unique_ptr<ModulDanych> m_modulDanych;
     std::unique_ptr<TFormDostep> m_dostep;
     std::unique_ptr<TFormWyborTestuVX> m_wyborTestu;
     std::unique_ptr<TFormListaOsobVX> m_listaOsob;
