@@ -55,7 +55,8 @@ public:
     {
         if (!indeks.isValid())
             return {};
-        if (rola == Qt::DisplayRole)
+        // The narrow columns cut long texts; the tooltip shows them whole.
+        if (rola == Qt::DisplayRole || rola == Qt::ToolTipRole)
             return m_lista.Tekst(indeks.row(), indeks.column());
         if (rola == Qt::TextAlignmentRole)
             return QVariant::fromValue(wyrownanie(indeks.column()));
