@@ -3,6 +3,7 @@
 #include "KnownFolders.h"
 #include "PoleRysunku.h"
 #include "PomocnikiZdjec.h"
+#include "PrzyciskiOkna.h"
 #include "UiServices.h"
 #include "WycinekPodgladu.h"
 #include "WygladOkien.h"
@@ -79,21 +80,12 @@ TFormEdycjaDanych::TFormEdycjaDanych(QWidget *rodzic)
     AdvOfficePagerUstawienia->addTab(AdvOfficePagerOgolne, QStringLiteral("    &Ogólne     "));
     AdvOfficePagerUstawienia->addTab(AdvOfficePageObiekt, QStringLiteral("Wstaw obiekt"));
 
-    AdvGlowButton4 = przycisk(QStringLiteral("Zapisz"));
-    QFont pogrubiona = AdvGlowButton4->font();
-    pogrubiona.setBold(true);
-    AdvGlowButton4->setFont(pogrubiona);
-    AdvGlowButton3 = przycisk(QStringLiteral("Zamknij"));
-    connect(AdvGlowButton4, &QPushButton::clicked, this, &TFormEdycjaDanych::AdvGlowButton4Click);
-    connect(AdvGlowButton3, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *przyciski = new QHBoxLayout;
-    przyciski->addStretch(1);
-    przyciski->addWidget(AdvGlowButton4);
-    przyciski->addWidget(AdvGlowButton3);
     auto *uklad = new QVBoxLayout(this);
     uklad->addWidget(AdvOfficePagerUstawienia, 1);
-    uklad->addLayout(przyciski);
+    const PrzyciskiOkna przyciski = DodajPrzyciskiOkna(this, uklad, QStringLiteral("Zapisz"));
+    AdvGlowButton4 = przyciski.glowny;
+    AdvGlowButton3 = przyciski.zamknij;
+    connect(AdvGlowButton4, &QPushButton::clicked, this, &TFormEdycjaDanych::AdvGlowButton4Click);
 }
 
 TFormEdycjaDanych::~TFormEdycjaDanych() = default;
