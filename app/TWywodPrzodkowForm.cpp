@@ -74,6 +74,12 @@ TWywodPrzodkowForm::TWywodPrzodkowForm(QWidget *rodzic)
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setSizeGripEnabled(true);
 
+    // A resize rebuilds the bitmaps once the sizes stop changing: drawing a
+    // large template picture anew for every step of a drag would lag behind it.
+    m_przebudowa.setSingleShot(true);
+    m_przebudowa.setInterval(OpoznieniePrzebudowyMs);
+    connect(&m_przebudowa, &QTimer::timeout, this, &TWywodPrzodkowForm::FormResize);
+
     PanelBack = new QWidget;
     PanelBack->setAutoFillBackground(true);
     PanelBack->installEventFilter(this);
@@ -372,6 +378,12 @@ void TWywodPrzodkowForm::reject()
         QDialog::reject();
 }
 
+void TWywodPrzodkowForm::FormResize()
+{
+    if (!Zbudowany || BitmapaCzysta.size() != PanelBack->size())
+        Redraw(true);
+}
+
 void TWywodPrzodkowForm::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
@@ -382,7 +394,7 @@ void TWywodPrzodkowForm::showEvent(QShowEvent *zdarzenie)
 bool TWywodPrzodkowForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
 {
     if (obiekt == PanelBack && zdarzenie->type() == QEvent::Resize)
-        Redraw(true);
+        m_przebudowa.start();
     else if (obiekt == PaintBoxRys && zdarzenie->type() == QEvent::ToolTip)
         return pokazPodpowiedz(zdarzenie);
     return QDialog::eventFilter(obiekt, zdarzenie);

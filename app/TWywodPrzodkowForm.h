@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QRect>
+#include <QTimer>
 
 #include <memory>
 
@@ -51,6 +52,8 @@ public:
     /// The hint for a point of the chart; empty when hints are off or no frame is there.
     QString Podpowiedz(QPoint punkt) const;
 
+    /// After the chart area's size changed: the chart fitted anew unless it already is.
+    void FormResize();
     /// Mouse over the chart: the hand cursor over a frame, and the magnifier.
     void PaintBoxRysMouseMove(QPoint punkt);
     /// Click on the chart: the frame editor for the frame there, then the frames drawn anew.
@@ -109,7 +112,10 @@ private:
     /// Shows the hint for a help event over the chart; false to let it pass.
     bool pokazPodpowiedz(QEvent *zdarzenie);
 
+    static constexpr int OpoznieniePrzebudowyMs = 100;
+
     std::unique_ptr<Q_Projekt> m_projekt;
+    QTimer m_przebudowa;  ///< rebuilds the bitmaps once a resize settles
     bool m_zmieniony = false;
     QRect m_lupa;  ///< the part of BitmapaRobocza3 that the magnifier shows
 };

@@ -266,9 +266,10 @@ TEST_F(TWywodPrzodkowFormTest, ResizingFitsTheChartAnew)
     otworz();
     const QRect przed = okno->PaintBoxRys->geometry();
     okno->resize(1400, 700);
-    QCoreApplication::processEvents();
     const QSize obszar = okno->PanelBack->size();
-    ASSERT_NE(obszar, okno->BitmapaCzysta.size() / 2);
+    ASSERT_NE(okno->BitmapaRobocza.size(), obszar) << "rebuilt once the resize settles";
+    for (int i = 0; i < 100 && okno->BitmapaRobocza.size() != obszar; ++i)
+        QTest::qWait(10);
     EXPECT_EQ(okno->BitmapaRobocza.size(), obszar);
     EXPECT_NE(okno->PaintBoxRys->geometry(), przed);
     EXPECT_EQ(okno->PaintBoxRys->geometry(),
