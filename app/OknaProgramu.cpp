@@ -1,11 +1,15 @@
 #include "OknaProgramu.h"
 
+#include "ModulDanych.h"
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
 
 #include "TFormDostep.h"
+#include "TFormListaOsobVX.h"
 #include "TFormOProgramie.h"
+#include "TFormSzablony.h"
 #include "TFormUstawieniaVX.h"
+#include "TFormWyborTestuVX.h"
 #include "TFormZadaniaForm.h"
 #include "TfrmPreview.h"
 
@@ -17,12 +21,20 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
 {
     m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
     FormZadaniaForm = m_zadania.get();
+    m_modulDanych = std::make_unique<ModulDanych>(m_zadania.get());
+    m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), {});
     m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
     FormDostep = m_dostep.get();
+    m_wyborTestu = std::make_unique<TFormWyborTestuVX>(m_zadania->Wartosci, m_zadania->Dane, m_zadania.get());
+    FormWyborTestuVX = m_wyborTestu.get();
+    m_listaOsob = std::make_unique<TFormListaOsobVX>(m_zadania->Dane, m_zadania.get());
+    FormListaOsobVX = m_listaOsob.get();
     m_podglad = std::make_unique<TfrmPreview>(m_zadania.get());
     frmPreview = m_podglad.get();
     m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
     FormOProgramie = m_oProgramie.get();
+    m_szablony = std::make_unique<TFormSzablony>(m_zadania->FolderSzablonow, m_zadania.get());
+    FormSzablony = m_szablony.get();
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
     FormUstawieniaVX = m_ustawienia.get();
     Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
@@ -33,12 +45,19 @@ OknaProgramu::~OknaProgramu()
     Q_Projekt::UstawPobieranieZdjec({});
     FormUstawieniaVX = nullptr;
     m_ustawienia.reset();
+    FormSzablony = nullptr;
+    m_szablony.reset();
     FormOProgramie = nullptr;
     m_oProgramie.reset();
     frmPreview = nullptr;
     m_podglad.reset();
+    FormListaOsobVX = nullptr;
+    m_listaOsob.reset();
+    FormWyborTestuVX = nullptr;
+    m_wyborTestu.reset();
     FormDostep = nullptr;
     m_dostep.reset();
+    m_modulDanych.reset();
     FormZadaniaForm = nullptr;
     m_zadania.reset();
 }

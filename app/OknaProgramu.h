@@ -10,9 +10,13 @@
 
 #include <memory>
 
+class ModulDanych;
 class TFormDostep;
+class TFormListaOsobVX;
 class TFormOProgramie;
+class TFormSzablony;
 class TFormUstawieniaVX;
+class TFormWyborTestuVX;
 class TFormZadaniaForm;
 class TfrmPreview;
 
@@ -37,8 +41,12 @@ public:
 
 private:
     std::unique_ptr<TFormZadaniaForm> m_zadania;
+    std::unique_ptr<ModulDanych> m_modulDanych;
     std::unique_ptr<TFormDostep> m_dostep;
+    std::unique_ptr<TFormWyborTestuVX> m_wyborTestu;
+    std::unique_ptr<TFormListaOsobVX> m_listaOsob;
     std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;
+    std::unique_ptr<TFormSzablony> m_szablony;
     std::unique_ptr<TFormUstawieniaVX> m_ustawienia;
 };

@@ -2,6 +2,8 @@
 
 #include "DelphiStrings.h"
 
+#include <QFontDatabase>
+
 namespace {
 
 int indeksBezWielkosciLiter(const QStringList &lista, const QString &nazwa)
@@ -25,6 +27,16 @@ const QStringList &PolecaneCzcionki()
         QStringLiteral("Calibri"), QStringLiteral("Cambria"), QStringLiteral("Bookman Old Style"),
         QStringLiteral("Georgia"), QStringLiteral("Batang"), QStringLiteral("Microsoft Sans Serif"),
     };
+    return czcionki;
+}
+
+QStringList ZainstalowaneCzcionki()
+{
+    QStringList czcionki;
+    for (const QString &rodzina : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(rodzina))
+            czcionki.append(rodzina);
+    }
     return czcionki;
 }
 

@@ -11,6 +11,9 @@
 /// The fonts the dialog recommends, in the order it lists them.
 const QStringList &PolecaneCzcionki();
 
+/// The screen fonts installed, by family name.
+QStringList ZainstalowaneCzcionki();
+
 struct ListaCzcionek
 {
     QStringList nazwy;

@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,16 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QStringList zainstalowaneCzcionki()
-{
-    QStringList czcionki;
-    for (const QString &rodzina : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(rodzina))
-            czcionki.append(rodzina);
-    }
-    return czcionki;
-}
 
 /// A read-only edit with a "Zmień ..." button beside it.
 QHBoxLayout *poleZPrzyciskiem(QLineEdit *pole, QPushButton *przycisk)
@@ -200,7 +189,7 @@ void TFormUstawieniaVX::SetupPage(int strona)
 
 void TFormUstawieniaVX::WypelnijListeCzcionek(bool wszystkie)
 {
-    const ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, zainstalowaneCzcionki(), NazwaCzcionki);
+    const ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, ZainstalowaneCzcionki(), NazwaCzcionki);
     AdvComboBoxCzcionka->clear();
     AdvComboBoxCzcionka->addItems(lista.nazwy);
     AdvComboBoxCzcionka->setCurrentIndex(lista.wybrana);

@@ -111,6 +111,12 @@ TKartaGrobu *QMBaza::DodajKarteGrobu(std::unique_ptr<TKartaGrobu> karta)
     return m_kartyGrobow.Dodaj(std::move(karta));
 }
 
+ZG_Zdjecie *QMBaza::DodajZdjecieGrupowe(std::unique_ptr<ZG_Zdjecie> zdjecie)
+{
+    m_zmiany = true;
+    return m_zdjeciaGrupowe.Dodaj(std::move(zdjecie));
+}
+
 TMiejsce *QMBaza::DodajMiejsce(std::unique_ptr<TMiejsce> miejsce)
 {
     TMiejsce *m = m_miejsca.Dodaj(std::move(miejsce));
@@ -310,6 +316,24 @@ void QMBaza::UsunKarteGrobu(TKartaGrobu *karta)
     m_zmiany = true;
 }
 
+void QMBaza::UsunWidok(TWidok *widok)
+{
+    if (m_widoki.Wyjmij(widok))
+        m_zmiany = true;
+}
+
+void QMBaza::UsunZdjecieGrupowe(ZG_Zdjecie *zdjecie)
+{
+    const std::unique_ptr<ZG_Zdjecie> usuwane = m_zdjeciaGrupowe.Wyjmij(zdjecie);
+    if (!usuwane)
+        return;
+    for (int i = 0; i < usuwane->LiczbaElementow(); ++i) {
+        if (TDaneOsoby *osoba = ZnajdzOsobe(usuwane->Element(i).IdOsoby))
+            osoba->IdPowiazania = -1;
+    }
+    m_zmiany = true;
+}
+
 void QMBaza::UsunMiejsce(TMiejsce *miejsce)
 {
     const std::unique_ptr<TMiejsce> usuwane = m_miejsca.Wyjmij(miejsce);
@@ -344,13 +368,16 @@ void QMBaza::Wyczysc()
         m_zmianyZdjec = true;
     if (m_rodziny.Liczba() > 0 || m_osoby.Liczba() > 0 || m_zdarzenia.Liczba() > 0
         || m_zdjecia.Liczba() > 0 || m_zrodla.Liczba() > 0 || m_odwolania.Liczba() > 0
-        || m_kartyGrobow.Liczba() > 0 || m_miejsca.Liczba() > 0) {
+        || m_kartyGrobow.Liczba() > 0 || m_miejsca.Liczba() > 0 || m_widoki.Liczba() > 0
+        || m_zdjeciaGrupowe.Liczba() > 0) {
         m_zmiany = true;
     }
     m_rodziny.Wyczysc();
     m_osoby.Wyczysc();
     m_zdarzenia.Wyczysc();
     m_zdjecia.Wyczysc();
+    m_widoki.Wyczysc();
+    m_zdjeciaGrupowe.Wyczysc();
     m_zrodla.Wyczysc();
     m_odwolania.Wyczysc();
     m_kartyGrobow.Wyczysc();

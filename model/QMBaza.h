@@ -6,10 +6,12 @@
 #include "TKartaGrobu.h"
 #include "TMiejsce.h"
 #include "TRodzina.h"
+#include "TWidok.h"
 #include "TZdarzenie.h"
 #include "TZdjecie.h"
 #include "TZrodlo.h"
 #include "TZrodloOdwolanie.h"
+#include "ZG_Zdjecie.h"
 
 #include <QHash>
 #include <QString>
@@ -59,6 +61,17 @@ public:
     int LiczbaMiejsc(bool tylkoWidoczne = false) const { return m_miejsca.Liczba(tylkoWidoczne); }
     /// The place at an index; with `tylkoWidoczne` the index-th visible one, or null.
     TMiejsce *Miejsce(int i, bool tylkoWidoczne = false) const { return m_miejsca.Element(i, tylkoWidoczne); }
+    /// Number of saved views (visible ones only when asked).
+    int LiczbaWidokow(bool tylkoWidoczne = false) const { return m_widoki.Liczba(tylkoWidoczne); }
+    /// The view at an index; with `tylkoWidoczne` the index-th visible one, or null.
+    TWidok *Widok(int i, bool tylkoWidoczne = false) const { return m_widoki.Element(i, tylkoWidoczne); }
+    /// Number of group photos (visible ones only when asked).
+    int LiczbaZdjecGrupowych(bool tylkoWidoczne = false) const { return m_zdjeciaGrupowe.Liczba(tylkoWidoczne); }
+    /// The group photo at an index; with `tylkoWidoczne` the index-th visible one, or null.
+    ZG_Zdjecie *ZdjecieGrupowe(int i, bool tylkoWidoczne = false) const
+    {
+        return m_zdjeciaGrupowe.Element(i, tylkoWidoczne);
+    }
     /// Number of events.
     int LiczbaZdarzen() const { return m_zdarzenia.Liczba(); }
     /// The event at an index.
@@ -101,6 +114,10 @@ public:
     TZrodloOdwolanie *DodajOdwolanie(std::unique_ptr<TZrodloOdwolanie> odwolanie);
     /// Appends a grave card, taking ownership; returns it.
     TKartaGrobu *DodajKarteGrobu(std::unique_ptr<TKartaGrobu> karta);
+    /// Appends a group photo, taking ownership; returns it.
+    ZG_Zdjecie *DodajZdjecieGrupowe(std::unique_ptr<ZG_Zdjecie> zdjecie);
+    /// Appends a saved view as it is (the modified flag stays), taking ownership; returns it.
+    TWidok *DodajWidok(std::unique_ptr<TWidok> widok) { return m_widoki.Dodaj(std::move(widok)); }
     /// Appends a place as it is, taking ownership; returns it.
     TMiejsce *DodajMiejsce(std::unique_ptr<TMiejsce> miejsce);
     /// Records that an owner names a place, creating the place on its first mention;
@@ -139,6 +156,10 @@ public:
     void UsunZdarzenie(TZdarzenie *zdarzenie);
     /// Removes a photo.
     void UsunZdjecie(TZdjecie *zdjecie);
+    /// Removes a saved view.
+    void UsunWidok(TWidok *widok);
+    /// Removes a group photo; the persons it marks lose their link id.
+    void UsunZdjecieGrupowe(ZG_Zdjecie *zdjecie);
     /// Removes a source.
     void UsunZrodlo(TZrodlo *zrodlo);
     /// Removes a citation.
@@ -220,6 +241,8 @@ private:
     ListaRekordow<TRodzina> m_rodziny;
     ListaRekordow<TZdjecie> m_zdjecia;
     ListaRekordow<TZdarzenie> m_zdarzenia;
+    ListaRekordow<TWidok> m_widoki;
+    ListaRekordow<ZG_Zdjecie> m_zdjeciaGrupowe;
     ListaRekordow<TZrodlo> m_zrodla;
     ListaRekordow<TZrodloOdwolanie> m_odwolania;
     ListaRekordow<TKartaGrobu> m_kartyGrobow;

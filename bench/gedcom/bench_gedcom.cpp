@@ -8,57 +8,19 @@
 #include "Gedcom.h"
 #include "GeneratorGedcom.h"
 #include "PlikGedcom.h"
+#include "PomiaryBench.h"
 #include "PrzebiegiGedcom.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <functional>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int powtorzenia = 3;
-
-// Forgets the memory peak so far, so that each figure has its own.
-bool zerujSzczyt()
-{
-    malloc_trim(0);
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
-}
-
-// The resident memory peak (VmHWM) in bytes.
-qint64 szczytPamieci()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &linia : f.readAll().split('\n')) {
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
-    }
-    return -1;
-}
-
-double najlepszyCzas(const std::function<void()> &pomiar)
-{
-    double najlepszy = 1e300;
-    for (int i = 0; i < powtorzenia; ++i) {
-        QElapsedTimer zegar;
-        zegar.start();
-        pomiar();
-        najlepszy = std::min(najlepszy, zegar.nsecsElapsed() / 1e9);
-    }
-    return najlepszy;
-}
 
 void wczytajLinie(const QString &sciezka)
 {

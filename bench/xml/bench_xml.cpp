@@ -1,0 +1,88 @@
+// Reads a synthetic export of the other program's XML database of 100,000
+// persons (or the count given on the command line) and prints one line per
+// figure:
+//   floor   xmllint --noout parsing the same file, measured in this run
+//   read    TDM::LoadBazaXML into a fresh database, post-processing included
+//   peak    the highest resident memory while reading
+// Each time is the best of a few runs; the read must stay within 3 x floor.
+
+#include "GeneratorEksportuXml.h"
+#include "Globals.h"
+#include "PomiaryBench.h"
+#include "QMBaza.h"
+#include "TDM.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr double Granica = 3.0;
+
+void xmllint(const QString &sciezka)
+{
+    QProcess p;
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), sciezka});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "xmllint failed on %s (is libxml2-utils installed?)\n", qPrintable(sciezka));
+        std::exit(1);
+    }
+}
+
+int wczytaj(const QString &sciezka)
+{
+    QMBaza baza;
+    gBaza = &baza;
+    TDM dm;
+    if (!dm.LoadBazaXML(baza, sciezka)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(sciezka));
+        std::exit(1);
+    }
+    gBaza = nullptr;
+    return baza.LiczbaOsob();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const int osoby = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    const QString sciezka = folder.filePath(QStringLiteral("synthetic_%1.qm8").arg(osoby));
+    {
+        QFile plik(sciezka);
+        OpcjeEksportu opcje;
+        opcje.liczbaOsob = osoby;
+        if (!plik.open(QIODevice::WriteOnly) || !GenerujEksport(plik, opcje)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(sciezka));
+            return 1;
+        }
+    }
+    ResetujGlobalne();
+    gCicheWczytywanie = true;
+    const qint64 rozmiar = QFileInfo(sciezka).size();
+    std::printf("xml persons=%d file_MB=%.1f\n", osoby, rozmiar / 1e6);
+
+    const double podloga = najlepszyCzas([&] { xmllint(sciezka); });
+    std::printf("xml persons=%d floor_xmllint_s=%.3f\n", osoby, podloga);
+
+    int wczytane = 0;
+    const bool szczytZerowany = zerujSzczyt();
+    const double odczyt = najlepszyCzas([&] { wczytane = wczytaj(sciezka); });
+    const qint64 szczyt = szczytPamieci();
+    const double stosunek = odczyt / podloga;
+    std::printf("xml persons=%d read_s=%.3f read_to_floor=%.2f persons_read=%d\n", osoby, odczyt, stosunek, wczytane);
+    std::printf("xml persons=%d peak_MB=%.1f peak_to_file=%.2f%s\n", osoby, szczyt / 1e6,
+                double(szczyt) / double(rozmiar), szczytZerowany ? "" : " (peak of the whole run)");
+    std::printf("xml read_to_floor %s %.1f\n", stosunek <= Granica ? "within" : "ABOVE", Granica);
+    return stosunek <= Granica ? 0 : 1;
+}

@@ -1,0 +1,675 @@
+#include "TDM.h"
+
+#include "ConvertError.h"
+#include "DelphiStrings.h"
+#include "DokumentXml.h"
+#include "FormatEksportuXml.h"
+#include "Globals.h"
+#include "KnownFolders.h"
+#include "ListaAtrybutow.h"
+#include "QMBaza.h"
+#include "RozbijListeLiczb.h"
+
+#include <QUuid>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using namespace FormatEksportuXml;
+
+[[noreturn]] void bladAtrybutu(std::string_view nazwa, const QString &powod)
+{
+    throw EConvertError(QStringLiteral("%1: %2").arg(QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size())), powod));
+}
+
+// "L_i": the name of item i of a counted list, in a reused buffer.
+class NazwaPozycji
+{
+public:
+    const char *operator()(const char *lista, int i, const char *przyrostek = "")
+    {
+        std::snprintf(m_bufor, sizeof m_bufor, "%s_%d%s", lista, i, przyrostek);
+        return m_bufor;
+    }
+
+private:
+    char m_bufor[64];
+};
+
+// The item number of an attribute named "L_i" (i in decimal without leading
+// zeros, at least 1); nothing for any other name.
+std::optional<int> numerPozycji(const char *nazwa, std::string_view lista)
+{
+    const std::string_view n(nazwa);
+    if (n.size() <= lista.size() + 1 || n.substr(0, lista.size()) != lista || n[lista.size()] != '_')
+        return std::nullopt;
+    const std::string_view cyfry = n.substr(lista.size() + 1);
+    if (cyfry.front() < '1' || cyfry.front() > '9')
+        return std::nullopt;
+    int numer = 0;
+    const auto [koniec, blad] = std::from_chars(cyfry.data(), cyfry.data() + cyfry.size(), numer);
+    if (blad != std::errc() || koniec != cyfry.data() + cyfry.size())
+        return std::nullopt;
+    return numer;
+}
+
+// Attribute lookups by exact name on one element. An element with many
+// attributes (long counted lists) gets an index, so reading its items stays linear.
+class Atrybuty
+{
+public:
+    explicit Atrybuty(WezelXml element) : m_element(element) {}
+
+    const xmlAttr *Znajdz(const char *nazwa) const
+    {
+        if (!m_indeksSprawdzony)
+            ZbudujIndeks();
+        if (!m_indeks)
+            return m_element.ZnajdzAtrybut(nazwa);
+        const auto it = m_indeks->find(nazwa);
+        return it == m_indeks->end() ? nullptr : it->second;
+    }
+
+private:
+    static constexpr int ProgIndeksu = 32;
+
+    void ZbudujIndeks() const
+    {
+        m_indeksSprawdzony = true;
+        int liczba = 0;
+        for (const xmlAttr *a = m_element.PierwszyAtrybut(); a && liczba <= ProgIndeksu; a = a->next)
+            ++liczba;
+        if (liczba <= ProgIndeksu)
+            return;
+        m_indeks.emplace();
+        for (const xmlAttr *a = m_element.PierwszyAtrybut(); a; a = a->next)
+            m_indeks->emplace(reinterpret_cast<const char *>(a->name), a);
+    }
+
+    WezelXml m_element;
+    mutable bool m_indeksSprawdzony = false;
+    mutable std::optional<std::unordered_map<std::string_view, const xmlAttr *>> m_indeks;
+};
+
+int liczba(const char *nazwa, const QString &wartosc)
+{
+    int wynik = 0;
+    if (!delphi::TryStrToInt(wartosc, wynik))
+        bladAtrybutu(nazwa, QStringLiteral("'%1' is not a valid integer value").arg(wartosc));
+    return wynik;
+}
+
+int liczba(const xmlAttr *atrybut)
+{
+    return liczba(reinterpret_cast<const char *>(atrybut->name), WartoscAtrybutu(atrybut));
+}
+
+// Optional attributes: the target keeps its value when the attribute is missing.
+void czytajTekst(const WezelXml &e, const char *nazwa, QString &cel)
+{
+    if (const xmlAttr *a = e.ZnajdzAtrybut(nazwa))
+        cel = WartoscAtrybutu(a);
+}
+
+void czytajLiczbe(const WezelXml &e, const char *nazwa, int &cel)
+{
+    if (const xmlAttr *a = e.ZnajdzAtrybut(nazwa))
+        cel = liczba(a);
+}
+
+void czytajDate(const WezelXml &e, const char *nazwa, QMData &cel)
+{
+    if (const xmlAttr *a = e.ZnajdzAtrybut(nazwa))
+        cel.UstawZZapisu(WartoscAtrybutu(a));
+}
+
+void czytajListe(const WezelXml &e, const char *nazwa, std::vector<int> &cel, bool posortowana = false)
+{
+    const xmlAttr *a = e.ZnajdzAtrybut(nazwa);
+    if (!a)
+        return;
+    try {
+        RozbijListeLiczb(WartoscAtrybutu(a), cel, posortowana);
+    } catch (const EConvertError &blad) {
+        bladAtrybutu(nazwa, blad.message());
+    }
+}
+
+// A required item of a counted list: missing is an error.
+const xmlAttr *pozycja(const Atrybuty &atrybuty, const char *nazwa)
+{
+    const xmlAttr *a = atrybuty.Znajdz(nazwa);
+    if (!a)
+        bladAtrybutu(nazwa, QStringLiteral("the attribute is missing"));
+    return a;
+}
+
+// Counted list L with every item required; nothing when L is missing.
+void czytajListeLiczona(const WezelXml &e, const char *lista, std::vector<int> &cel)
+{
+    const xmlAttr *licznik = e.ZnajdzAtrybut(lista);
+    if (!licznik)
+        return;
+    const int n = liczba(licznik);
+    const Atrybuty atrybuty(e);
+    NazwaPozycji nazwa;
+    for (int i = 1; i <= n; ++i)
+        cel.push_back(liczba(pozycja(atrybuty, nazwa(lista, i))));
+}
+
+// Counted list L whose missing items are skipped: the items present, in
+// number order. Only attributes that exist are visited, whatever L says.
+std::vector<int> listaLiczonaObecnych(const WezelXml &e, const char *lista)
+{
+    std::vector<int> wynik;
+    const xmlAttr *licznik = e.ZnajdzAtrybut(lista);
+    if (!licznik)
+        return wynik;
+    const int n = liczba(licznik);
+    std::vector<std::pair<int, const xmlAttr *>> obecne;
+    for (const xmlAttr *a = e.PierwszyAtrybut(); a; a = a->next) {
+        const std::optional<int> numer = numerPozycji(reinterpret_cast<const char *>(a->name), lista);
+        if (numer && *numer <= n)
+            obecne.emplace_back(*numer, a);
+    }
+    std::sort(obecne.begin(), obecne.end());
+    for (const auto &[numer, a] : obecne)
+        wynik.push_back(liczba(a));
+    return wynik;
+}
+
+// A default photo that is not among the record's photos names none.
+void sprawdzDomyslne(int &idDomyslne, const std::vector<int> &zdjecia)
+{
+    if (std::find(zdjecia.begin(), zdjecia.end(), idDomyslne) == zdjecia.end())
+        idDomyslne = -1;
+}
+
+// a - b without overflow, held to the range of int.
+int roznica(int a, int b)
+{
+    return int(std::clamp<long long>(static_cast<long long>(a) - b, INT_MIN, INT_MAX));
+}
+
+// Whole dots from a resolution, held to a range a box can take.
+int czescRozdzielczosci(double ulamek, double rozdzielczosc)
+{
+    return int(std::trunc(std::clamp(ulamek * rozdzielczosc, 0.0, 1.0e6)));
+}
+
+// The same error, said of the element it was found in.
+[[noreturn]] void bladElementu(const WezelXml &e, const EConvertError &blad)
+{
+    throw EConvertError(QStringLiteral("%1 (line %2): %3").arg(QString::fromUtf8(e.Nazwa())).arg(e.Linia())
+                            .arg(blad.message()));
+}
+
+// Makes the database current for the read and puts the previous one back after.
+class BiezacaBaza
+{
+public:
+    explicit BiezacaBaza(QMBaza &baza) : m_poprzednia(gBaza) { gBaza = &baza; }
+    ~BiezacaBaza() { gBaza = m_poprzednia; }
+    BiezacaBaza(const BiezacaBaza &) = delete;
+    BiezacaBaza &operator=(const BiezacaBaza &) = delete;
+
+private:
+    QMBaza *m_poprzednia;
+};
+
+// One read of a version-2 document.
+class CzytnikWersji2
+{
+public:
+    CzytnikWersji2(QMBaza &baza, const TDM::SondaRozmiaruZdjecia &sonda) : m_baza(baza), m_sonda(sonda) {}
+
+    void Czytaj(const WezelXml &korzen, PostepWczytywania *postep);
+
+private:
+    void Korzen(const WezelXml &korzen);
+    void SekcjaRekordow(const OpisSekcji &opis, const WezelXml &sekcja, PostepWczytywania *postep);
+    void Rekord(Sekcja sekcja, const WezelXml &e);
+
+    void Osoba(const WezelXml &e);
+    void Rodzina(const WezelXml &e);
+    void Zdarzenie(const WezelXml &e);
+    void Zdjecie(const WezelXml &e);
+    void Widok(const WezelXml &e);
+    void Miejsce(const WezelXml &e);
+    void Zrodlo(const WezelXml &e);
+    void KartaG(const WezelXml &e);
+    void ZdjecieGrupowe(const WezelXml &e);
+    ZG_Element Znacznik(const WezelXml &e, const ZG_Zdjecie &zdjecie);
+    void Odwolanie(const WezelXml &e);
+
+    /// Passes every attribute the catalogue names to the setter, in document
+    /// order; the attribute of code `odlozony` is handed back instead.
+    template<class R>
+    std::optional<QString> AtrybutyKatalogu(const WezelXml &e, R &rekord, void (*ustaw)(R &, int, const QString &),
+                                            std::optional<int> odlozony = std::nullopt);
+    std::optional<int> Kod(const xmlAttr *atrybut);
+    int IdRekordu(const WezelXml &e);
+    int IdNieWiekszeOdLicznika(const WezelXml &e);
+
+    QMBaza &m_baza;
+    const TDM::SondaRozmiaruZdjecia &m_sonda;
+    ListaAtrybutow m_katalog;
+    // Attribute names are shared strings of the parsed document, so one
+    // lookup per distinct name and section serves every record.
+    std::unordered_map<const xmlChar *, std::optional<int>> m_kodyNazw;
+    std::optional<int> m_kodPrzyczynyZgonu;
+
+    // The group photo whose markers are being read: its picture's resolution once known.
+    std::optional<double> m_rozdzielczoscZdjecia;
+};
+
+void CzytnikWersji2::Czytaj(const WezelXml &korzen, PostepWczytywania *postep)
+{
+    try {
+        Korzen(korzen);
+    } catch (const EConvertError &blad) {
+        bladElementu(korzen, blad);
+    }
+    if (const WezelXml historia = korzen.PierwszyElement(Opis(Sekcja::Historia).nazwa)) {
+        try {
+            czytajListeLiczona(historia, "ZDA", m_baza.Historia);
+        } catch (const EConvertError &blad) {
+            bladElementu(historia, blad);
+        }
+    }
+    if (postep)
+        postep->ResetCounters();
+    for (const OpisSekcji &opis : Sekcje) {
+        if (!opis.rekord)
+            continue;
+        if (const WezelXml sekcja = korzen.PierwszyElement(opis.nazwa))
+            SekcjaRekordow(opis, sekcja, postep);
+    }
+    if (m_baza.Historia.empty()) {
+        for (int i = 0; i < m_baza.LiczbaZdarzen(); ++i) {
+            if (m_baza.Zdarzenie(i)->Dotyczy == -1)
+                m_baza.Historia.push_back(m_baza.Zdarzenie(i)->Id);
+        }
+    }
+}
+
+void CzytnikWersji2::Korzen(const WezelXml &korzen)
+{
+    czytajTekst(korzen, "Nazwa", m_baza.Nazwa);
+    czytajTekst(korzen, "Autor", m_baza.Autor);
+    czytajTekst(korzen, "Kontakt", m_baza.Kontakt);
+    czytajTekst(korzen, "Uwagi", m_baza.Uwagi);
+    czytajTekst(korzen, "Data", m_baza.Data);
+    if (const std::optional<QString> guid = korzen.Atrybut("GUID"))
+        m_baza.GUID = *guid;
+    else
+        m_baza.GUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    if (const std::optional<QString> rodziny = korzen.Atrybut("Rodziny")) {
+        // Added in their sorted order, each lands at the end of the list.
+        QStringList nazwy = RozbijTekstPrzecinkowy(*rodziny);
+        std::stable_sort(nazwy.begin(), nazwy.end(),
+                         [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        for (const QString &nazwa : std::as_const(nazwy))
+            m_baza.DodajNazweRodziny(nazwa);
+    }
+    czytajListe(korzen, "MonografiePrywatne", m_baza.MonografiePrywatne, true);
+    TDM::LoadKomentarze(m_baza.Komentarze, korzen);
+}
+
+void CzytnikWersji2::SekcjaRekordow(const OpisSekcji &opis, const WezelXml &sekcja, PostepWczytywania *postep)
+{
+    if (opis.katalog)
+        opis.katalog(m_katalog);
+    m_kodyNazw.clear();
+    m_kodPrzyczynyZgonu = opis.sekcja == Sekcja::Osoby ? m_katalog.ZnajdzKod(QStringLiteral("Przyczynazgonu"))
+                                                       : std::nullopt;
+
+    const bool liczona = postep && opis.rodzajPostepu != 0;
+    int suma = 0;
+    if (liczona) {
+        // The event total only drives the bar; a bad one counts as none.
+        suma = opis.suma == Suma::AtrybutLiczba
+                   ? delphi::StrToIntDef(sekcja.Atrybut(LiczbaZdarzen).value_or(QString()), 0)
+                   : sekcja.LiczbaDzieci();
+        postep->UpdateCounter(opis.rodzajPostepu, 0, suma);
+    }
+    // Each child is freed once read, which keeps the document and the
+    // database from both being whole in memory.
+    int j = 0;
+    for (WezelXml e = sekcja.PierwszeDziecko(), nastepny; e; e = nastepny) {
+        nastepny = e.Nastepny();
+        if (liczona)
+            postep->UpdateCounter(opis.rodzajPostepu, ++j, suma);
+        if (e.JestElementem(opis.rekord) && (opis.bezIdNoweId || e.MaAtrybut("ID"))) {
+            try {
+                Rekord(opis.sekcja, e);
+            } catch (const EConvertError &blad) {
+                bladElementu(e, blad);
+            }
+        }
+        DokumentXml::Usun(e);
+    }
+}
+
+void CzytnikWersji2::Rekord(Sekcja sekcja, const WezelXml &e)
+{
+    switch (sekcja) {
+    case Sekcja::Osoby: return Osoba(e);
+    case Sekcja::Rodziny: return Rodzina(e);
+    case Sekcja::Zdarzenia: return Zdarzenie(e);
+    case Sekcja::Zdjecia: return Zdjecie(e);
+    case Sekcja::Widoki: return Widok(e);
+    case Sekcja::Miejsca: return Miejsce(e);
+    case Sekcja::Zrodla: return Zrodlo(e);
+    case Sekcja::KartyG: return KartaG(e);
+    case Sekcja::ZdjeciaGrupowe: return ZdjecieGrupowe(e);
+    case Sekcja::Odwolania: return Odwolanie(e);
+    case Sekcja::Historia: return;
+    }
+}
+
+std::optional<int> CzytnikWersji2::Kod(const xmlAttr *atrybut)
+{
+    const auto [it, nowy] = m_kodyNazw.try_emplace(atrybut->name);
+    if (nowy)
+        it->second = m_katalog.ZnajdzKod(QString::fromUtf8(reinterpret_cast<const char *>(atrybut->name)));
+    return it->second;
+}
+
+template<class R>
+std::optional<QString> CzytnikWersji2::AtrybutyKatalogu(const WezelXml &e, R &rekord,
+                                                        void (*ustaw)(R &, int, const QString &),
+                                                        std::optional<int> odlozony)
+{
+    std::optional<QString> wartoscOdlozona;
+    for (const xmlAttr *a = e.PierwszyAtrybut(); a; a = a->next) {
+        const std::optional<int> kod = Kod(a);
+        if (!kod)
+            continue;
+        if (kod == odlozony)
+            wartoscOdlozona = WartoscAtrybutu(a);
+        else
+            ustaw(rekord, *kod, WartoscAtrybutu(a));
+    }
+    return wartoscOdlozona;
+}
+
+int CzytnikWersji2::IdRekordu(const WezelXml &e)
+{
+    return liczba(e.ZnajdzAtrybut("ID"));
+}
+
+int CzytnikWersji2::IdNieWiekszeOdLicznika(const WezelXml &e)
+{
+    const int id = IdRekordu(e);
+    return id > m_baza.LicznikId() ? m_baza.NoweId() : id;
+}
+
+void CzytnikWersji2::Osoba(const WezelXml &e)
+{
+    auto o = std::make_unique<TDaneOsoby>();
+    o->Id = IdRekordu(e);
+    // The cause of death depends on the deceased flag, wherever that stands.
+    if (const std::optional<QString> przyczyna =
+            AtrybutyKatalogu(e, *o, &TDaneOsoby::UstawAtrybut, m_kodPrzyczynyZgonu))
+        TDaneOsoby::UstawAtrybut(*o, *m_kodPrzyczynyZgonu, *przyczyna);
+    czytajListe(e, "Odwolania", o->Odwolania);
+    czytajListeLiczona(e, "ZDA", o->Zdarzenia);
+    czytajListeLiczona(e, "ZDJ", o->Zdjecia);
+    for (const int idRodziny : listaLiczonaObecnych(e, "ROD"))
+        o->DodajZwiazek(idRodziny);
+    TDM::LoadKomentarze(o->Komentarze, e);
+    sprawdzDomyslne(o->IdZdjecieDomyslne, o->Zdjecia);
+    m_baza.DodajOsobe(std::move(o));
+}
+
+void CzytnikWersji2::Rodzina(const WezelXml &e)
+{
+    auto r = std::make_unique<TRodzina>();
+    r->Id = IdRekordu(e);
+    AtrybutyKatalogu(e, *r, &TRodzina::UstawAtrybut);
+    if (!e.MaAtrybut("TYPE_F")) {
+        // Older exports: the church wedding comes as MARRY, and counts when it has a date or a place.
+        czytajLiczbe(e, "MARRY", r->TYPE_F);
+        czytajDate(e, "MARRY_D", r->SK_D);
+        czytajTekst(e, "MARRY_P", r->SK_P);
+        r->SK = r->SK_D.JestPusta() && r->SK_P.isEmpty() ? 0 : 1;
+    }
+    czytajListe(e, "Odwolania", r->Odwolania);
+    czytajListeLiczona(e, "ZDA", r->Zdarzenia);
+    czytajListeLiczona(e, "ZDJ", r->Zdjecia);
+    if (const xmlAttr *licznik = e.ZnajdzAtrybut("DZI")) {
+        const int n = liczba(licznik);
+        const Atrybuty atrybuty(e);
+        NazwaPozycji nazwa;
+        for (int i = 1; i <= n; ++i) {
+            TDziecko d;
+            d.IdDziecka = liczba(pozycja(atrybuty, nazwa("DZI", i)));
+            d.Kolejnosc = i;
+            d.Adoptowane = atrybuty.Znajdz(nazwa("DZI", i, PrzyrostekAdopcji)) ? 1 : 0;
+            d.Watpliwe = atrybuty.Znajdz(nazwa("DZI", i, PrzyrostekWatpliwosci)) ? 1 : 0;
+            r->DodajDziecko(d);
+        }
+    }
+    TDM::LoadKomentarze(r->Komentarze, e);
+    sprawdzDomyslne(r->IdZdjecieDom, r->Zdjecia);
+    r->PowiazMalzonkow();
+    m_baza.DodajRodzine(std::move(r));
+}
+
+void CzytnikWersji2::Zdarzenie(const WezelXml &e)
+{
+    auto z = std::make_unique<TZdarzenie>();
+    z->Id = IdRekordu(e);
+    AtrybutyKatalogu(e, *z, &TZdarzenie::UstawAtrybut);
+    czytajListeLiczona(e, "ZDJ", z->Zdjecia);
+    m_baza.DodajZdarzenie(std::move(z));
+}
+
+void CzytnikWersji2::Zdjecie(const WezelXml &e)
+{
+    auto z = std::make_unique<TZdjecie>();
+    z->Id = IdRekordu(e);
+    AtrybutyKatalogu(e, *z, &TZdjecie::UstawAtrybut);
+    m_baza.DodajZdjecie(std::move(z));
+}
+
+void CzytnikWersji2::Widok(const WezelXml &e)
+{
+    auto w = std::make_unique<TWidok>();
+    w->Id = IdNieWiekszeOdLicznika(e);
+    w->OpisZwLiczbaLinii = -1;
+    AtrybutyKatalogu(e, *w, &TWidok::UstawWlasciwosc);
+    if (w->OpisZwLiczbaLinii == -1)
+        TWidok::UstawWlasciwosc(*w, TWidok::KodOpisZwLiczbaLinii, QString());
+    m_baza.DodajWidok(std::move(w));
+}
+
+void CzytnikWersji2::Miejsce(const WezelXml &e)
+{
+    auto m = std::make_unique<TMiejsce>();
+    m->Id = e.MaAtrybut("ID") ? IdRekordu(e) : m_baza.NoweId();
+    AtrybutyKatalogu(e, *m, &TMiejsce::UstawAtrybut);
+    czytajListe(e, "Zdjecia", m->Zdjecia);
+    if (!e.MaAtrybut("ZDJ_DOM") && !m->Zdjecia.empty())
+        m->ZDJ_DOM = m->Zdjecia.front();
+    m_baza.DodajMiejsce(std::move(m));
+}
+
+void CzytnikWersji2::Zrodlo(const WezelXml &e)
+{
+    auto z = std::make_unique<TZrodlo>();
+    z->Id = IdNieWiekszeOdLicznika(e);
+    AtrybutyKatalogu(e, *z, &TZrodlo::UstawAtrybut);
+    czytajListe(e, "Odwolania", z->Odwolania);
+    m_baza.DodajZrodlo(std::move(z));
+}
+
+void CzytnikWersji2::KartaG(const WezelXml &e)
+{
+    auto k = std::make_unique<TKartaGrobu>();
+    k->Id = IdRekordu(e);
+    AtrybutyKatalogu(e, *k, &TKartaGrobu::UstawAtrybut);
+    czytajListe(e, "Zdjecia", k->Zdjecia);
+    czytajListe(e, "Dotyczy", k->Osoby);
+    m_baza.DodajKarteGrobu(std::move(k));
+}
+
+void CzytnikWersji2::ZdjecieGrupowe(const WezelXml &e)
+{
+    auto z = std::make_unique<ZG_Zdjecie>();
+    z->Id = IdRekordu(e);
+    czytajTekst(e, "Nazwa", z->Nazwa);
+    czytajTekst(e, "Rodzina", z->Rodzina);
+    czytajTekst(e, "Kategoria", z->Kategoria);
+    if (const std::optional<QString> plik = e.Atrybut("Plik"))
+        z->UstawPlik(*plik);
+    czytajLiczbe(e, "Prywatne", z->Prywatne);
+    czytajTekst(e, "Opis", z->Opis);
+    czytajLiczbe(e, "Szerokosc", z->Szerokosc);
+    czytajLiczbe(e, "Wysokosc", z->Wysokosc);
+    czytajDate(e, "Data", z->Data);
+    czytajLiczbe(e, "SzerokoscEksport", z->SzerokoscEksport);
+    czytajLiczbe(e, "KolorLinii", z->KolorLinii);
+
+    m_rozdzielczoscZdjecia.reset();
+    if (const WezelXml znaczniki = e.PierwszyElement(Znaczniki)) {
+        // Only elements are markers; comments and text between them are not.
+        for (WezelXml m = znaczniki.PierwszeDziecko(); m; m = m.Nastepny()) {
+            if (m.JestElementem())
+                z->DodajElement(Znacznik(m, *z));
+        }
+    }
+    z->Przenumeruj();
+    m_baza.DodajZdjecieGrupowe(std::move(z));
+}
+
+ZG_Element CzytnikWersji2::Znacznik(const WezelXml &e, const ZG_Zdjecie &zdjecie)
+{
+    ZG_Element m;
+    czytajTekst(e, "Kod", m.Kod);
+    czytajTekst(e, "Tytul", m.Tytul);
+    czytajLiczbe(e, "IdOsoby", m.IdOsoby);
+    czytajLiczbe(e, "X", m.X);
+    czytajLiczbe(e, "Y", m.Y);
+    czytajTekst(e, "Opis", m.Opis);
+    if (e.Atrybut("VER") == QLatin1String(WersjaZnacznika2)) {
+        czytajLiczbe(e, "X2", m.X);
+        czytajLiczbe(e, "Y2", m.Y);
+        czytajLiczbe(e, "W", m.W);
+        czytajLiczbe(e, "H", m.H);
+        czytajLiczbe(e, "AttachTo", m.AttachTo);
+        czytajLiczbe(e, "AttachAlign", m.AttachAlign);
+        return m;
+    }
+    // The first form stores the box's centre; its size follows the picture's resolution.
+    if (!m_rozdzielczoscZdjecia && m_sonda) {
+        double szerokosc = 0, wysokosc = 0, rozdzielczosc = 0;
+        if (m_sonda(KnownFolders::localPath(zdjecie.Plik(false)), szerokosc, wysokosc, rozdzielczosc)
+            && szerokosc > 0 && wysokosc > 0)
+            m_rozdzielczoscZdjecia = rozdzielczosc;
+    }
+    m.W = m_rozdzielczoscZdjecia ? czescRozdzielczosci(0.4, *m_rozdzielczoscZdjecia) : 40;
+    m.H = m_rozdzielczoscZdjecia ? czescRozdzielczosci(0.5, *m_rozdzielczoscZdjecia) : 50;
+    m.X = roznica(m.X, m.W / 2);
+    m.Y = roznica(m.Y, m.H / 2);
+    m.AttachAlign = 2;
+    m.AttachTo = zdjecie.Wysokosc / 2 > m.Y ? 1 : 2;
+    return m;
+}
+
+void CzytnikWersji2::Odwolanie(const WezelXml &e)
+{
+    auto o = std::make_unique<TZrodloOdwolanie>();
+    o->Id = IdRekordu(e);
+    czytajLiczbe(e, "IdObiektu", o->IdObiektu);
+    czytajLiczbe(e, "IdZrodla", o->IdZrodla);
+    czytajTekst(e, "Strona", o->Strona);
+    czytajTekst(e, "Typ", o->Typ);
+    czytajLiczbe(e, "TypObiektu", o->TypObiektu);
+    czytajLiczbe(e, "Wiarygodnosc", o->Wiarygodnosc);
+    czytajDate(e, "WpisData", o->WpisData);
+    czytajTekst(e, "WpisTekst", o->WpisTekst);
+    czytajTekst(e, "WpisUwagi", o->WpisUwagi);
+    if (const std::optional<QString> plik = e.Atrybut("Plik"))
+        o->UstawPlik(1, *plik);
+    if (const std::optional<QString> plik = e.Atrybut("Plik2"))
+        o->UstawPlik(2, *plik);
+    czytajLiczbe(e, "Prywatne", o->Prywatne);
+    m_baza.DodajOdwolanie(std::move(o));
+}
+
+// The root element: BazaQM8 is looked for first.
+WezelXml korzen(const DokumentXml &dokument)
+{
+    const WezelXml qm8 = dokument.ElementGlowny(KorzenQM8);
+    return qm8 ? qm8 : dokument.ElementGlowny(KorzenQMGeno);
+}
+
+} // namespace
+
+void TDM::LoadKomentarze(QMCommentList &lista, const WezelXml &element)
+{
+    lista.clear();
+    const xmlAttr *licznik = element.ZnajdzAtrybut("CM");
+    if (!licznik)
+        return;
+    const int n = liczba(licznik);
+    const Atrybuty atrybuty(element);
+    NazwaPozycji nazwa;
+    for (int i = 1; i <= n; ++i) {
+        QMComment komentarz;
+        komentarz.Nazwa = WartoscAtrybutu(pozycja(atrybuty, nazwa("CM_N", i)));
+        komentarz.Wartosc = WartoscAtrybutu(pozycja(atrybuty, nazwa("CM_V", i)));
+        lista.push_back(std::move(komentarz));
+    }
+}
+
+bool TDM::LoadBazaXML(QMBaza &baza, const QString &plik)
+{
+    DokumentXml dokument;
+    if (!dokument.Wczytaj(plik))
+        throw EBladPlikuXml(dokument.Blad());
+    const WezelXml glowny = korzen(dokument);
+    if (!glowny)
+        return false;
+
+    const BiezacaBaza biezaca(baza);
+    baza.Wyczysc();
+    bool wynik = false;
+    try {
+        const std::optional<QString> id = glowny.Atrybut("ID");
+        baza.UstawLicznikId(id ? liczba("ID", *id) : LicznikIdBezId);
+        const std::optional<QString> wersja = glowny.Atrybut("Wersja");
+        const int numerWersji = wersja ? liczba("Wersja", *wersja) : 1;
+        baza.Nazwa.clear();
+        baza.Autor.clear();
+        baza.Kontakt.clear();
+        baza.Uwagi.clear();
+        if (numerWersji == 1) {
+            wynik = true;
+        } else if (numerWersji == Wersja) {
+            // The dialog closes when the read ends, however it ends.
+            const std::unique_ptr<PostepWczytywania> postep =
+                !gCicheWczytywanie && m_tworcaOkna ? m_tworcaOkna() : nullptr;
+            CzytnikWersji2(baza, m_sonda).Czytaj(glowny, postep.get());
+            wynik = true;
+        }
+    } catch (const EConvertError &) {
+        baza.Wyczysc();
+        throw;
+    }
+    baza.UzupelnijDaneWyliczane(true, true);
+    baza.OdbudujOdwolaniaMiejsc(true);
+    baza.PrzypiszWlascicieliZdjec();
+    return wynik;
+}
