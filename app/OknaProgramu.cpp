@@ -3,6 +3,7 @@
 #include "ModulDanych.h"
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
+#include "WypelnianieWywodu.h"
 
 #include "TFormDostep.h"
 #include "TFormListaOsobVX.h"
@@ -38,11 +39,13 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
     FormUstawieniaVX = m_ustawienia.get();
     Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
+    WypelnianieWywodu::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
 }
 
 OknaProgramu::~OknaProgramu()
 {
     Q_Projekt::UstawPobieranieZdjec({});
+    WypelnianieWywodu::UstawPobieranieZdjec({});
     FormUstawieniaVX = nullptr;
     m_ustawienia.reset();
     FormSzablony = nullptr;
