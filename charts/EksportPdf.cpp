@@ -30,7 +30,7 @@ bool niepowodzenie(QString *blad, const QString &powod)
 
 // Draws the page with Qt: background picture from the top, then the frames.
 // Returns the keys of the person photos' soft masks.
-QSet<QByteArray> narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QString &plikTla,
+QSet<QByteArray> narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QImage &tlo,
                                const OpcjeEksportuPdf &opcje, const StronaPdf &strona, const QImage &maska)
 {
     QPdfWriter pdf(&wyjscie);
@@ -42,9 +42,7 @@ QSet<QByteArray> narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, con
     const double pikseleNaPunkt = pdf.resolution() / 72.0;
     painter.setTransform(strona.przesuniecie * QTransform::fromScale(pikseleNaPunkt, pikseleNaPunkt));
 
-    const QImage tlo = ZdjecieDoRysowania(plikTla).obraz();
-    if (!tlo.isNull())
-        painter.drawImage(QRectF(0, 0, strona.rozmiar.width(), projekt.SzablonProjektu.Height * strona.skala), tlo);
+    painter.drawImage(QRectF(0, 0, strona.rozmiar.width(), projekt.SzablonProjektu.Height * strona.skala), tlo);
     RysownikPdf rysownik(painter, strona.skala, maska);
     rysownik.PdfDrawFrames(projekt);
     return rysownik.MaskiZdjec();
@@ -85,9 +83,14 @@ QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, c
         QImage(KnownFolders::localPath(KnownFolders::joinPath(projekt.SzablonProjektu.FolderSzablonow,
                                                               QStringLiteral("Mask.bmp"))));
 
+    const QImage tlo = ZdjecieDoRysowania(plikTla).obraz();
+    if (tlo.isNull()) {
+        niepowodzenie(blad, QStringLiteral("The template picture \"%1\" cannot be read.").arg(plikTla));
+        return {};
+    }
     QBuffer narysowany;
     narysowany.open(QIODevice::WriteOnly);
-    wykonczenie.MaskiZdjec = narysujStrone(narysowany, projekt, plikTla, opcje, strona, wykonczenie.Maska);
+    wykonczenie.MaskiZdjec = narysujStrone(narysowany, projekt, tlo, opcje, strona, wykonczenie.Maska);
     try {
         return WykonczPdf(narysowany.data(), wykonczenie);
     } catch (const std::exception &e) {

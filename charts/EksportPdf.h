@@ -25,10 +25,10 @@ bool HasloPdfDozwolone(const QString &haslo);
 /// Returns the document's author: the product name and its web site.
 QString AutorPdf();
 
-/// Returns the finished PDF of the chart over the background picture file
-/// (none when it cannot be read), or an empty array with the reason in blad:
-/// a margin of at least the page's width, a password that is not printable
-/// ASCII, a file that the finishing pass cannot read.
+/// Returns the finished PDF of the chart over the background picture file,
+/// or an empty array with the reason in blad: a password that is not
+/// printable ASCII, a margin of at least the page's width, a background
+/// picture that cannot be read, a file that the finishing pass cannot read.
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
                              QString *blad = nullptr);
 

@@ -191,14 +191,16 @@ TEST_F(EksportPdf, RefusedExportLeavesTheFileAsItWas)
     {
         const char *opis;
         QString haslo;
-        int margines;
-        bool brakFolderu;
+        int margines = 0;
+        bool brakFolderu = false;
+        bool brakTla = false;
     };
     const Przypadek przypadki[] = {
-        {"password beyond ASCII", QStringLiteral("hasło"), 0, false},
-        {"password with a control character", QStringLiteral("ab\tc"), 0, false},
-        {"margin past the page", QString(), 400, false},
+        {"password beyond ASCII", QStringLiteral("hasło")},
+        {"password with a control character", QStringLiteral("ab\tc")},
+        {"margin past the page", QString(), 400},
         {"missing folder", QString(), 0, true},
+        {"no template picture", QString(), 0, false, true},
     };
     QFile stary(opcje.Plik);
     ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
@@ -211,7 +213,8 @@ TEST_F(EksportPdf, RefusedExportLeavesTheFileAsItWas)
         if (p.brakFolderu)
             o.Plik = katalog.filePath(QStringLiteral("brak/wywod.pdf"));
         QString blad;
-        EXPECT_FALSE(ZapiszPdfWywodu(projekt, plikTla, o, &blad)) << p.opis;
+        EXPECT_FALSE(ZapiszPdfWywodu(projekt, p.brakTla ? zdjecie + QStringLiteral(".brak") : plikTla, o, &blad))
+            << p.opis;
         EXPECT_FALSE(blad.isEmpty()) << p.opis;
     }
     ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
