@@ -7,6 +7,7 @@
 
 #include "TFormDostep.h"
 #include "TFormListaOsobVX.h"
+#include "TFormGedcomImport.h"
 #include "TFormOProgramie.h"
 #include "TFormSzablony.h"
 #include "TFormUstawieniaVX.h"
@@ -23,13 +24,15 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
     FormZadaniaForm = m_zadania.get();
     m_modulDanych = std::make_unique<ModulDanych>(m_zadania.get());
-    m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), {});
     m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
     FormDostep = m_dostep.get();
     m_wyborTestu = std::make_unique<TFormWyborTestuVX>(m_zadania->Wartosci, m_zadania->Dane, m_zadania.get());
     FormWyborTestuVX = m_wyborTestu.get();
     m_listaOsob = std::make_unique<TFormListaOsobVX>(m_zadania->Dane, m_zadania.get());
     FormListaOsobVX = m_listaOsob.get();
+    m_gedcom = std::make_unique<TFormGedcomImport>(m_zadania.get());
+    FormGedcomImport = m_gedcom.get();
+    m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), m_gedcom->CzytnikGedcom());
     m_podglad = std::make_unique<TfrmPreview>(m_zadania.get());
     frmPreview = m_podglad.get();
     m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
@@ -54,6 +57,8 @@ OknaProgramu::~OknaProgramu()
     m_oProgramie.reset();
     frmPreview = nullptr;
     m_podglad.reset();
+    FormGedcomImport = nullptr;
+    m_gedcom.reset();
     FormListaOsobVX = nullptr;
     m_listaOsob.reset();
     FormWyborTestuVX = nullptr;

@@ -13,6 +13,7 @@
 class ModulDanych;
 class TFormDostep;
 class TFormListaOsobVX;
+class TFormGedcomImport;
 class TFormOProgramie;
 class TFormSzablony;
 class TFormUstawieniaVX;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<TFormDostep> m_dostep;
     std::unique_ptr<TFormWyborTestuVX> m_wyborTestu;
     std::unique_ptr<TFormListaOsobVX> m_listaOsob;
+    std::unique_ptr<TFormGedcomImport> m_gedcom;
     std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;
     std::unique_ptr<TFormSzablony> m_szablony;
