@@ -38,7 +38,6 @@ QSet<QByteArray> narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, con
     pdf.setPageLayout(QPageLayout(QPageSize(opcje.A4 ? QPageSize::A4 : QPageSize::A3), QPageLayout::Landscape,
                                   QMarginsF(0, 0, 0, 0)));
     QPainter painter(&pdf);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double pikseleNaPunkt = pdf.resolution() / 72.0;
     painter.setTransform(strona.przesuniecie * QTransform::fromScale(pikseleNaPunkt, pikseleNaPunkt));
 
