@@ -3,10 +3,12 @@
 #include "ModulDanych.h"
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
+#include "WypelnianieWywodu.h"
 
 #include "TFormDostep.h"
 #include "TFormEdycjaDanych.h"
 #include "TFormListaOsobVX.h"
+#include "TFormGedcomImport.h"
 #include "TFormOProgramie.h"
 #include "TFormSzablony.h"
 #include "TFormUstawieniaVX.h"
@@ -24,13 +26,15 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     m_zadania = std::make_unique<TFormZadaniaForm>(kodJezyka);
     FormZadaniaForm = m_zadania.get();
     m_modulDanych = std::make_unique<ModulDanych>(m_zadania.get());
-    m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), {});
     m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
     FormDostep = m_dostep.get();
     m_wyborTestu = std::make_unique<TFormWyborTestuVX>(m_zadania->Wartosci, m_zadania->Dane, m_zadania.get());
     FormWyborTestuVX = m_wyborTestu.get();
     m_listaOsob = std::make_unique<TFormListaOsobVX>(m_zadania->Dane, m_zadania.get());
     FormListaOsobVX = m_listaOsob.get();
+    m_gedcom = std::make_unique<TFormGedcomImport>(m_zadania.get());
+    FormGedcomImport = m_gedcom.get();
+    m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), m_gedcom->CzytnikGedcom());
     m_edycjaDanych = std::make_unique<TFormEdycjaDanych>(m_zadania.get());
     FormEdycjaDanych = m_edycjaDanych.get();
     m_podglad = std::make_unique<TfrmPreview>(m_zadania.get());
@@ -44,11 +48,13 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
     FormUstawieniaVX = m_ustawienia.get();
     Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
+    WypelnianieWywodu::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
 }
 
 OknaProgramu::~OknaProgramu()
 {
     Q_Projekt::UstawPobieranieZdjec({});
+    WypelnianieWywodu::UstawPobieranieZdjec({});
     FormUstawieniaVX = nullptr;
     m_ustawienia.reset();
     FormSzablony = nullptr;
@@ -61,6 +67,8 @@ OknaProgramu::~OknaProgramu()
     m_podglad.reset();
     FormEdycjaDanych = nullptr;
     m_edycjaDanych.reset();
+    FormGedcomImport = nullptr;
+    m_gedcom.reset();
     FormListaOsobVX = nullptr;
     m_listaOsob.reset();
     FormWyborTestuVX = nullptr;

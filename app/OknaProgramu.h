@@ -14,6 +14,7 @@ class ModulDanych;
 class TFormDostep;
 class TFormEdycjaDanych;
 class TFormListaOsobVX;
+class TFormGedcomImport;
 class TFormOProgramie;
 class TFormSzablony;
 class TFormUstawieniaVX;
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<TFormDostep> m_dostep;
     std::unique_ptr<TFormWyborTestuVX> m_wyborTestu;
     std::unique_ptr<TFormListaOsobVX> m_listaOsob;
+    std::unique_ptr<TFormGedcomImport> m_gedcom;
     std::unique_ptr<TFormEdycjaDanych> m_edycjaDanych;
     std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;

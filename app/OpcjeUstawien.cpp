@@ -84,11 +84,6 @@ std::optional<int> CzytajMargines(const QString &tekst, bool a4)
     return margines;
 }
 
-bool HasloDozwolone(const QString &haslo)
-{
-    return std::all_of(haslo.begin(), haslo.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
-}
-
 std::optional<BladOpcji> SprawdzOpcje(int strona, const QString &plik, const QString &margines, bool a4)
 {
     if (strona != 2 && strona != 3)

@@ -3,6 +3,7 @@
 #include "PomocnikiZdjec.h"
 #include "Komunikaty.h"
 #include "OpcjeUstawien.h"
+#include "EksportPdf.h"
 #include "UiServices.h"
 #include "WygladOkien.h"
 
@@ -39,7 +40,7 @@ class WalidatorHasla : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &tekst, int &) const override { return HasloDozwolone(tekst) ? Acceptable : Invalid; }
+    State validate(QString &tekst, int &) const override { return HasloPdfDozwolone(tekst) ? Acceptable : Invalid; }
 };
 
 } // namespace

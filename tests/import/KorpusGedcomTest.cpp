@@ -1,6 +1,6 @@
 // Public GEDCOM files written by other programs: each is read into the record
 // store and checked as a family historian would look at it.
-#include "GedcomTestUtil.h"
+#include "BazaTestowa.h"
 
 #include <QDir>
 
@@ -13,13 +13,46 @@ QString korpus(const char *nazwa)
     return QStringLiteral(ARVELIN_SOURCE_DIR "/../shared/corpus/gedcom/") + QString::fromLatin1(nazwa);
 }
 
+bool jestKorpus()
+{
+    return QDir(korpus("")).exists();
+}
+
 class KorpusGedcom : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (!QDir(korpus("")).exists())
+        if (!jestKorpus())
             GTEST_SKIP() << "the GEDCOM corpus is not beside the source tree";
+    }
+};
+
+class KorpusDoBazy : public BazaTestowa
+{
+protected:
+    void SetUp() override
+    {
+        BazaTestowa::SetUp();
+        if (!jestKorpus())
+            GTEST_SKIP() << "the GEDCOM corpus is not beside the source tree";
+    }
+
+    // The father and the mother: the spouses of the first family that has
+    // the person as a natural child.
+    std::pair<TDaneOsoby *, TDaneOsoby *> rodzice(const TDaneOsoby *osoba) const
+    {
+        const TRodzina *rodzina = baza.ZnajdzRodzineDziecka(osoba->Id, false);
+        return rodzina ? std::pair(rodzina->MazOsoba, rodzina->ZonaOsoba) : std::pair<TDaneOsoby *, TDaneOsoby *>();
+    }
+
+    // The spouse in the person's first union.
+    TDaneOsoby *partner(const TDaneOsoby *osoba) const
+    {
+        if (osoba->Zwiazki.empty())
+            return nullptr;
+        const TRodzina *rodzina = baza.ZnajdzRodzine(osoba->Zwiazki.front());
+        return rodzina ? rodzina->Malzonek(osoba->Id) : nullptr;
     }
 };
 
@@ -128,6 +161,86 @@ TEST_F(KorpusGedcom, EncodingProbes)
     const auto utf16 = wczytajPlik(korpus("utf16le_bom.ged"));
     EXPECT_EQ(utf16->plik.Naglowek().Char, QStringLiteral("UNICODE"));
     EXPECT_EQ(utf16->plik.Linie().Linia(0).toString(), QStringLiteral("0 HEAD"));
+}
+
+TEST_F(KorpusDoBazy, EveryFileImportsWithItsPersonsAndFamilies)
+{
+    struct Plik
+    {
+        const char *nazwa;
+        int osoby, rodziny, zrodla;
+    };
+    const Plik pliki[] = {
+        {"555SAMPLE.GED", 3, 2, 1},   {"555SAMPLE16LE.GED", 3, 2, 1}, {"MINIMAL555.GED", 0, 0, 0},
+        {"TGC551LF.ged", 15, 7, 2},   {"TGC55CLF.ged", 15, 7, 2},     {"ansel_specified.ged", 0, 0, 0},
+        {"utf16le_bom.ged", 0, 0, 0}, {"utf8_bom.ged", 0, 0, 0},
+    };
+    for (const Plik &p : pliki) {
+        const auto wynik = ImportujGedcom(baza, korpus(p.nazwa), {.UsunDane = true});
+        EXPECT_TRUE(wynik.Wczytano) << p.nazwa << ": " << wynik.Blad.toStdString();
+        EXPECT_EQ(baza.LiczbaOsob(), p.osoby) << p.nazwa;
+        EXPECT_EQ(baza.LiczbaRodzin(), p.rodziny) << p.nazwa;
+        EXPECT_EQ(baza.LiczbaZrodel(), p.zrodla) << p.nazwa;
+    }
+    EXPECT_TRUE(ui.messages.isEmpty()) << "no record of the corpus fails";
+}
+
+TEST_F(KorpusDoBazy, Sample555AsAFamilyHistorianSeesIt)
+{
+    for (const char *nazwa : {"555SAMPLE.GED", "555SAMPLE16LE.GED"}) {
+        ASSERT_TRUE(ImportujGedcom(baza, korpus(nazwa), {.UsunDane = true}).Wczytano) << nazwa;
+        TDaneOsoby *robert = osoba(U("Robert"), U("Williams"));
+        TDaneOsoby *mary = osoba(U("Mary"), U("Wilson"));
+        TDaneOsoby *joe = osoba(U("Joe"), U("Williams"));
+        ASSERT_TRUE(robert && mary && joe) << nazwa;
+        EXPECT_EQ(robert->ImieDrugie, U("Eugene")) << nazwa;
+        EXPECT_TRUE(robert->JestMezczyzna()) << nazwa;
+        EXPECT_EQ(robert->Dataur.Tekst(false), U("02.10.1822")) << nazwa;
+        EXPECT_EQ(robert->Datazg.Tekst(false), U("14.04.1905")) << nazwa;
+        EXPECT_EQ(robert->Miejscezg, U("Stamford, Fairfield, Connecticut, United States of America")) << nazwa;
+        EXPECT_EQ(mary->Dataur.Tekst(false), U("przed 1828")) << nazwa;
+        EXPECT_TRUE(mary->JestKobieta()) << nazwa;
+        EXPECT_EQ(joe->Dataur.Tekst(false), U("11.06.1861")) << nazwa;
+        EXPECT_EQ(rodzice(joe), std::pair(robert, mary)) << nazwa;
+        EXPECT_EQ(partner(robert), mary) << nazwa;
+        EXPECT_EQ(partner(mary), robert) << nazwa;
+        EXPECT_EQ(robert->Zwiazki.size(), 2u) << nazwa;
+        ASSERT_EQ(robert->Odwolania.size(), 1u) << nazwa;
+        const TZrodloOdwolanie *odwolanie = baza.ZnajdzOdwolanie(robert->Odwolania[0]);
+        EXPECT_EQ(odwolanie->Strona, U("Sec. 2, p. 45")) << nazwa;
+        EXPECT_EQ(baza.ZnajdzZrodlo(odwolanie->IdZrodla)->Nazwa, U("Madison BMD Records")) << nazwa;
+    }
+}
+
+TEST_F(KorpusDoBazy, TortureTestAsAFamilyHistorianSeesIt)
+{
+    for (const char *nazwa : {"TGC55CLF.ged", "TGC551LF.ged"}) {
+        ASSERT_TRUE(ImportujGedcom(baza, korpus(nazwa), {.UsunDane = true}).Wczytano) << nazwa;
+        TDaneOsoby *joseph = osoba(U("Joseph"), U("Torture"));
+        ASSERT_NE(joseph, nullptr) << nazwa;
+        EXPECT_EQ(joseph->Tekst(TDaneOsoby::Tytul), U("Prof.")) << nazwa;
+        EXPECT_EQ(joseph->Dataur.Tekst(false), U("31.12.1965")) << nazwa;
+        EXPECT_EQ(joseph->Miejsceur, U("Salt Lake City, UT, USA")) << nazwa;
+        EXPECT_EQ(joseph->Datazg.Tekst(false), U("około 15.01.2001")) << nazwa;
+        EXPECT_EQ(joseph->DataChrztu.Tekst(false), U("około 31.12.1997")) << nazwa;
+        // Natural parents: only a father; the caregiver's family adopted him.
+        const auto [ojciec, matka] = rodzice(joseph);
+        ASSERT_NE(ojciec, nullptr) << nazwa;
+        EXPECT_EQ(ojciec->ImiePierwsze + u' ' + ojciec->ImieDrugie, U("William Joseph")) << nazwa;
+        EXPECT_EQ(matka, nullptr) << nazwa;
+        const TRodzina *adopcyjna = baza.ZnajdzRodzineDziecka(joseph->Id, true);
+        ASSERT_NE(adopcyjna, nullptr) << nazwa;
+        const TDaneOsoby *partnerka = partner(joseph);
+        ASSERT_NE(partnerka, nullptr) << nazwa;
+        EXPECT_EQ(partnerka->ImiePierwsze, U("Mary")) << nazwa;
+        EXPECT_EQ(partnerka->Nazwisko, U("Jones")) << nazwa;
+        EXPECT_EQ(joseph->Zwiazki.size(), 2u) << nazwa;
+
+        const TDaneOsoby *lucy = osoba(U("Lucy"), U("ANSEL"));
+        ASSERT_NE(lucy, nullptr) << nazwa;
+        EXPECT_EQ(lucy->Datazg.Tekst(false), U("31.12.1990")) << nazwa;
+        EXPECT_EQ(partner(lucy), osoba(U("Charlie"), U("ANSEL"))) << nazwa;
+    }
 }
 
 } // namespace

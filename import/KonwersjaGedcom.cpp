@@ -1,0 +1,305 @@
+#include "KonwersjaGedcom.h"
+
+#include "DelphiStrings.h"
+#include "KnownFolders.h"
+#include "Pliki.h"
+#include "QMBaza.h"
+#include "RozbijListeLiczb.h"
+
+namespace {
+
+constexpr int WlascicielOsoba = 1;
+constexpr int WlascicielRodzina = 2;
+constexpr int RodzajZdjecia = 10;
+constexpr int PrywatneDomyslnego = 10;
+constexpr int MaksymalnieDrugieImie = 200;
+
+bool jestSeparatorem(QChar c)
+{
+    return c == u'\\' || c == u'/' || c == u':';
+}
+
+// The extension with its dot ("" when none), after the last separator of
+// either kind or a drive's colon.
+QString rozszerzenie(const QString &plik)
+{
+    for (qsizetype i = plik.size() - 1; i >= 0 && !jestSeparatorem(plik.at(i)); --i) {
+        if (plik.at(i) == u'.')
+            return plik.mid(i);
+    }
+    return QString();
+}
+
+// Pictures a chart can show, by extension or by the declared form.
+bool jestObrazem(const _Multimedia &m)
+{
+    static const QString obrazy[] = {QStringLiteral(".JPG"), QStringLiteral(".JPEG"), QStringLiteral(".PNG"),
+                                     QStringLiteral(".GIF"), QStringLiteral(".BMP")};
+    const QString ext = delphi::UpperCase(rozszerzenie(m.Plik));
+    for (const QString &obraz : obrazy) {
+        if (ext == obraz)
+            return true;
+    }
+    return m.Forma == u"image/jpeg" || m.Forma == u"image/png";
+}
+
+// A path that names its file on its own: absolute here or on Windows (drive,
+// root, network share), a media path ("[#]") or a web address.
+bool jestBezwzgledna(const QString &plik)
+{
+    if (plik.startsWith(u'/') || plik.startsWith(u'\\') || plik.startsWith(QLatin1String("[#]")))
+        return true;
+    if (plik.size() >= 2 && plik.at(1) == u':' && plik.at(0).isLetter() && plik.at(0).unicode() < 0x80)
+        return true;
+    return plik.startsWith(QLatin1String("http"), Qt::CaseInsensitive) || plik.contains(QLatin1String("://"));
+}
+
+// A converted person record keeps what later lookups need (its cross-reference,
+// the family that adopted it, the person made) and lets go of the rest, so
+// that the texts are not held twice while the database grows.
+void zostawKlucze(_Osoba &r)
+{
+    _Osoba klucze;
+    klucze.Id = r.Id;
+    klucze.Odnosnik = std::move(r.Odnosnik);
+    klucze.RodzinaAdopcyjna = std::move(r.RodzinaAdopcyjna);
+    klucze.UtworzonaOsoba = r.UtworzonaOsoba;
+    klucze.PierwszaLinia = r.PierwszaLinia;
+    klucze.OstatniaLinia = r.OstatniaLinia;
+    r = std::move(klucze);
+}
+
+} // namespace
+
+KonwersjaGedcom::KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku)
+    : m_dane(dane), m_baza(baza), m_folderPliku(std::move(folderPliku))
+{
+}
+
+void KonwersjaGedcom::PrzeniesDoBazy()
+{
+    dodajZrodla();
+    dodajOsoby();
+    for (_Fam &r : m_dane.RekordyRodzin) {
+        dodajRodzine(r);
+        // Nothing looks a family record up again.
+        r.Wyczysc();
+    }
+}
+
+void KonwersjaGedcom::dodajZrodla()
+{
+    for (_SOURCE &r : m_dane.RekordyZrodel) {
+        auto zrodlo = std::make_unique<TZrodlo>();
+        zrodlo->Id = m_baza.NoweId();
+        zrodlo->Nazwa = r.Skrot;
+        zrodlo->Tytul = r.Tytul;
+        zrodlo->Autor = r.Autor;
+        zrodlo->Publikacja = r.Publikacja;
+        zrodlo->Numer = r.Sygnatura;
+        zrodlo->Typ = r.Nosnik;
+        zrodlo->Tekst = r.Tekst;
+        r.Id = zrodlo->Id;
+        m_baza.DodajZrodlo(std::move(zrodlo));
+    }
+}
+
+void KonwersjaGedcom::dodajOsoby()
+{
+    for (size_t i = 0; i < m_dane.RekordyOsob.size(); ++i) {
+        std::unique_ptr<TDaneOsoby> nowa = UtworzOsobe(i);
+        if (!nowa)
+            continue;
+        TDaneOsoby *osoba = m_baza.DodajOsobe(std::move(nowa));
+        _Osoba &r = m_dane.RekordyOsob[i];
+        r.Id = osoba->Id;
+        r.UtworzonaOsoba = osoba;
+        dodajOdwolania(r.ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
+        zostawKlucze(r);
+    }
+}
+
+std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
+{
+    const _Osoba &r = m_dane.RekordyOsob.at(i);
+    if (r.Odnosnik.isEmpty())
+        return nullptr;
+    auto osoba = std::make_unique<TDaneOsoby>();
+    osoba->Id = m_baza.NoweId();
+    osoba->NadajIdentyfikator();
+    osoba->UstawNazwisko(r.Nazwisko);
+    osoba->Rodowe = r.NazwiskoRodowe;
+
+    // 'Jan Maria Józef' gives 'Jan' and 'Maria Józef'.
+    const QString imiona = delphi::Trim(r.Imiona);
+    osoba->ImiePierwsze = imiona;
+    if (const qsizetype odstep = imiona.indexOf(u' '); odstep >= 0) {
+        osoba->ImiePierwsze = delphi::Trim(imiona.left(odstep));
+        osoba->ImieDrugie = delphi::Trim(imiona.mid(odstep, MaksymalnieDrugieImie));
+    }
+    // The married name becomes the surname; the maiden name stays.
+    if (!r.NazwiskoPoSlubie.isEmpty())
+        osoba->UstawNazwisko(r.NazwiskoPoSlubie);
+
+    osoba->Dataur.UstawZTekstu(r.DataUrodzenia);
+    osoba->DataChrztu.UstawZTekstu(r.DataChrztu);
+    osoba->Datazg.UstawZTekstu(r.DataZgonu);
+    osoba->Datapoc.UstawZTekstu(r.DataPochowku);
+
+    osoba->MiejsceChrztu = r.MiejsceChrztu;
+    osoba->Miejsceur = r.MiejsceUrodzenia;
+    osoba->Miejscezg = r.MiejsceZgonu;
+    osoba->Przyczynazgonu = r.PrzyczynaZgonu;
+    osoba->Miejscepochowku = r.MiejscePochowku;
+    osoba->UstawTekst(TDaneOsoby::Zawodwykonywany, r.Zawod);
+    osoba->UstawTekst(TDaneOsoby::Tytul, r.Tytul);
+    osoba->UstawTekst(TDaneOsoby::Sufiks, r.Sufiks);
+    osoba->UstawTekst(TDaneOsoby::Nar, r.Narodowosc);
+    osoba->UstawTekst(TDaneOsoby::Rel, r.Religia);
+    osoba->UstawTekst(TDaneOsoby::Notatki, r.Notatki);
+    osoba->Miejscowosc = r.Adres.Miejscowosc;
+    osoba->UstawTekst(TDaneOsoby::Woj, r.Adres.Woj);
+    osoba->UstawTekst(TDaneOsoby::Kod, r.Adres.Kod);
+    osoba->UstawTekst(TDaneOsoby::Panstwo, r.Adres.Panstwo);
+    osoba->UstawUlice(1, r.Adres.Ulica);
+
+    osoba->Zmarla = r.Zmarla;
+    osoba->Plec = r.Plec == u"F" ? 0 : r.Plec == u"M" ? 1 : 2;
+
+    osoba->IdZdjecieDomyslne = -1;
+    dodajMultimedia(r.ListaMultimediow, osoba->Zdjecia, osoba->IdZdjecieDomyslne);
+    dodajZdjeciaPicture(r, *osoba);
+    return osoba;
+}
+
+int KonwersjaGedcom::ZnajdzOsobe(const QString &odnosnik)
+{
+    const _Osoba *r = m_dane.ZnajdzOsobe(odnosnik);
+    return r ? r->Id : -1;
+}
+
+void KonwersjaGedcom::dodajRodzine(const _Fam &r)
+{
+    const int idMeza = ZnajdzOsobe(r.Maz);
+    const int idZony = ZnajdzOsobe(r.Zona);
+    auto rodzina = std::make_unique<TRodzina>();
+    rodzina->Id = m_baza.NoweId();
+    rodzina->NadajUserId();
+
+    rodzina->MazOsoba = m_baza.ZnajdzOsobe(idMeza);
+    rodzina->ZonaOsoba = m_baza.ZnajdzOsobe(idZony);
+    for (TDaneOsoby *malzonek : {rodzina->MazOsoba, rodzina->ZonaOsoba}) {
+        if (malzonek)
+            malzonek->DodajZwiazek(rodzina->Id);
+    }
+    rodzina->Maz = idMeza;
+    rodzina->Zona = idZony;
+
+    rodzina->SK = r.Slub;
+    rodzina->SK_D.UstawZTekstu(r.SlubData);
+    rodzina->SK_P = r.SlubMiejsce;
+    rodzina->ENGA = r.Zareczyny;
+    rodzina->ENGA_D.UstawZTekstu(r.ZareczynyData);
+    rodzina->ENGA_P = r.ZareczynyMiejsce;
+    rodzina->END = r.Koniec;
+    rodzina->END_D.UstawZTekstu(r.KoniecData);
+    rodzina->END_P = r.KoniecMiejsce;
+    rodzina->Notatki = r.Notatki;
+    rodzina->IdZdjecieDom = -1;
+
+    // The order is the place in the CHIL list: a reference to nobody leaves a gap.
+    for (size_t k = 0; k < r.ListaDzieci.size(); ++k) {
+        const int id = ZnajdzOsobe(r.ListaDzieci[k]);
+        if (id != -1)
+            rodzina->DodajDziecko({id, int(k) + 1, 0});
+    }
+    if (const _Osoba *adoptowany = m_dane.ZnajdzAdoptowanego(r.Odnosnik))
+        rodzina->DodajDziecko({adoptowany->Id, 0, 1});
+
+    dodajOdwolania(r.ListaOdwolan, rodzina->Id, WlascicielRodzina, rodzina->Odwolania);
+    dodajMultimedia(r.ListaMultimediow, rodzina->Zdjecia, rodzina->IdZdjecieDom);
+    m_baza.DodajRodzine(std::move(rodzina));
+}
+
+void KonwersjaGedcom::dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, int idWlasciciela,
+                                     int typWlasciciela, std::vector<int> &listaWlasciciela)
+{
+    for (const _ODWOLANIE &r : odwolania) {
+        const int idZrodla = m_dane.ZnajdzZrodlo(r.OdnosnikZrodla);
+        TZrodlo *zrodlo = idZrodla == -1 ? nullptr : m_baza.ZnajdzZrodlo(idZrodla);
+        if (!zrodlo)
+            continue;
+        auto odwolanie = std::make_unique<TZrodloOdwolanie>();
+        odwolanie->Id = m_baza.NoweId();
+        odwolanie->IdObiektu = idWlasciciela;
+        odwolanie->TypObiektu = typWlasciciela;
+        odwolanie->IdZrodla = idZrodla;
+        odwolanie->Strona = r.Strona;
+        odwolanie->Typ = r.Typ;
+        odwolanie->Wiarygodnosc = r.Wiarygodnosc;
+        odwolanie->WpisData.UstawZTekstu(r.WpisData);
+        odwolanie->WpisTekst = r.WpisTekst;
+        zrodlo->Odwolania.push_back(odwolanie->Id);
+        listaWlasciciela.push_back(odwolanie->Id);
+        m_baza.DodajOdwolanie(std::move(odwolanie));
+    }
+}
+
+TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &plik, const QString &opis,
+                                        std::vector<int> &listaWlasciciela)
+{
+    auto zdjecie = std::make_unique<TZdjecie>();
+    zdjecie->Id = m_baza.NoweId();
+    zdjecie->UstawNazwe(nazwa);
+    const QString sciezka = sciezkaZdjecia(plik);
+    zdjecie->UstawPlik(sciezka);
+    if (PlikIstnieje(sciezka)) {
+        const QString kopia = m_baza.KopiujPlikMultimediow(sciezka, false, RodzajZdjecia, QString());
+        if (!kopia.isEmpty())
+            zdjecie->UstawPlik(kopia);
+    }
+    zdjecie->Typ = 1;
+    zdjecie->Opis = opis;
+    listaWlasciciela.push_back(zdjecie->Id);
+    return m_baza.DodajZdjecie(std::move(zdjecie));
+}
+
+// The owner's first picture file becomes its default photo.
+void KonwersjaGedcom::dodajMultimedia(const std::vector<_Multimedia> &multimedia,
+                                      std::vector<int> &listaWlasciciela, int &idDomyslnego)
+{
+    for (const _Multimedia &m : multimedia) {
+        TZdjecie *zdjecie = dodajZdjecie(m.Tytul, m.Plik, m.Notatka, listaWlasciciela);
+        if (idDomyslnego == -1 && jestObrazem(m)) {
+            zdjecie->Prywatne = PrywatneDomyslnego;
+            idDomyslnego = zdjecie->Id;
+        }
+    }
+}
+
+// The "Picture" records that the person's PICTURES list names; the PRIMARY
+// one becomes the default photo, whatever default came before.
+void KonwersjaGedcom::dodajZdjeciaPicture(const _Osoba &r, TDaneOsoby &osoba)
+{
+    if (r.OdnosnikiZdjec.isEmpty())
+        return;
+    for (const QString &odnosnik : RozbijTekstPrzecinkowy(r.OdnosnikiZdjec)) {
+        const _PICTURE *p = m_dane.ZnajdzZdjecie(odnosnik);
+        if (!p)
+            continue;
+        TZdjecie *zdjecie = dodajZdjecie(p->Nazwa, p->Sciezka, p->Opis, osoba.Zdjecia);
+        if (p->Odnosnik == r.ZdjecieGlowne) {
+            zdjecie->Prywatne = PrywatneDomyslnego;
+            osoba.IdZdjecieDomyslne = zdjecie->Id;
+        }
+    }
+}
+
+// A relative path is relative to the GEDCOM file's folder. Its separators
+// stay as written; they are mapped when the file is opened.
+QString KonwersjaGedcom::sciezkaZdjecia(const QString &plik) const
+{
+    if (plik.isEmpty() || jestBezwzgledna(plik))
+        return plik;
+    return KnownFolders::joinPath(m_folderPliku, plik);
+}

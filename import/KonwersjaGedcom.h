@@ -1,0 +1,59 @@
+#pragma once
+
+// The conversion of the GEDCOM record store into the database: sources, then
+// persons with their photos and citations, then families with spouses,
+// children, the adopted child, citations and photos. Every new record takes
+// the next id of the database. References that name nothing are dropped.
+
+#include "Gedcom.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QMBaza;
+class TDaneOsoby;
+class TZdjecie;
+
+class KonwersjaGedcom
+{
+public:
+    /// Converts from `dane` into `baza`, which must be the current database
+    /// (gBaza): unions, children and running numbers are linked there. Photo
+    /// paths relative to nothing are taken as relative to `folderPliku`, the
+    /// folder of the GEDCOM file.
+    KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku);
+
+    /// Converts the whole store; writes each source and person record's Id
+    /// (and the person made) back into the store. What is converted is let
+    /// go: a person record keeps only its cross-reference, its adoptive
+    /// family, its Id and the person made; family records are emptied.
+    void PrzeniesDoBazy();
+
+    /// The person of the person record at index `i`, with its photos (which
+    /// are added to the database); null for a record without cross-reference.
+    /// The caller adds the person.
+    std::unique_ptr<TDaneOsoby> UtworzOsobe(size_t i);
+
+    /// The id of the person made from the first person record with this
+    /// cross-reference; -1 when there is none or it gave no person.
+    int ZnajdzOsobe(const QString &odnosnik);
+
+private:
+    void dodajZrodla();
+    void dodajOsoby();
+    void dodajRodzine(const _Fam &r);
+    void dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
+                        std::vector<int> &listaWlasciciela);
+    TZdjecie *dodajZdjecie(const QString &nazwa, const QString &plik, const QString &opis,
+                           std::vector<int> &listaWlasciciela);
+    void dodajMultimedia(const std::vector<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
+                         int &idDomyslnego);
+    void dodajZdjeciaPicture(const _Osoba &r, TDaneOsoby &osoba);
+    QString sciezkaZdjecia(const QString &plik) const;
+
+    _Gedcom &m_dane;
+    QMBaza &m_baza;
+    QString m_folderPliku;
+};

@@ -1,0 +1,123 @@
+#include "AppTestSupport.h"
+#include "GenTeksty.h"
+#include "LadowanieDanych.h"
+#include "OknaProgramu.h"
+#include "QMBaza.h"
+#include "TFormGedcomImport.h"
+#include "TFormZadaniaForm.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QByteArray Ged = "0 HEAD\n1 SOUR TEST\n1 CHAR UTF-8\n"
+                       "0 @I1@ INDI\n1 NAME Łucja /Wąs/\n"
+                       "0 @I2@ INDI\n1 NAME Jan /Ząb/\n1 BIRT\nx DATE 1900\n"
+                       "0 @I3@ INDI\n1 NAME Żaneta /Ćwik/\n"
+                       "0 TRLR\n";
+// A header DATA block with a level that is not a number: the file cannot be read.
+const QByteArray GedZlyNaglowek = "0 HEAD\n1 SOUR x\n2 DATA y\nz DATE 1\n0 @I1@ INDI\n0 TRLR\n";
+
+const QString BladRekordu = QString::fromUtf8("Error GEDCOM! Jan /Ząb/ line: 6");
+
+class TFormGedcomImportTest : public AppTest
+{
+protected:
+    QString plik(const char *nazwa, const QByteArray &tresc)
+    {
+        const QString s = sciezka(QString::fromUtf8(nazwa));
+        zapiszPlik(s, tresc);
+        return s;
+    }
+
+    QMBaza baza;
+};
+
+TEST_F(TFormGedcomImportTest, ImportCommand)
+{
+    gBaza = &baza;
+    TFormGedcomImport okno;
+    EXPECT_EQ(okno.windowTitle(), QStringLiteral("Import GEDCOM"));
+    EXPECT_FALSE(okno.ValueListEditor1->isVisibleTo(&okno));
+    okno.show();
+
+    okno.BitBtn1->click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].text, gTeksty.Tekst(TekstNr::GedcomBrakPliku));
+    EXPECT_EQ(okno.focusWidget(), okno.AdvFileNameEditProgram);
+
+    const QString zly = plik("zly.ged", GedZlyNaglowek);
+    okno.AdvFileNameEditProgram->setText(zly);
+    okno.BitBtn1->click();
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
+    EXPECT_TRUE(ui.messages[1].text.contains(zly));
+    EXPECT_TRUE(okno.isVisible()) << "another file can be chosen";
+
+    auto istniejaca = std::make_unique<TDaneOsoby>();
+    istniejaca->Id = baza.NoweId();
+    baza.DodajOsobe(std::move(istniejaca));
+    okno.AdvFileNameEditProgram->setText(plik("a.ged", Ged));
+    okno.BitBtn1->click();
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(okno.result(), QDialog::Accepted);
+    EXPECT_EQ(baza.LiczbaOsob(), 3) << "added to the person there; the failed record left out";
+    ASSERT_EQ(ui.messages.size(), 4);
+    EXPECT_EQ(ui.messages[2].text, BladRekordu);
+    EXPECT_EQ(ui.messages[3].text, gTeksty.Tekst(TekstNr::GedcomKoniecImportu));
+    ASSERT_EQ(okno.ValueListEditor1->rowCount(), 2);
+    EXPECT_EQ(okno.ValueListEditor1->item(0, 0)->text(), QString::fromUtf8("Źródło"));
+    EXPECT_EQ(okno.ValueListEditor1->item(0, 1)->text(), QStringLiteral("TEST"));
+
+    okno.show();
+    okno.BitBtn2->click();
+    EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(TFormGedcomImportTest, TheFileIsChosenWithTheGedcomFilter)
+{
+    TFormGedcomImport okno;
+    okno.AdvFileNameEditProgram->setText(QStringLiteral("/dane/stare.ged"));
+    ui.openFileAnswers << QStringLiteral("/dane/nowe.ged") << QString();
+    okno.PrzyciskPliku->click();
+    EXPECT_EQ(okno.AdvFileNameEditProgram->text(), QStringLiteral("/dane/nowe.ged"));
+    okno.PrzyciskPliku->click();
+    EXPECT_EQ(okno.AdvFileNameEditProgram->text(), QStringLiteral("/dane/nowe.ged")) << "cancelled";
+    ASSERT_EQ(ui.dialogs.size(), 2);
+    EXPECT_EQ(ui.dialogs[0].request.filter, QStringLiteral("Pliki gedcom |*.ged"));
+    EXPECT_EQ(ui.dialogs[0].request.startFolder, QStringLiteral("/dane"));
+}
+
+TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
+{
+    OknaProgramu okna;
+    ASSERT_NE(FormGedcomImport, nullptr);
+    LadowanieDanych &dane = okna.Start().Dane;
+
+    const QString dobry = plik("rodzina.ged", Ged);
+    dane.UstawPlikDanych(dobry);
+    dane.LoadBazaDanych();
+    ASSERT_NE(gBaza, nullptr);
+    EXPECT_EQ(gBaza->LiczbaOsob(), 2);
+    EXPECT_EQ(gBaza->Osoba(0)->Nazwisko, QString::fromUtf8("Wąs"));
+    EXPECT_EQ(FormGedcomImport->AdvFileNameEditProgram->text(), dobry);
+    EXPECT_TRUE(FormGedcomImport->CheckBoxUsun->isChecked());
+    ASSERT_EQ(ui.messages.size(), 1) << "silent but for the record left out";
+    EXPECT_EQ(ui.messages[0].text, BladRekordu);
+
+    // A file that cannot be read leaves no database, and says which file and why.
+    const QString zly = plik("zly.ged", GedZlyNaglowek);
+    dane.UstawPlikDanych(zly);
+    dane.LoadBazaDanych();
+    EXPECT_EQ(gBaza, nullptr);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
+    EXPECT_TRUE(ui.messages[1].text.contains(zly));
+    EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("header")));
+}
+
+} // namespace
