@@ -1,7 +1,17 @@
 #include "ProjektWywodu.h"
 
 #include "Komunikaty.h"
+#include "LadowanieDanych.h"
 #include "Q_Szablony.h"
+
+std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow)
+{
+    Q_Szablony katalog;
+    katalog.Wczytaj(folderSzablonow);
+    if (!katalog.JestSzablon(id))
+        return std::nullopt;
+    return katalog.PobierzSzablon(id);
+}
 
 std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &folderSzablonow)
 {
@@ -9,12 +19,20 @@ std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &fo
     projekt->PlikProjektu = plik;
     if (!projekt->Wczytaj() || projekt->Szablon == -1)
         return nullptr;
-    Q_Szablony katalog;
-    katalog.Wczytaj(folderSzablonow);
-    if (!katalog.JestSzablon(projekt->Szablon))
+    std::optional<Q_Szablon> szablon = SzablonWbudowany(projekt->Szablon, folderSzablonow);
+    if (!szablon)
         return nullptr;
-    projekt->SzablonProjektu = katalog.PobierzSzablon(projekt->Szablon);
+    projekt->SzablonProjektu = std::move(*szablon);
     return projekt;
+}
+
+WypelnianieWywodu WypelnianieZDanych(LadowanieDanych &dane)
+{
+    return WypelnianieWywodu([&dane](const QString &plikDanych) {
+        dane.UstawPlikDanych(plikDanych);
+        dane.LoadBazaDanych();
+        return dane.BiezacaBaza();
+    });
 }
 
 bool ZapiszProjekt(const Q_Projekt &projekt)

@@ -5,11 +5,19 @@
 // reloading the data after the project's settings changed.
 
 #include "Q_Projekt.h"
+#include "WypelnianieWywodu.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+class LadowanieDanych;
+
+/// Returns a copy of the built-in template with the id out of a catalogue
+/// built for folderSzablonow; nothing when no built-in template has that id.
+std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow);
 
 /// Reads a project file with the template of that id copied out of a catalogue
 /// built for folderSzablonow; null when the file cannot be read, names no
@@ -24,6 +32,10 @@ bool ZapiszProjekt(const Q_Projekt &projekt);
 /// "TXT_ZAMKNIJ_PROJEKT": Yes runs `zapisz` and leaves only when it
 /// succeeded, No leaves without saving, Cancel stays.
 bool MoznaPorzucicProjekt(bool zmieniony, const std::function<bool()> &zapisz);
+
+/// Returns the chart filling over a data-file loading: a filling hands the
+/// project's data file to it and takes the database it loads.
+WypelnianieWywodu WypelnianieZDanych(LadowanieDanych &dane);
 
 /// Whether the data are to be loaded again after the project's settings set
 /// the proband from `staryProbant` to `nowyProbant` (-1 none): never without a

@@ -2,6 +2,7 @@
 
 #include "EdycjaRamki.h"
 #include "EksportObrazu.h"
+#include "EksportPdf.h"
 #include "Globals.h"
 #include "KnownFolders.h"
 #include "Komunikaty.h"
@@ -15,6 +16,7 @@
 #include "TFormEdycjaDanych.h"
 #include "TFormPwiekszenie.h"
 #include "TFormUstawieniaVX.h"
+#include "TFormWyborTestuVX.h"
 #include "TFormZadaniaForm.h"
 #include "WidokWywodu.h"
 #include "WygladOkien.h"
@@ -133,12 +135,8 @@ QWidget *TWywodPrzodkowForm::zbudujKolumne()
     };
     AdvGlowButtonZapisz = przycisk(QStringLiteral("Zapisz projekt"), nullptr);
     connect(AdvGlowButtonZapisz, &QPushButton::clicked, this, [this] { AdvGlowButtonZapiszClick(); });
-    AdvGlowButton6 = przycisk(QStringLiteral("Edytuj ustawienia  ..."), nullptr);
-    AdvGlowButton4 = przycisk(QStringLiteral("Eksport do PDF ..."), nullptr);
-    // Editing the settings needs the new-project dialog and the chart filling, the PDF export its own
-    // writer; both buttons are joined when those exist.
-    AdvGlowButton6->setEnabled(false);
-    AdvGlowButton4->setEnabled(false);
+    AdvGlowButton6 = przycisk(QStringLiteral("Edytuj ustawienia  ..."), &TWywodPrzodkowForm::EdytujUstawieniaClick);
+    AdvGlowButton4 = przycisk(QStringLiteral("Eksport do PDF ..."), &TWywodPrzodkowForm::AdvGlowButtonOdp1Click);
     AdvGlowButton1 = przycisk(QStringLiteral("Eksport do BMP, JPEG ..."), &TWywodPrzodkowForm::AdvGlowButton1Click);
     AdvGlowButton2 = przycisk(QStringLiteral("Otwórz inny projekt ..."), &TWywodPrzodkowForm::ZmeinProjekt);
     AdvGlowButtonOdp1 = przycisk(QStringLiteral("Pomoc"), &TWywodPrzodkowForm::PomocHelp);
@@ -343,17 +341,52 @@ void TWywodPrzodkowForm::ZmeinProjekt()
     Redraw(true);
 }
 
+void TWywodPrzodkowForm::EdytujUstawieniaClick()
+{
+    if (!m_projekt || !FormWyborTestuVX || !FormZadaniaForm)
+        return;
+    const int staryProbant = m_projekt->ProbantID;
+    if (!FormWyborTestuVX->EdytujProjekt(*m_projekt))
+        return;
+    // The dialog offers only the built-in templates.
+    if (std::optional<Q_Szablon> szablon = SzablonWbudowany(m_projekt->Szablon, folderSzablonow()))
+        m_projekt->SzablonProjektu = std::move(*szablon);
+    SetModified(true);
+    if (PrzeladowacDane(staryProbant, m_projekt->ProbantID)) {
+        const BusyCursor zajety;
+        WypelnianieZDanych(FormZadaniaForm->Dane).WypelnijPonownie(*m_projekt);
+    }
+    przyjmijProjekt();
+    Redraw(true);
+}
+
+bool TWywodPrzodkowForm::zapytajOEksport(int strona, QLineEdit *plik, const QString &rozszerzenie)
+{
+    FormUstawieniaVX->SetupPage(strona);
+    if (plik->text().isEmpty())
+        plik->setText(ZamienRozszerzenie(m_projekt->PlikProjektu, rozszerzenie));
+    return FormUstawieniaVX->exec() == QDialog::Accepted;
+}
+
+void TWywodPrzodkowForm::AdvGlowButtonOdp1Click()
+{
+    if (!m_projekt || !FormUstawieniaVX)
+        return;
+    TFormUstawieniaVX &dialog = *FormUstawieniaVX;
+    if (!zapytajOEksport(2, dialog.AdvEditPlikPDF, QStringLiteral(".pdf")))
+        return;
+    const OpcjeEksportuPdf opcje{dialog.AdvEditPlikPDF->text(), dialog.PapierA4(), dialog.Margines(),
+                                 dialog.AdvEditHaslo->text()};
+    EksportujPdfWywodu(*m_projekt, PlikObrazuTla, opcje);
+}
+
 void TWywodPrzodkowForm::AdvGlowButton1Click()
 {
-    TFormUstawieniaVX *dialog = FormUstawieniaVX;
-    if (!m_projekt || !dialog)
+    if (!m_projekt || !FormUstawieniaVX)
         return;
-    dialog->SetupPage(3);
-    if (dialog->AdvEditJPEG->text().isEmpty())
-        dialog->AdvEditJPEG->setText(DomyslnyPlikEksportuObrazu(m_projekt->PlikProjektu));
-    if (dialog->exec() != QDialog::Accepted)
-        return;
-    EksportujObrazWywodu(*m_projekt, PlikObrazuTla, dialog->AdvEditJPEG->text(), pokazEksport);
+    QLineEdit *plik = FormUstawieniaVX->AdvEditJPEG;
+    if (zapytajOEksport(3, plik, QStringLiteral(".jpeg")))
+        EksportujObrazWywodu(*m_projekt, PlikObrazuTla, plik->text(), pokazEksport);
 }
 
 void TWywodPrzodkowForm::PomocHelp()

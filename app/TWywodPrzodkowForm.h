@@ -18,6 +18,7 @@
 class PoleRysunku;
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 class TWywodPrzodkowForm : public QDialog
@@ -60,8 +61,14 @@ public:
     void PaintBoxRysMouseDown(QPoint punkt);
     /// "Zapisz projekt": writes the project file; whether it was written.
     bool AdvGlowButtonZapiszClick();
+    /// "Edytuj ustawienia  ...": the project's settings in the new-project
+    /// dialog, then, when the proband allows and the user agrees, the chart
+    /// filled anew from the data file.
+    void EdytujUstawieniaClick();
     /// "Otwórz inny projekt ...": leaves this project (asking about changes) for one chosen from a file.
     void ZmeinProjekt();
+    /// "Eksport do PDF ...": the chart as a one-page PDF with the options of the export dialog, then opened.
+    void AdvGlowButtonOdp1Click();
     /// "Eksport do BMP, JPEG ...": the chart as a picture a quarter of the template's size, then shown.
     void AdvGlowButton1Click();
     /// "Pomoc": the same help as the start window's.
@@ -109,6 +116,9 @@ private:
     /// Sets the view up for the project held and empties the export file names.
     void przyjmijProjekt();
     void rysujRamki(QImage &bitmapa, int szerokoscWykresu);
+    /// Asks for the export's options on a page of the export dialog, the file
+    /// proposed from the project file with an extension; whether confirmed.
+    bool zapytajOEksport(int strona, QLineEdit *plik, const QString &rozszerzenie);
     /// Shows the hint for a help event over the chart; false to let it pass.
     bool pokazPodpowiedz(QEvent *zdarzenie);
 

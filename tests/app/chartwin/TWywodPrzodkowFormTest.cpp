@@ -2,11 +2,14 @@
 #include "WykresTestowy.h"
 
 #include "OknaProgramu.h"
+#include "ProjektWywodu.h"
+#include "QMBaza.h"
 #include "PoleRysunku.h"
 #include "PomocnikiZdjec.h"
 #include "TFormEdycjaDanych.h"
 #include "TFormPwiekszenie.h"
 #include "TFormUstawieniaVX.h"
+#include "TFormWyborTestuVX.h"
 #include "TFormZadaniaForm.h"
 #include "TWywodPrzodkowForm.h"
 #include "WidokWywodu.h"
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QImageReader>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -124,10 +128,6 @@ TEST_F(TWywodPrzodkowFormTest, ShowsTheChartFittedIntoTheWindowWithItsFrames)
     const QRect ramka1(naWykresie(1) - QPoint(40, 15), QSize(80, 30));
     EXPECT_NE(okno->BitmapaRobocza.copy(ramka1), okno->BitmapaCzysta.copy(ramka1));
     EXPECT_EQ(zrzut(okno->PaintBoxRys), okno->BitmapaRobocza.copy(QRect(QPoint(0, 0), okno->PaintBoxRys->size())));
-
-    // The commands that need the new-project dialog and the PDF writer wait for them.
-    EXPECT_FALSE(okno->AdvGlowButton6->isEnabled());
-    EXPECT_FALSE(okno->AdvGlowButton4->isEnabled());
 }
 
 TEST_F(TWywodPrzodkowFormTest, HandCursorHintsAndMagnifierFollowTheMouse)
@@ -278,15 +278,17 @@ TEST_F(TWywodPrzodkowFormTest, ResizingFitsTheChartAnew)
     EXPECT_EQ(okno->Projekt()->DaneRamki(1).Line1, QStringLiteral("Łucja"));
 }
 
-TEST_F(TWywodPrzodkowFormTest, PictureExportWritesAQuarterSizeFileAndShowsIt)
+TEST_F(TWywodPrzodkowFormTest, ExportsProposeNamesFromTheProjectFile)
 {
     otworz();
     const QString jpeg = sciezka(QStringLiteral("Kowalscy.jpeg"));
+    const QString pdf = sciezka(QStringLiteral("Kowalscy.pdf"));
     QStringList tytuly;
     bool zatwierdz = true;
     OknaModalne modalne([&](QWidget *w) {
         if (auto *dialog = qobject_cast<TFormUstawieniaVX *>(w)) {
-            EXPECT_EQ(dialog->AdvEditJPEG->text(), jpeg);
+            EXPECT_EQ((dialog->Strona() == 2 ? dialog->AdvEditPlikPDF : dialog->AdvEditJPEG)->text(),
+                      dialog->Strona() == 2 ? pdf : jpeg);
             (zatwierdz ? dialog->AdvGlowButton5 : dialog->AdvGlowButton7)->click();
         } else {
             tytuly << w->windowTitle();
@@ -301,10 +303,84 @@ TEST_F(TWywodPrzodkowFormTest, PictureExportWritesAQuarterSizeFileAndShowsIt)
     EXPECT_EQ(obraz.format(), "jpeg");
     EXPECT_EQ(obraz.size(), QSize(175, 122));
 
+    okno->AdvGlowButton4->click();
+    EXPECT_EQ(readFile(pdf).left(5), QByteArray("%PDF-"));
+    EXPECT_EQ(ui.opened, QStringList{pdf});
+
     QFile::remove(jpeg);
     zatwierdz = false;
     okno->AdvGlowButton1->click();
     EXPECT_FALSE(QFileInfo::exists(jpeg)) << "cancelled: nothing written, the name kept";
+}
+
+TEST_F(TWywodPrzodkowFormTest, ProjectSettingsChangeTheProjectAndRefillWhenAgreed)
+{
+    const QString ged = sciezka(QStringLiteral("rodzina.ged"));
+    zapiszPlik(ged, "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Kowalski/\n1 SEX M\n1 FAMC @F1@\n"
+                    "0 @I2@ INDI\n1 NAME Piotr /Kowalski/\n1 SEX M\n1 FAMS @F1@\n"
+                    "0 @I3@ INDI\n1 NAME Anna /Nowak/\n1 SEX F\n1 FAMS @F1@\n"
+                    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I3@\n1 CHIL @I1@\n0 TRLR\n");
+    FormZadaniaForm->Dane.UstawPlikDanych(ged);
+    FormZadaniaForm->Dane.LoadBazaDanych();
+    ASSERT_NE(gBaza, nullptr);
+    int idJana = -1;
+    for (int i = 0; i < gBaza->LiczbaOsob(); ++i) {
+        if (gBaza->Osoba(i)->ImiePierwsze == QLatin1String("Jan"))
+            idJana = gBaza->Osoba(i)->Id;
+    }
+    ASSERT_NE(idJana, -1);
+    const std::optional<Q_Szablon> wbudowany = SzablonWbudowany(1, folder);
+    ASSERT_TRUE(wbudowany);
+    zapiszTlo(*wbudowany, Tlo);
+    otworz();
+
+    bool anuluj = true;
+    bool wskazProbanta = false;
+    OknaModalne modalne([&](QWidget *w) {
+        auto *dialog = qobject_cast<TFormWyborTestuVX *>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->AdvEditProjektNazwa->setText(QStringLiteral("Kowalscy i Nowakowie"));
+        if (wskazProbanta) {
+            dialog->AdvOfficeCheckBoxOgraniczDoProbanta->setChecked(true);
+            dialog->AdvEditPlikDane->setText(ged);
+            dialog->AdvEditProbant->setText(QStringLiteral("Jan Kowalski"));
+            dialog->IdProbanta = idJana;
+        }
+        (anuluj ? dialog->AdvGlowButton3 : dialog->AdvGlowButton5)->click();
+    });
+    const auto linie1 = [&] {
+        QStringList wynik;
+        for (int numer : {1, 2, 3})
+            wynik << okno->Projekt()->DaneRamki(numer).Line1;
+        return wynik;
+    };
+
+    okno->AdvGlowButton6->click();
+    EXPECT_EQ(okno->Projekt()->Name, QStringLiteral("Kowalscy"));
+    EXPECT_FALSE(okno->Zmieniony());
+
+    // A proband set where there was none: the data are loaded without a question.
+    anuluj = false;
+    wskazProbanta = true;
+    okno->AdvGlowButton6->click();
+    wskazProbanta = false;
+    EXPECT_EQ(okno->Projekt()->Name, QStringLiteral("Kowalscy i Nowakowie"));
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Projekt: [ Kowalscy i Nowakowie ]"));
+    EXPECT_TRUE(okno->Zmieniony());
+    EXPECT_EQ(okno->Projekt()->SzablonProjektu.LiczbaRamek(), wbudowany->LiczbaRamek());
+    EXPECT_GT(okno->PaintBoxRys->width(), 0);
+    EXPECT_EQ(linie1(), (QStringList{"Jan", "Piotr", "Anna"}));
+    EXPECT_TRUE(ui.questions.isEmpty());
+
+    // The proband kept: the question decides whether hand edits give way to the data.
+    okno->Projekt()->ZnajdzRamkeDane(1)->Line1 = QStringLiteral("Janek");
+    ui.answers = {Answer::No, Answer::Yes};
+    okno->AdvGlowButton6->click();
+    EXPECT_EQ(linie1(), (QStringList{"Janek", "Piotr", "Anna"}));
+    okno->AdvGlowButton6->click();
+    EXPECT_EQ(linie1(), (QStringList{"Jan", "Piotr", "Anna"}));
+    EXPECT_EQ(ui.questionKeys(), (QStringList{QStringLiteral("TXT_ZMIANA_DANYCH"), QStringLiteral("TXT_ZMIANA_DANYCH")}));
+    EXPECT_EQ(modalne.widziane.size(), 4);
 }
 
 } // namespace

@@ -27,10 +27,11 @@ inline Q_Szablon szablonTestowy(const QString &folder, int szerokosc = 700, int 
     return s;
 }
 
-/// Writes the template's plain background picture in one colour, enciphered.
+/// Writes the template's plain background picture in one colour, enciphered;
+/// at most 700 pixels wide (the window fits any picture to the chart).
 inline void zapiszTlo(const Q_Szablon &szablon, QColor kolor)
 {
-    QImage obraz(szablon.Width, szablon.Height, QImage::Format_RGB32);
+    QImage obraz(QSize(szablon.Width, szablon.Height).scaled(700, 700, Qt::KeepAspectRatio), QImage::Format_RGB32);
     obraz.fill(kolor);
     const QString jawny = szablon.FolderSzablonow + QStringLiteral("tlo.jpg");
     if (!obraz.save(jawny, "JPEG", 95)
