@@ -3,12 +3,18 @@
 #include "ModulDanych.h"
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
+#include "WypelnianieWywodu.h"
 
 #include "TFormDostep.h"
+#include "TFormEdycjaDanych.h"
+#include "TFormListaOsobVX.h"
 #include "TFormGedcomImport.h"
 #include "TFormOProgramie.h"
+#include "TFormSzablony.h"
 #include "TFormUstawieniaVX.h"
+#include "TFormWyborTestuVX.h"
 #include "TFormZadaniaForm.h"
+#include "TWywodPrzodkowForm.h"
 #include "TfrmPreview.h"
 
 TFormZadaniaForm *FormZadaniaForm = nullptr;
@@ -22,29 +28,51 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     m_modulDanych = std::make_unique<ModulDanych>(m_zadania.get());
     m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
     FormDostep = m_dostep.get();
+    m_wyborTestu = std::make_unique<TFormWyborTestuVX>(m_zadania->Wartosci, m_zadania->Dane, m_zadania.get());
+    FormWyborTestuVX = m_wyborTestu.get();
+    m_listaOsob = std::make_unique<TFormListaOsobVX>(m_zadania->Dane, m_zadania.get());
+    FormListaOsobVX = m_listaOsob.get();
     m_gedcom = std::make_unique<TFormGedcomImport>(m_zadania.get());
     FormGedcomImport = m_gedcom.get();
     m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), m_gedcom->CzytnikGedcom());
+    m_edycjaDanych = std::make_unique<TFormEdycjaDanych>(m_zadania.get());
+    FormEdycjaDanych = m_edycjaDanych.get();
     m_podglad = std::make_unique<TfrmPreview>(m_zadania.get());
     frmPreview = m_podglad.get();
     m_oProgramie = std::make_unique<TFormOProgramie>(m_zadania->WersjaProgramu, m_zadania.get());
     FormOProgramie = m_oProgramie.get();
+    m_wywod = std::make_unique<TWywodPrzodkowForm>(m_zadania.get());
+    WywodPrzodkowForm = m_wywod.get();
+    m_szablony = std::make_unique<TFormSzablony>(m_zadania->FolderSzablonow, m_zadania.get());
+    FormSzablony = m_szablony.get();
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
     FormUstawieniaVX = m_ustawienia.get();
     Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
+    WypelnianieWywodu::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
 }
 
 OknaProgramu::~OknaProgramu()
 {
     Q_Projekt::UstawPobieranieZdjec({});
+    WypelnianieWywodu::UstawPobieranieZdjec({});
     FormUstawieniaVX = nullptr;
     m_ustawienia.reset();
+    FormSzablony = nullptr;
+    m_szablony.reset();
+    WywodPrzodkowForm = nullptr;
+    m_wywod.reset();
     FormOProgramie = nullptr;
     m_oProgramie.reset();
     frmPreview = nullptr;
     m_podglad.reset();
+    FormEdycjaDanych = nullptr;
+    m_edycjaDanych.reset();
     FormGedcomImport = nullptr;
     m_gedcom.reset();
+    FormListaOsobVX = nullptr;
+    m_listaOsob.reset();
+    FormWyborTestuVX = nullptr;
+    m_wyborTestu.reset();
     FormDostep = nullptr;
     m_dostep.reset();
     m_modulDanych.reset();

@@ -12,11 +12,16 @@
 
 class ModulDanych;
 class TFormDostep;
+class TFormEdycjaDanych;
+class TFormListaOsobVX;
 class TFormGedcomImport;
 class TFormOProgramie;
+class TFormSzablony;
 class TFormUstawieniaVX;
+class TFormWyborTestuVX;
 class TFormZadaniaForm;
 class TfrmPreview;
+class TWywodPrzodkowForm;
 
 extern TFormZadaniaForm *FormZadaniaForm;
 extern TFormOProgramie *FormOProgramie;
@@ -41,8 +46,13 @@ private:
     std::unique_ptr<TFormZadaniaForm> m_zadania;
     std::unique_ptr<ModulDanych> m_modulDanych;
     std::unique_ptr<TFormDostep> m_dostep;
+    std::unique_ptr<TFormWyborTestuVX> m_wyborTestu;
+    std::unique_ptr<TFormListaOsobVX> m_listaOsob;
     std::unique_ptr<TFormGedcomImport> m_gedcom;
+    std::unique_ptr<TFormEdycjaDanych> m_edycjaDanych;
     std::unique_ptr<TfrmPreview> m_podglad;
     std::unique_ptr<TFormOProgramie> m_oProgramie;
+    std::unique_ptr<TWywodPrzodkowForm> m_wywod;
+    std::unique_ptr<TFormSzablony> m_szablony;
     std::unique_ptr<TFormUstawieniaVX> m_ustawienia;
 };

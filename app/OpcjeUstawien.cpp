@@ -2,6 +2,8 @@
 
 #include "DelphiStrings.h"
 
+#include <QFontDatabase>
+
 namespace {
 
 int indeksBezWielkosciLiter(const QStringList &lista, const QString &nazwa)
@@ -25,6 +27,16 @@ const QStringList &PolecaneCzcionki()
         QStringLiteral("Calibri"), QStringLiteral("Cambria"), QStringLiteral("Bookman Old Style"),
         QStringLiteral("Georgia"), QStringLiteral("Batang"), QStringLiteral("Microsoft Sans Serif"),
     };
+    return czcionki;
+}
+
+QStringList ZainstalowaneCzcionki()
+{
+    QStringList czcionki;
+    for (const QString &rodzina : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(rodzina))
+            czcionki.append(rodzina);
+    }
     return czcionki;
 }
 
@@ -70,11 +82,6 @@ std::optional<int> CzytajMargines(const QString &tekst, bool a4)
     if (!delphi::TryStrToInt(tekst, margines) || margines < 0 || margines > NajwiekszyMargines(a4))
         return std::nullopt;
     return margines;
-}
-
-bool HasloDozwolone(const QString &haslo)
-{
-    return std::all_of(haslo.begin(), haslo.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() <= 0x7E; });
 }
 
 std::optional<BladOpcji> SprawdzOpcje(int strona, const QString &plik, const QString &margines, bool a4)

@@ -11,6 +11,9 @@
 /// The fonts the dialog recommends, in the order it lists them.
 const QStringList &PolecaneCzcionki();
 
+/// The screen fonts installed, by family name.
+QStringList ZainstalowaneCzcionki();
+
 struct ListaCzcionek
 {
     QStringList nazwy;
@@ -33,8 +36,6 @@ int NajwiekszyMargines(bool a4);
 /// The margin typed, when it is a whole number from 0 to NajwiekszyMargines.
 std::optional<int> CzytajMargines(const QString &tekst, bool a4);
 
-/// Whether every character is printable ASCII, the only characters the PDF password takes.
-bool HasloDozwolone(const QString &haslo);
 
 /// Why "Zapisz" may not close the dialog: a language-table key and its placeholder text.
 struct BladOpcji

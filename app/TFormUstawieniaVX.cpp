@@ -3,6 +3,7 @@
 #include "PomocnikiZdjec.h"
 #include "Komunikaty.h"
 #include "OpcjeUstawien.h"
+#include "EksportPdf.h"
 #include "UiServices.h"
 #include "WygladOkien.h"
 
@@ -10,7 +11,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,16 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QStringList zainstalowaneCzcionki()
-{
-    QStringList czcionki;
-    for (const QString &rodzina : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(rodzina))
-            czcionki.append(rodzina);
-    }
-    return czcionki;
-}
 
 /// A read-only edit with a "Zmień ..." button beside it.
 QHBoxLayout *poleZPrzyciskiem(QLineEdit *pole, QPushButton *przycisk)
@@ -50,7 +40,7 @@ class WalidatorHasla : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &tekst, int &) const override { return HasloDozwolone(tekst) ? Acceptable : Invalid; }
+    State validate(QString &tekst, int &) const override { return HasloPdfDozwolone(tekst) ? Acceptable : Invalid; }
 };
 
 } // namespace
@@ -200,7 +190,7 @@ void TFormUstawieniaVX::SetupPage(int strona)
 
 void TFormUstawieniaVX::WypelnijListeCzcionek(bool wszystkie)
 {
-    const ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, zainstalowaneCzcionki(), NazwaCzcionki);
+    const ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, ZainstalowaneCzcionki(), NazwaCzcionki);
     AdvComboBoxCzcionka->clear();
     AdvComboBoxCzcionka->addItems(lista.nazwy);
     AdvComboBoxCzcionka->setCurrentIndex(lista.wybrana);

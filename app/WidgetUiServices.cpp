@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -82,11 +86,45 @@ std::optional<FontChoice> WidgetUiServices::chooseFont(const FontChoice &font)
     QFont poczatkowa(font.family, font.pointSize);
     poczatkowa.setBold(font.bold);
     poczatkowa.setItalic(font.italic);
-    bool wybrano = false;
-    const QFont wybrana = QFontDialog::getFont(&wybrano, poczatkowa, rodzic());
-    if (!wybrano)
+    if (!font.colour) {
+        bool wybrano = false;
+        const QFont wybrana = QFontDialog::getFont(&wybrano, poczatkowa, rodzic());
+        if (!wybrano)
+            return std::nullopt;
+        return FontChoice{wybrana.family(), wybrana.pointSize(), wybrana.bold(), wybrana.italic(), std::nullopt};
+    }
+    // The font dialog with the text colour beside it, as one dialog.
+    QDialog okno(rodzic());
+    okno.setWindowTitle(QStringLiteral("Czcionka"));
+    auto *czcionki = new QFontDialog(poczatkowa, &okno);
+    czcionki->setWindowFlags(Qt::Widget);
+    czcionki->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    int kolor = *font.colour;
+    auto *probka = new QPushButton(QStringLiteral("Kolor ..."));
+    const auto pokazKolor = [probka, &kolor] {
+        probka->setStyleSheet(QStringLiteral("QPushButton { color: %1; }").arg(KolorRGB(kolor).name()));
+    };
+    pokazKolor();
+    QObject::connect(probka, &QPushButton::clicked, &okno, [&] {
+        if (const std::optional<int> wybrany = chooseColour(kolor)) {
+            kolor = *wybrany;
+            pokazKolor();
+        }
+    });
+    auto *przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(przyciski, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+    QObject::connect(przyciski, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+    auto *dol = new QHBoxLayout;
+    dol->addWidget(probka);
+    dol->addStretch(1);
+    dol->addWidget(przyciski);
+    auto *uklad = new QVBoxLayout(&okno);
+    uklad->addWidget(czcionki);
+    uklad->addLayout(dol);
+    if (okno.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{wybrana.family(), wybrana.pointSize(), wybrana.bold(), wybrana.italic()};
+    const QFont wybrana = czcionki->currentFont();
+    return FontChoice{wybrana.family(), wybrana.pointSize(), wybrana.bold(), wybrana.italic(), kolor};
 }
 
 bool WidgetUiServices::openInDesktop(const QString &fileOrAddress)

@@ -22,13 +22,16 @@ QSize RozmiarEksportuObrazu(const Q_Szablon &szablon)
     return QSize(static_cast<int>(szablon.Width * SkalaEksportu), static_cast<int>(szablon.Height * SkalaEksportu));
 }
 
+QString ZamienRozszerzenie(const QString &plik, const QString &rozszerzenie)
+{
+    const QString obecne = QFileInfo(plik).suffix();
+    const QString bezRozszerzenia = obecne.isEmpty() ? plik : plik.left(plik.size() - obecne.size() - 1);
+    return bezRozszerzenia + rozszerzenie;
+}
+
 QString DomyslnyPlikEksportuObrazu(const QString &plikProjektu)
 {
-    const QFileInfo info(plikProjektu);
-    const QString bezRozszerzenia = info.suffix().isEmpty()
-        ? plikProjektu
-        : plikProjektu.left(plikProjektu.size() - info.suffix().size() - 1);
-    return bezRozszerzenia + QStringLiteral(".jpeg");
+    return ZamienRozszerzenie(plikProjektu, QStringLiteral(".jpeg"));
 }
 
 bool EksportDoJpeg(const QString &plik)

@@ -14,6 +14,10 @@
 // Returns the size of the exported picture: the template's Width/4 x Height/4.
 QSize RozmiarEksportuObrazu(const Q_Szablon &szablon);
 
+// Returns the file with `rozszerzenie` (dot included) in place of the
+// extension of its name, or added when the name has none.
+QString ZamienRozszerzenie(const QString &plik, const QString &rozszerzenie);
+
 // Returns the file name proposed when none is set: the project file with
 // ".jpeg" in place of its extension.
 QString DomyslnyPlikEksportuObrazu(const QString &plikProjektu);

@@ -204,7 +204,9 @@ bool OdczytajRozmiarZdjecia(const QString &plik, double &szerokosc, double &wyso
     szerokosc = rozmiar.width();
     wysokosc = rozmiar.height();
     // The resolution comes with the pixels; a JPEG decodes at an eighth cheaply.
-    czytnik.setScaledSize(QSize(std::max(1, rozmiar.width() / 8), std::max(1, rozmiar.height() / 8)));
+    // Other formats scale their stored resolution with the pixels, so they decode whole.
+    if (czytnik.format() == "jpeg")
+        czytnik.setScaledSize(QSize(std::max(1, rozmiar.width() / 8), std::max(1, rozmiar.height() / 8)));
     const QImage probka = czytnik.read();
     if (probka.isNull())
         return false;

@@ -31,6 +31,7 @@ struct FontChoice
     int pointSize = 10;
     bool bold = false;
     bool italic = false;
+    std::optional<int> colour;  ///< Windows colour value; when set the dialog offers the text colour too
 
     bool operator==(const FontChoice &) const = default;
 };

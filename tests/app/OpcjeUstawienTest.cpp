@@ -1,4 +1,5 @@
 #include "OpcjeUstawien.h"
+#include "EksportPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -93,10 +94,10 @@ TEST(OpcjeUstawienTest, ZapiszRefusesEmptyFilesAndMarginsOutOfRange)
 
 TEST(OpcjeUstawienTest, PasswordTakesPrintableAsciiOnly)
 {
-    EXPECT_TRUE(HasloDozwolone(QStringLiteral("Ala ma kota! ~123")));
-    EXPECT_TRUE(HasloDozwolone(QString()));
-    EXPECT_FALSE(HasloDozwolone(QStringLiteral("zażółć")));
-    EXPECT_FALSE(HasloDozwolone(QStringLiteral("tab\there")));
+    EXPECT_TRUE(HasloPdfDozwolone(QStringLiteral("Ala ma kota! ~123")));
+    EXPECT_TRUE(HasloPdfDozwolone(QString()));
+    EXPECT_FALSE(HasloPdfDozwolone(QStringLiteral("zażółć")));
+    EXPECT_FALSE(HasloPdfDozwolone(QStringLiteral("tab\there")));
 }
 
 } // namespace

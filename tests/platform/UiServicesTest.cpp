@@ -41,7 +41,7 @@ TEST(UiServicesTest, ScriptedServicesRecordAndAnswerFromQueues)
     ui.answers = {Answer::Yes, Answer::No};
     ui.saveFileAnswers = {QStringLiteral("/tmp/a.pdf")};
     ui.colourAnswers = {0x0000FF};
-    ui.fontAnswers = {FontChoice{QStringLiteral("Verdana"), 12, true, false}};
+    ui.fontAnswers = {FontChoice{QStringLiteral("Verdana"), 12, true, false, std::nullopt}};
 
     uiServices().showMessage(MessageKind::Error, QStringLiteral("BLAD_WCZYTANIA_PROJEKTU"), QStringLiteral("Błąd"));
     uiServices().showMessage(MessageKind::Information, QString(), QStringLiteral("Error download file: x"));
@@ -62,7 +62,7 @@ TEST(UiServicesTest, ScriptedServicesRecordAndAnswerFromQueues)
     EXPECT_EQ(uiServices().chooseFolder(QStringLiteral("Folder"), QStringLiteral("/home")), QString());
     EXPECT_EQ(uiServices().chooseColour(0x808080), 0x0000FF);
     EXPECT_EQ(uiServices().chooseColour(0x808080), std::nullopt);
-    EXPECT_EQ(uiServices().chooseFont({}), (FontChoice{QStringLiteral("Verdana"), 12, true, false}));
+    EXPECT_EQ(uiServices().chooseFont({}), (FontChoice{QStringLiteral("Verdana"), 12, true, false, std::nullopt}));
     EXPECT_TRUE(uiServices().openInDesktop(QStringLiteral("/opt/arvelin/arvelin.chm")));
 
     EXPECT_EQ(ui.messageKeys(), (QStringList{QStringLiteral("BLAD_WCZYTANIA_PROJEKTU"), QString()}));

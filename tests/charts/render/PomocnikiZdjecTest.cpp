@@ -197,12 +197,15 @@ TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosci)
     obraz.fill(Qt::gray);
     obraz.setDotsPerMeterX(11811);
     obraz.setDotsPerMeterY(11811);
-    ASSERT_TRUE(obraz.save(dir.filePath("a.jpg")));
     double w = 0, h = 0, dpi = 0;
-    ASSERT_TRUE(OdczytajRozmiarZdjecia(dir.filePath("a.jpg"), w, h, dpi));
-    EXPECT_EQ(w, 300);
-    EXPECT_EQ(h, 120);
-    EXPECT_EQ(dpi, 300);
+    // Formats decoded in full keep their resolution as well as JPEG, decoded small.
+    for (const char *nazwa : {"a.jpg", "a.png", "a.bmp"}) {
+        ASSERT_TRUE(obraz.save(dir.filePath(QLatin1String(nazwa))));
+        ASSERT_TRUE(OdczytajRozmiarZdjecia(dir.filePath(QLatin1String(nazwa)), w, h, dpi)) << nazwa;
+        EXPECT_EQ(w, 300) << nazwa;
+        EXPECT_EQ(h, 120) << nazwa;
+        EXPECT_EQ(dpi, 300) << nazwa;
+    }
 
     QFile zly(dir.filePath("zly.png"));
     ASSERT_TRUE(zly.open(QIODevice::WriteOnly));

@@ -1,0 +1,65 @@
+#include "ProjektWywodu.h"
+
+#include "Komunikaty.h"
+#include "LadowanieDanych.h"
+#include "Q_Szablony.h"
+
+std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow)
+{
+    Q_Szablony katalog;
+    katalog.Wczytaj(folderSzablonow);
+    if (!katalog.JestSzablon(id))
+        return std::nullopt;
+    return katalog.PobierzSzablon(id);
+}
+
+std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &folderSzablonow)
+{
+    auto projekt = std::make_unique<Q_Projekt>();
+    projekt->PlikProjektu = plik;
+    if (!projekt->Wczytaj() || projekt->Szablon == -1)
+        return nullptr;
+    std::optional<Q_Szablon> szablon = SzablonWbudowany(projekt->Szablon, folderSzablonow);
+    if (!szablon)
+        return nullptr;
+    projekt->SzablonProjektu = std::move(*szablon);
+    return projekt;
+}
+
+WypelnianieWywodu WypelnianieZDanych(LadowanieDanych &dane)
+{
+    return WypelnianieWywodu([&dane](const QString &plikDanych) {
+        dane.UstawPlikDanych(plikDanych);
+        dane.LoadBazaDanych();
+        return dane.BiezacaBaza();
+    });
+}
+
+bool ZapiszProjekt(const Q_Projekt &projekt)
+{
+    if (projekt.Zapisz())
+        return true;
+    PokazKomunikat(QStringLiteral("TXT_BLAD_ZAPISU_PROJEKTU"), projekt.PlikProjektu, MessageKind::Error);
+    return false;
+}
+
+bool MoznaPorzucicProjekt(bool zmieniony, const std::function<bool()> &zapisz)
+{
+    if (!zmieniony)
+        return true;
+    switch (Zapytaj(QStringLiteral("TXT_ZAMKNIJ_PROJEKT"))) {
+    case Answer::Yes: return zapisz();
+    case Answer::No: return true;
+    case Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool PrzeladowacDane(int staryProbant, int nowyProbant)
+{
+    if (nowyProbant == -1)
+        return false;
+    if (staryProbant == -1)
+        return true;
+    return Zapytaj(QStringLiteral("TXT_ZMIANA_DANYCH")) == Answer::Yes;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The decisions of the chart window about its project that need no window:
+// opening a project file, saving, leaving a project with unsaved changes and
+// reloading the data after the project's settings changed.
+
+#include "Q_Projekt.h"
+#include "WypelnianieWywodu.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class LadowanieDanych;
+
+/// Returns a copy of the built-in template with the id out of a catalogue
+/// built for folderSzablonow; nothing when no built-in template has that id.
+std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow);
+
+/// Reads a project file with the template of that id copied out of a catalogue
+/// built for folderSzablonow; null when the file cannot be read, names no
+/// template or a template no catalogue holds. Reports nothing.
+std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &folderSzablonow);
+
+/// Writes the project to its file; a failure is reported with
+/// "TXT_BLAD_ZAPISU_PROJEKTU" and the file. Returns whether it was written.
+bool ZapiszProjekt(const Q_Projekt &projekt);
+
+/// Whether a project may be left. With unsaved changes asks
+/// "TXT_ZAMKNIJ_PROJEKT": Yes runs `zapisz` and leaves only when it
+/// succeeded, No leaves without saving, Cancel stays.
+bool MoznaPorzucicProjekt(bool zmieniony, const std::function<bool()> &zapisz);
+
+/// Returns the chart filling over a data-file loading: a filling hands the
+/// project's data file to it and takes the database it loads.
+WypelnianieWywodu WypelnianieZDanych(LadowanieDanych &dane);
+
+/// Whether the data are to be loaded again after the project's settings set
+/// the proband from `staryProbant` to `nowyProbant` (-1 none): never without a
+/// proband now, without asking when there was none, else only when the user
+/// answers Yes to "TXT_ZMIANA_DANYCH".
+bool PrzeladowacDane(int staryProbant, int nowyProbant);

@@ -1,0 +1,85 @@
+#pragma once
+
+// The person picker "Wybierz osobę": the persons of the current database in
+// a sortable, filterable table. The caller sets JedenWybor, shows it modally
+// and reads WybraneId afterwards; an empty list means nothing was chosen.
+
+#include "ListaOsob.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class LadowanieDanych;
+class ModelListyOsob;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+class TFormListaOsobVX : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// Builds the window over the data-file loading whose refill flag it
+    /// follows; the first showing fills the list.
+    explicit TFormListaOsobVX(LadowanieDanych &dane, QWidget *rodzic = nullptr);
+    ~TFormListaOsobVX() override;
+
+    /// Fills the list from gBaza with the filters as the controls hold them.
+    void WypelnijListe();
+    /// "Znajdź (F2)" and every change of a filter: fills the list.
+    void ZnajdzDane();
+    /// "Wyczyść (F10)": ticks the four boxes, empties the three edits, fills the list.
+    void wyczyscfiltr();
+    /// "Wybierz" and a double click on a row: the ids of the selected rows in list order, then closes.
+    void wybierzOsobe();
+    /// A click on a column header: sorts by it or turns the direction.
+    void ListViewOsobyColumnClick(int kolumna);
+
+    /// The filters as the controls hold them.
+    FiltrOsob Filtr() const;
+    /// The rows and their order.
+    const ListaOsob &Lista() const { return m_lista; }
+
+    /// Fill the list when the window is next shown (the data-file loading
+    /// sets it whenever the database changes).
+    bool &OdswiezListe;
+    /// Internal ids of the persons chosen, in list order.
+    std::vector<int> WybraneId;
+    /// Only one row can be selected.
+    bool JedenWybor = false;
+
+    QLineEdit *EditNazwisko;
+    QLineEdit *EditImie;
+    QLineEdit *EditIdentyfikator;
+    QCheckBox *CheckBoxKobiety;
+    QCheckBox *CheckBoxMezczyzni;
+    QCheckBox *CheckBoxZyjace;
+    QCheckBox *CheckBoxZmarle;
+    QPushButton *AdvGlowButtonZnajdz;
+    QPushButton *AdvGlowButtonWyczysc;
+    QTableView *ListViewOsoby;
+    QPushButton *AdvGlowButton4;  ///< "Wybierz"
+    QPushButton *AdvGlowButton3;  ///< "Zamknij"
+
+protected:
+    /// Refills when asked, empties WybraneId and sets the selection mode.
+    void showEvent(QShowEvent *zdarzenie) override;
+    /// Up and Down in the name edits move into the list when it has rows;
+    /// Enter in the list picks the selected rows.
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    void zbudujFiltry();
+    void zbudujListe();
+    /// Shows the rows and the sort arrow as the list holds them.
+    void pokazListe();
+
+    ListaOsob m_lista;
+    ModelListyOsob *m_model;
+};
+
+/// The one person picker, created at start-up.
+extern TFormListaOsobVX *FormListaOsobVX;

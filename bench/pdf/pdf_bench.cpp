@@ -1,0 +1,193 @@
+// Fills template 9 (six generations) from a synthetic GEDCOM file of 100,000
+// persons (or the count given) and exports the chart as a PDF; prints one
+// line per figure, each the best of a few runs:
+//   fill_s       filling the chart's frames from the database
+//   floor_s      writing an unprotected PDF holding only the background picture
+//   export_s     the PDF export of the filled chart, unprotected and with a password
+//   export_full  the same for the template with every frame filled and photos
+//                in most of them (the synthetic file's pedigrees are thinner)
+//   ..._to_floor the export against the floor (the target is at most 2)
+//
+//   arvelin_pdf_bench [PERSONS] [SAMPLE.pdf]
+//
+// With SAMPLE.pdf the fully filled chart is also written there, to look at.
+
+#include "DefinicjeSzablonow.h"
+#include "EksportPdf.h"
+#include "GeneratorGedcom.h"
+#include "Globals.h"
+#include "ImportGedcom.h"
+#include "ObrazySzablonow.h"
+#include "PrzykladowyProjekt.h"
+#include "PomiaryBench.h"
+#include "QMBaza.h"
+#include "Q_Szablony.h"
+#include "WypelnianieWywodu.h"
+#include "ZdjecieDoRysowania.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+// How many ancestors of the person the six generations of the chart can hold.
+int liczbaPrzodkow(const QMBaza &baza, int idOsoby, int n)
+{
+    if (2 * n > 63)
+        return 0;
+    const TRodzina *r = baza.ZnajdzRodzineDziecka(idOsoby, false);
+    if (!r)
+        return 0;
+    int liczba = 0;
+    if (baza.ZnajdzOsobe(r->Maz))
+        liczba += 1 + liczbaPrzodkow(baza, r->Maz, 2 * n);
+    if (baza.ZnajdzOsobe(r->Zona))
+        liczba += 1 + liczbaPrzodkow(baza, r->Zona, 2 * n + 1);
+    return liczba;
+}
+
+// The person with the fullest chart.
+int wybierzProbanta(const QMBaza &baza)
+{
+    int najlepszy = -1, najwiecej = -1;
+    for (int i = 0; i < baza.LiczbaOsob(); ++i) {
+        const int id = baza.Osoba(i)->Id;
+        const int liczba = liczbaPrzodkow(baza, id, 1);
+        if (liczba > najwiecej) {
+            najwiecej = liczba;
+            najlepszy = id;
+        }
+    }
+    return najlepszy;
+}
+
+// The generated file names photos it does not ship: a scanned portrait
+// stands in for each one the chart shows.
+void utworzZdjecia(const Q_Projekt &projekt)
+{
+    QImage portret(1200, 1600, QImage::Format_RGB32);
+    portret.fill(QColor(190, 170, 140));
+    QPainter p(&portret);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(70, 50, 40));
+    p.drawEllipse(QRectF(200, 1000, 800, 1200));
+    p.setBrush(QColor(200, 165, 135));
+    p.drawEllipse(QPointF(600, 650), 230, 300);
+    p.end();
+    for (const Q_RamkaDane &d : projekt.Items) {
+        if (d.Picture.isEmpty() || QFileInfo::exists(d.Picture))
+            continue;
+        QDir().mkpath(QFileInfo(d.Picture).path());
+        portret.save(d.Picture, "JPEG", 90);
+    }
+}
+
+void zapiszSamoTlo(const QString &plik, const QString &plikTla)
+{
+    QPdfWriter pdf(plik);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    QPainter painter(&pdf);
+    const QImage tlo = ZdjecieDoRysowania(plikTla).obraz();
+    painter.drawImage(QRectF(0, 0, pdf.width(), double(pdf.width()) * tlo.height() / tlo.width()), tlo);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QImageReader::setAllocationLimit(1024);
+    const int osoby = argc > 1 ? std::atoi(argv[1]) : 100000;
+
+    QTemporaryDir robocze;
+    if (!robocze.isValid() || osoby < 1) {
+        std::fprintf(stderr, "usage: arvelin_pdf_bench [PERSONS] [SAMPLE.pdf]\n");
+        return 2;
+    }
+    gFolderDanychProgramu = robocze.path() + QLatin1Char('/');
+    const QString plikDanych = robocze.filePath(QStringLiteral("dane.ged"));
+    {
+        std::ofstream wyjscie(plikDanych.toStdString(), std::ios::binary);
+        OpcjeGeneratora opcje;
+        opcje.liczbaOsob = osoby;
+        GenerujGedcom(wyjscie, opcje);
+    }
+    QMBaza baza;
+    gBaza = &baza;
+    if (!ImportujGedcom(baza, plikDanych, OpcjeImportuGedcom()).Wczytano) {
+        std::fprintf(stderr, "cannot import %s\n", qPrintable(plikDanych));
+        return 1;
+    }
+
+    WczytajDefinicjeSzablonow();
+    Q_Szablony katalog;
+    katalog.Wczytaj(QStringLiteral(ARVELIN_TEMPLATES_DIR "/"));
+    Q_Projekt pusty;
+    pusty.Szablon = 9;
+    pusty.SzablonProjektu = katalog.PobierzSzablon(9);
+    pusty.Name = QStringLiteral("Wywód");
+    pusty.File = plikDanych;
+    pusty.ProbantID = wybierzProbanta(baza);
+    WypelnianieWywodu wypelnianie([&baza](const QString &) { return &baza; });
+
+    Q_Projekt projekt = pusty;
+    wypelnianie.Wypelnij(projekt);
+    utworzZdjecia(projekt);
+    int zdjecia = 0;
+    for (const Q_RamkaDane &d : projekt.Items)
+        zdjecia += d.Picture.isEmpty() ? 0 : 1;
+    std::printf("pdf persons=%d frames=%lld photos=%d\n", osoby, static_cast<long long>(projekt.Items.size()), zdjecia);
+
+    const double wypelnij = najlepszyCzas([&] {
+        Q_Projekt p = pusty;
+        wypelnianie.Wypelnij(p);
+    });
+    std::printf("pdf persons=%d fill_s=%.5f\n", osoby, wypelnij);
+
+    const QString tlo = PlikTla(projekt.SzablonProjektu, projekt.Tlo, false);
+    const QString plikPdf = robocze.filePath(QStringLiteral("wywod.pdf"));
+    const double podloga = najlepszyCzas([&] { zapiszSamoTlo(plikPdf, tlo); });
+    std::printf("pdf floor_s=%.3f\n", podloga);
+
+    const Q_Projekt pelny = PrzykladowyProjekt(pusty.SzablonProjektu, robocze.filePath(QStringLiteral("przyklad")));
+    struct Eksport
+    {
+        const char *nazwa;
+        const Q_Projekt &projekt;
+        QString haslo;
+    };
+    const Eksport eksporty[] = {
+        {"export", projekt, QString()},
+        {"export_protected", projekt, QStringLiteral("haslo")},
+        {"export_full_protected", pelny, QStringLiteral("haslo")},
+    };
+    for (const Eksport &e : eksporty) {
+        const OpcjeEksportuPdf opcje{plikPdf, true, 10, e.haslo};
+        bool zapisany = true;
+        const double czas = najlepszyCzas([&] { zapisany = ZapiszPdfWywodu(e.projekt, tlo, opcje) && zapisany; });
+        if (!zapisany) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(plikPdf));
+            return 1;
+        }
+        std::printf("pdf %s_s=%.3f %s_to_floor=%.2f file_MB=%.1f\n", e.nazwa, czas, e.nazwa, czas / podloga,
+                    QFileInfo(plikPdf).size() / 1e6);
+    }
+    if (argc > 2 && !ZapiszPdfWywodu(pelny, tlo, OpcjeEksportuPdf{QString::fromLocal8Bit(argv[2]), true, 10, QString()})) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    gBaza = nullptr;
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "RysownikPdf.h"
+
+#include "DelphiStrings.h"
+#include "PomocnikiZdjec.h"
+#include "UkladPdf.h"
+#include "ZdjecieDoRysowania.h"
+
+#include <QCryptographicHash>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double PunktowNaCal = 72;
+
+// Beyond this no text could be read on any page; it keeps a hostile size from
+// asking the font engine for giant glyphs.
+constexpr double NajwiekszaCzcionkaWPikselach = 100000;
+
+} // namespace
+
+QByteArray KluczMaski(int szerokosc, int wysokosc, const QByteArray &alfa)
+{
+    QCryptographicHash skrot(QCryptographicHash::Sha1);
+    skrot.addData(QByteArray::number(szerokosc) + 'x' + QByteArray::number(wysokosc) + ':');
+    skrot.addData(alfa);
+    return skrot.result();
+}
+
+RysownikPdf::RysownikPdf(QPainter &painter, double skalaPdf, const QImage &maska)
+    : m_painter(painter),
+      m_skala(skalaPdf),
+      m_pikseleNaPunkt(painter.device()->logicalDpiX() / PunktowNaCal),
+      m_maska(maska.isNull() ? QImage() : maska.convertToFormat(QImage::Format_Grayscale8))
+{
+}
+
+QRect RysownikPdf::naPunkty(const QRect &obszar) const
+{
+    return QRect(static_cast<int>(obszar.x() * m_skala), static_cast<int>(obszar.y() * m_skala),
+                 static_cast<int>(obszar.width() * m_skala), static_cast<int>(obszar.height() * m_skala));
+}
+
+void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
+{
+    const Q_Szablon &szablon = projekt.SzablonProjektu;
+    const WysokoscTekstuPdf wysokosc = [this](const QString &czcionka, int rozmiar) {
+        return PdfTextOut(QPoint(), rozmiar, QString(), czcionka, 0, false, false, false);
+    };
+    for (const Q_Ramka &ramka : szablon.Items) {
+        const UkladRamkiPdf u =
+            UlozRamkePdf(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor, wysokosc);
+        KolorTekstu = u.kolorTekstu;
+        for (const TekstPdf &linia : u.linie)
+            PdfTextOut(linia.punkt, linia.rozmiar, linia.tekst, u.czcionka, u.styl, linia.wysrodkowany, u.pionowy,
+                       linia.srodekNaY);
+        if (!u.zdjecie)
+            continue;
+        if (u.bialeTlo)
+            m_painter.fillRect(naPunkty(u.obszarZdjecia), Qt::white);
+        PdfDrawPhoto(u.obszarZdjecia, u.plikZdjecia, u.wycinek, u.maska);
+    }
+}
+
+QImage RysownikPdf::zMaska(const QImage &zdjecie)
+{
+    QImage wynik = zdjecie.convertToFormat(QImage::Format_ARGB32);
+    const QImage alfa = m_maska.scaled(wynik.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int w = wynik.width(), h = wynik.height();
+    QByteArray bajty(qsizetype(w) * h, Qt::Uninitialized);
+    char *cel = bajty.data();
+    for (int y = 0; y < h; ++y) {
+        QRgb *linia = reinterpret_cast<QRgb *>(wynik.scanLine(y));
+        const uchar *a = alfa.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            linia[x] = (linia[x] & RGB_MASK) | (QRgb(a[x]) << 24);
+            *cel++ = static_cast<char>(a[x]);
+        }
+    }
+    m_maskiZdjec.insert(KluczMaski(w, h, bajty));
+    return wynik;
+}
+
+void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const std::optional<Q_Wycinek> &wycinek,
+                               bool maska)
+{
+    const ZdjecieDoRysowania zdjecie(plik, wycinek);
+    if (!zdjecie.jest())
+        return;
+    const QRect cel = UlozZdjeciePdf(naPunkty(obszar), zdjecie.rozmiar());
+    if (cel.isEmpty())
+        return;
+    const double pikseli = RozdzielczoscZdjecPdf / PunktowNaCal;
+    QImage obraz = zdjecie.obraz(QSize(static_cast<int>(std::ceil(cel.width() * pikseli)),
+                                       static_cast<int>(std::ceil(cel.height() * pikseli))));
+    if (obraz.isNull())
+        return;
+    m_painter.save();
+    if (maska && !m_maska.isNull()) {
+        obraz = zMaska(obraz);
+    } else if (maska) {
+        QPainterPath owal;
+        owal.addEllipse(QRectF(cel));
+        m_painter.setClipPath(owal);
+    }
+    m_painter.drawImage(QRectF(cel), obraz);
+    m_painter.restore();
+}
+
+int RysownikPdf::PdfTextOut(QPoint punkt, int rozmiar, const QString &tekst, const QString &czcionka, int styl,
+                            bool wysrodkowany, bool pionowy, bool srodekNaY)
+{
+    // Glyphs are measured and drawn at the device's resolution: in points,
+    // advances of small fonts would be coarse.
+    const double k = m_pikseleNaPunkt;
+    QFont font(czcionka);
+    font.setPixelSize(static_cast<int>(std::clamp(std::round(rozmiar * m_skala * k), 1.0, NajwiekszaCzcionkaWPikselach)));
+    font.setBold(styl == 1 || styl == 3);
+    font.setItalic(styl == 2 || styl == 3);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF miary(font, m_painter.device());
+    const double wysokosc = (miary.ascent() + miary.descent()) / k;
+    const int wysokoscSzablonu = m_skala > 0 ? static_cast<int>(wysokosc / m_skala) : 0;
+
+    const QString t = delphi::Trim(tekst);
+    if (t.isEmpty() || rozmiar <= 0)
+        return wysokoscSzablonu;
+    const QPointF kotwica(static_cast<int>(punkt.x() * m_skala), static_cast<int>(punkt.y() * m_skala));
+    const QPointF start =
+        PolozenieTekstuPdf(kotwica, miary.horizontalAdvance(t) / k, wysokosc, wysrodkowany, pionowy, srodekNaY);
+
+    m_painter.save();
+    m_painter.translate(start);
+    if (pionowy)
+        m_painter.rotate(-90);
+    m_painter.scale(1 / k, 1 / k);
+    m_painter.setFont(font);
+    m_painter.setPen(KolorARGB(KolorTekstu, 255));
+    m_painter.drawText(QPointF(0, miary.ascent()), t);
+    m_painter.restore();
+    return wysokoscSzablonu;
+}

@@ -1,0 +1,233 @@
+#include "AppTestSupport.h"
+#include "PoleRysunku.h"
+#include "TFormEdycjaDanych.h"
+#include "WycinekPodgladu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+QList<int> wartosci(const Q_Wycinek &w)
+{
+    return {w.Left, w.Top, w.Right, w.Bottom};
+}
+
+class TFormEdycjaDanychTest : public AppTest
+{
+protected:
+    void TearDown() override
+    {
+        edytor.hide();
+        AppTest::TearDown();
+    }
+
+    /// Shows the editor for a person or an object frame with the data, without blocking.
+    void pokaz(int tryb, const Q_RamkaDane &dane, bool zdjecieDozwolone = true)
+    {
+        EdycjaRamki e;
+        e.Tryb = tryb;
+        e.Dane = dane;
+        e.ZdjecieDozwolone = zdjecieDozwolone;
+        edytor.Aktywowany = false;
+        edytor.Wczytaj(e);
+        edytor.setResult(0);
+        edytor.show();
+    }
+
+    /// Presses "Zapisz" and gives back what the caller then reads.
+    Q_RamkaDane zapisz()
+    {
+        edytor.AdvGlowButton4->click();
+        EXPECT_EQ(edytor.result(), QDialog::Accepted);
+        return edytor.Odczytaj().Dane;
+    }
+
+    static void wejdz(QWidget *pole)
+    {
+        QFocusEvent wejscie(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(pole, &wejscie);
+    }
+
+    /// A picture of the size in the test's folder.
+    QString obraz(QSize rozmiar)
+    {
+        QImage o(rozmiar, QImage::Format_RGB32);
+        o.fill(Qt::darkBlue);
+        const QString plik = sciezka(QStringLiteral("foto%1.png").arg(rozmiar.width()));
+        EXPECT_TRUE(o.save(plik));
+        return plik;
+    }
+
+    TFormEdycjaDanych edytor;
+};
+
+TEST_F(TFormEdycjaDanychTest, PersonPageShowsTheFrameAndDateEditsStartWithMarkers)
+{
+    Q_RamkaDane d;
+    d.Line1 = QStringLiteral("Jan");
+    d.Line2 = QStringLiteral("Kowalski");
+    d.Dead = true;
+    pokaz(TrybOsoby, d);
+    EXPECT_EQ(edytor.windowTitle(), QStringLiteral("Edycja danych"));
+    EXPECT_TRUE(edytor.AdvOfficePagerUstawienia->isTabVisible(0));
+    EXPECT_FALSE(edytor.AdvOfficePagerUstawienia->isTabVisible(1));
+    EXPECT_EQ(edytor.AdvOfficePagerUstawienia->currentWidget(), edytor.AdvOfficePagerOgolne);
+    EXPECT_EQ(edytor.AdvEditNazwisko->text(), QStringLiteral("Kowalski"));
+    EXPECT_TRUE(edytor.AdvEditDataZg->isEnabled());
+
+    wejdz(edytor.AdvEditDataUr);
+    EXPECT_EQ(edytor.AdvEditDataUr->text(), QStringLiteral("*"));
+    EXPECT_EQ(edytor.AdvEditDataUr->cursorPosition(), 1);
+    wejdz(edytor.AdvEditDataZg);
+    EXPECT_EQ(edytor.AdvEditDataZg->text(), QStringLiteral("+"));
+    edytor.AdvEditDataUr->setText(QStringLiteral("* 1900"));
+    wejdz(edytor.AdvEditDataUr);
+    EXPECT_EQ(edytor.AdvEditDataUr->text(), QStringLiteral("* 1900"));
+}
+
+TEST_F(TFormEdycjaDanychTest, FirstLetterTypedBecomesACapital)
+{
+    pokaz(TrybOsoby, Q_RamkaDane());
+    QTest::keyClicks(edytor.AdvEditImie, QStringLiteral("jan"));
+    EXPECT_EQ(edytor.AdvEditImie->text(), QStringLiteral("Jan"));
+    QApplication::clipboard()->setText(QStringLiteral("nowak"));
+    edytor.AdvEditNazwisko->paste();
+    EXPECT_EQ(edytor.AdvEditNazwisko->text(), QStringLiteral("nowak")) << "a pasted word stays as it is";
+}
+
+TEST_F(TFormEdycjaDanychTest, UntickingDeceasedDropsTheDeathTextOnSave)
+{
+    Q_RamkaDane d;
+    d.Dead = true;
+    d.Line4 = QStringLiteral("+ 1980");
+    pokaz(TrybOsoby, d);
+    QTest::mouseClick(edytor.AdvOfficeChecZmarla, Qt::LeftButton, {}, QPoint(4, edytor.AdvOfficeChecZmarla->height() / 2));
+    EXPECT_FALSE(edytor.AdvOfficeChecZmarla->isChecked());
+    EXPECT_FALSE(edytor.AdvEditDataZg->isEnabled());
+    EXPECT_EQ(edytor.AdvEditDataZg->text(), QStringLiteral("+ 1980"));
+    const Q_RamkaDane wynik = zapisz();
+    EXPECT_FALSE(wynik.Dead);
+    EXPECT_EQ(wynik.Line4, QString());
+}
+
+TEST_F(TFormEdycjaDanychTest, PersonWhoseFrameShowsNoPhotoHasNoPhotoControls)
+{
+    pokaz(TrybOsoby, Q_RamkaDane(), false);
+    EXPECT_FALSE(edytor.AdvEditZdjecieDane->isEnabled());
+    EXPECT_FALSE(edytor.AdvGlowButton1->isEnabled());
+    EXPECT_FALSE(edytor.AdvGlowButton2->isEnabled());
+    EXPECT_TRUE(edytor.PaintBoxRysEdit->isHidden());
+    EXPECT_TRUE(edytor.AdvOfficeCheckBoxPunktDane->isHidden());
+}
+
+TEST_F(TFormEdycjaDanychTest, ObjectKeepsEitherItsTextOrItsPicture)
+{
+    Q_RamkaDane d;
+    d.Line1 = QStringLiteral("Ród Kowalskich");
+    d.Picture = QStringLiteral("/foto/herb.jpg");
+    pokaz(TrybObiektu, d);
+    EXPECT_FALSE(edytor.AdvOfficePagerUstawienia->isTabVisible(0));
+    EXPECT_EQ(edytor.AdvOfficePagerUstawienia->currentWidget(), edytor.AdvOfficePageObiekt);
+    EXPECT_EQ(edytor.AdvGlowButtonWstawObiekt->text(), QStringLiteral("Tekst"));
+    EXPECT_TRUE(edytor.AdvGroupBoxWstawZd->isHidden());
+    Q_RamkaDane wynik = zapisz();
+    EXPECT_EQ(wynik.Line1, QStringLiteral("Ród Kowalskich"));
+    EXPECT_EQ(wynik.Picture, QString());
+
+    pokaz(TrybObiektu, d);
+    edytor.PopupMenu1->actions().at(1)->trigger();
+    EXPECT_EQ(edytor.AdvGlowButtonWstawObiekt->text(), QStringLiteral("Zdjęcie"));
+    EXPECT_TRUE(edytor.AdvGroupBoxWstawTxt->isHidden());
+    wynik = zapisz();
+    EXPECT_EQ(wynik.Line1, QString());
+    EXPECT_EQ(wynik.Picture, QStringLiteral("/foto/herb.jpg"));
+
+    d.Line1.clear();
+    pokaz(TrybObiektu, d);
+    EXPECT_EQ(edytor.AdvGlowButtonWstawObiekt->text(), QStringLiteral("Zdjęcie")) << "a picture without text";
+}
+
+TEST_F(TFormEdycjaDanychTest, PartBoxAndMouseMarkAPartOfThePhoto)
+{
+    Q_RamkaDane d;
+    d.Picture = obraz(QSize(800, 500));
+    pokaz(TrybOsoby, d);
+    PoleRysunku *podglad = edytor.PaintBoxRysEdit;
+    EXPECT_EQ(podglad->geometry(), QRect(5, 0, 400, 250));
+    EXPECT_DOUBLE_EQ(edytor.SkalaPodgladu, 2.0);
+    EXPECT_FALSE(edytor.AdvOfficeCheckBoxPunktDane->isChecked());
+
+    QTest::mousePress(podglad, Qt::LeftButton, {}, QPoint(100, 50));
+    EXPECT_EQ(wartosci(edytor.WycinekZdjecia), (QList<int>{-1, -1, -1, -1})) << "no part without the box";
+    QTest::mouseRelease(podglad, Qt::LeftButton, {}, QPoint(100, 50));
+
+    edytor.AdvOfficeCheckBoxPunktDane->click();
+    EXPECT_EQ(wartosci(edytor.WycinekZdjecia), (QList<int>{266, 50, 532, 382}));
+
+    QTest::mousePress(podglad, Qt::LeftButton, {}, QPoint(100, 50));
+    QTest::mouseMove(podglad, QPoint(180, 70));
+    EXPECT_EQ(wartosci(edytor.WycinekZdjecia), (QList<int>{200, 100, 360, 300}));
+    QTest::mouseRelease(podglad, Qt::LeftButton, {}, QPoint(180, 70));
+    EXPECT_FALSE(edytor.Przeciaganie);
+    EXPECT_EQ(zapisz().Wycinek().Right, 360);
+
+    pokaz(TrybOsoby, edytor.Odczytaj().Dane);
+    EXPECT_TRUE(edytor.AdvOfficeCheckBoxPunktDane->isChecked()) << "a part in force ticks the box";
+    edytor.AdvOfficeCheckBoxPunktDane->click();
+    EXPECT_EQ(wartosci(edytor.WycinekZdjecia), (QList<int>{-1, -1, -1, -1}));
+    edytor.AdvGlowButton2->click();
+    EXPECT_EQ(edytor.AdvEditZdjecieDane->text(), QString());
+    EXPECT_EQ(podglad->width(), 0) << "no picture: the preview shrinks to nothing";
+}
+
+TEST_F(TFormEdycjaDanychTest, ChoosingAPhotoStartsInItsFolder)
+{
+    const QString plik = obraz(QSize(300, 400));
+    edytor.FolderZdjec = QStringLiteral("/zdjecia");
+    pokaz(TrybOsoby, Q_RamkaDane());
+    ui.openFileAnswers = {plik, QString()};
+    edytor.AdvGlowButton1->click();
+    EXPECT_EQ(edytor.AdvEditZdjecieDane->text(), plik);
+    EXPECT_EQ(edytor.FolderZdjec, QFileInfo(plik).absolutePath());
+    EXPECT_GT(edytor.PaintBoxRysEdit->width(), 0);
+    QTest::keyClick(edytor.AdvEditZdjecieDane, Qt::Key_Return);  // cancelled: the photo stays
+    EXPECT_EQ(edytor.AdvEditZdjecieDane->text(), plik);
+    ASSERT_EQ(ui.dialogs.size(), 2);
+    EXPECT_EQ(ui.dialogs.at(0).request.startFolder, QStringLiteral("/zdjecia"));
+    EXPECT_EQ(ui.dialogs.at(1).request.startFolder, QFileInfo(plik).absolutePath());
+}
+
+TEST_F(TFormEdycjaDanychTest, FontDialogSetsTheTextsFontAndColour)
+{
+    Q_RamkaDane d;
+    d.Line1 = QStringLiteral("Herb");
+    d.FontName = QStringLiteral("DejaVu Sans");
+    d.FontSize = 18;
+    d.Italic = true;
+    d.FontColor = 0x00FF00;
+    pokaz(TrybObiektu, d);
+    ui.fontAnswers = {FontChoice{QStringLiteral("DejaVu Serif"), 20, true, false, 0x0000FF}, std::nullopt};
+    edytor.btnFontColor->click();
+    edytor.btnFontColor->click();  // cancelled: nothing changes
+    ASSERT_EQ(ui.fontRequests.size(), 2);
+    EXPECT_EQ(ui.fontRequests.first(), (FontChoice{QStringLiteral("DejaVu Sans"), 18, false, true, 0x00FF00}));
+    const Q_RamkaDane wynik = zapisz();
+    EXPECT_EQ(wynik.FontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(wynik.FontSize, 20);
+    EXPECT_TRUE(wynik.Bold);
+    EXPECT_FALSE(wynik.Italic);
+    EXPECT_EQ(wynik.FontColor, 0x0000FF);
+}
+
+} // namespace

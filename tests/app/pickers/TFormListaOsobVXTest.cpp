@@ -1,0 +1,196 @@
+#include "AppTestSupport.h"
+#include "LadowanieDanych.h"
+#include "PickersTestSupport.h"
+#include "TFormListaOsobVX.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class TFormListaOsobVXTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        dodajRodzine(baza);
+        gBaza = &baza;
+    }
+
+    void TearDown() override
+    {
+        okno.hide();
+        AppTest::TearDown();
+    }
+
+    void pokaz()
+    {
+        okno.hide();
+        okno.show();
+        QCoreApplication::processEvents();
+    }
+
+    int wiersze() const { return okno.ListViewOsoby->model()->rowCount(); }
+
+    QString tekst(int wiersz, int kolumna) const
+    {
+        const QAbstractItemModel *model = okno.ListViewOsoby->model();
+        return model->data(model->index(wiersz, kolumna)).toString();
+    }
+
+    void zaznacz(int wiersz, QItemSelectionModel::SelectionFlags jak = QItemSelectionModel::ClearAndSelect)
+    {
+        const QModelIndex indeks = okno.ListViewOsoby->model()->index(wiersz, 2);
+        okno.ListViewOsoby->selectionModel()->select(indeks, jak | QItemSelectionModel::Rows);
+    }
+
+    QMBaza baza;
+    LadowanieDanych dane;
+    TFormListaOsobVX okno{dane};
+};
+
+TEST_F(TFormListaOsobVXTest, FirstShowingFillsTheListOnlyThen)
+{
+    EXPECT_TRUE(okno.OdswiezListe);
+    EXPECT_EQ(wiersze(), 0);
+    pokaz();
+    EXPECT_FALSE(okno.OdswiezListe);
+    EXPECT_EQ(wiersze(), 5);
+    EXPECT_EQ(tekst(0, 2), QStringLiteral("Kowalski Jan"));
+    EXPECT_EQ(okno.ListViewOsoby->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Data ur."));
+    EXPECT_TRUE(okno.ListViewOsoby->isColumnHidden(0));
+
+    // Without the flag a later showing keeps the rows even when the data grew.
+    dodajOsoby(baza, {{"Nowy", "Olek", "20", 1, false}});
+    pokaz();
+    EXPECT_EQ(wiersze(), 5);
+
+    // A change of data file sets the flag through the data-file loading.
+    dane.UstawPlikDanych(sciezka(QStringLiteral("inna.ged")));
+    EXPECT_TRUE(okno.OdswiezListe);
+    gBaza = &baza;
+    pokaz();
+    EXPECT_EQ(wiersze(), 6);
+}
+
+TEST_F(TFormListaOsobVXTest, FiltersRefillAsTheyChange)
+{
+    pokaz();
+    QTest::keyClicks(okno.EditNazwisko, QStringLiteral("kow"));
+    EXPECT_EQ(wiersze(), 3);
+    okno.CheckBoxZmarle->click();
+    EXPECT_EQ(wiersze(), 0);
+    okno.CheckBoxZmarle->click();
+    okno.EditIdentyfikator->setText(QStringLiteral("2"));
+    EXPECT_EQ(wiersze(), 1);
+    EXPECT_EQ(tekst(0, 2), QStringLiteral("Kowalewska Anna"));
+
+    QTest::keyClick(okno.EditNazwisko, Qt::Key_F10);
+    EXPECT_EQ(wiersze(), 5);
+    EXPECT_EQ(okno.EditNazwisko->text(), QString());
+    EXPECT_EQ(okno.EditIdentyfikator->text(), QString());
+    EXPECT_TRUE(okno.CheckBoxZmarle->isChecked());
+
+    // F2 fills again from the database as it now is.
+    dodajOsoby(baza, {{"Nowy", "Olek", "20", 1, false}});
+    QTest::keyClick(okno.EditImie, Qt::Key_F2);
+    EXPECT_EQ(wiersze(), 6);
+}
+
+TEST_F(TFormListaOsobVXTest, HeaderClicksShowTheArrowWhereTheListSorts)
+{
+    pokaz();
+    QHeaderView *naglowek = okno.ListViewOsoby->horizontalHeader();
+    const auto kliknij = [&](int kolumna) {
+        QTest::mouseClick(naglowek->viewport(), Qt::LeftButton, {},
+                          QPoint(naglowek->sectionViewportPosition(kolumna) + 5, naglowek->height() / 2));
+    };
+    kliknij(5);
+    EXPECT_EQ(naglowek->sortIndicatorSection(), 5);
+    EXPECT_EQ(naglowek->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(tekst(0, 2), QStringLiteral("Zięba Maria"));
+    EXPECT_EQ(tekst(0, 1), QStringLiteral("1"));
+    kliknij(5);
+    EXPECT_EQ(naglowek->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(tekst(0, 2), QStringLiteral("Nowakowski Piotr"));
+    kliknij(1);
+    EXPECT_EQ(naglowek->sortIndicatorSection(), -1);
+    EXPECT_EQ(tekst(0, 2), QStringLiteral("Nowakowski Piotr"));
+}
+
+TEST_F(TFormListaOsobVXTest, WybierzReturnsTheSelectedIdsInListOrder)
+{
+    pokaz();
+    zaznacz(3);
+    zaznacz(1, QItemSelectionModel::Select);
+    okno.AdvGlowButton4->click();
+    EXPECT_EQ(okno.WybraneId, (std::vector<int>{10002, 10004}));
+    EXPECT_FALSE(okno.isVisible());
+
+    // The next showing starts with nothing chosen.
+    pokaz();
+    EXPECT_TRUE(okno.WybraneId.empty());
+    okno.AdvGlowButton3->click();
+    EXPECT_TRUE(okno.WybraneId.empty());
+}
+
+TEST_F(TFormListaOsobVXTest, SingleSelectionKeepsOneRow)
+{
+    pokaz();
+    zaznacz(0);
+    zaznacz(2, QItemSelectionModel::Select);
+    okno.ListViewOsoby->setCurrentIndex(okno.ListViewOsoby->model()->index(2, 2));
+    okno.JedenWybor = true;
+    pokaz();
+    EXPECT_EQ(okno.ListViewOsoby->selectionMode(), QAbstractItemView::SingleSelection);
+    okno.AdvGlowButton4->click();
+    EXPECT_EQ(okno.WybraneId, std::vector<int>{10003});
+}
+
+TEST_F(TFormListaOsobVXTest, DoubleClickOnARowChoosesIt)
+{
+    okno.JedenWybor = true;
+    pokaz();
+    QTableView *lista = okno.ListViewOsoby;
+    const QRect wiersz = lista->visualRect(lista->model()->index(4, 2));
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, wiersz.center());
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, wiersz.center());
+    EXPECT_EQ(okno.WybraneId, std::vector<int>{10005});
+}
+
+TEST_F(TFormListaOsobVXTest, ArrowKeysLeaveTheNameEditsForTheListAndEnterPicks)
+{
+    okno.JedenWybor = true;
+    pokaz();
+    okno.activateWindow();
+    okno.EditNazwisko->setFocus();
+    QTest::keyClicks(okno.EditNazwisko, QStringLiteral("now"));
+    QTest::keyClick(okno.EditNazwisko, Qt::Key_Down);
+    EXPECT_TRUE(okno.ListViewOsoby->hasFocus());
+    QTest::keyClick(okno.ListViewOsoby, Qt::Key_Return);
+    EXPECT_EQ(okno.WybraneId, std::vector<int>{10003});
+
+    // With no rows the key stays with the edit.
+    pokaz();
+    okno.activateWindow();
+    okno.EditImie->setFocus();
+    okno.EditNazwisko->setText(QStringLiteral("brak"));
+    QTest::keyClick(okno.EditImie, Qt::Key_Up);
+    EXPECT_TRUE(okno.EditImie->hasFocus());
+}
+
+TEST_F(TFormListaOsobVXTest, NoDatabaseGivesAnEmptyList)
+{
+    gBaza = nullptr;
+    pokaz();
+    EXPECT_EQ(wiersze(), 0);
+    okno.AdvGlowButton4->click();
+    EXPECT_TRUE(okno.WybraneId.empty());
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// The numbers of the PDF export: page set-up, where a frame's texts and photo
+// go and at which sizes, how a photo is fitted and where a text starts.
+#include "UkladPdf.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+
+namespace {
+
+Q_Szablon szablon(int id, int wysokosc = 4863)
+{
+    Q_Szablon s;
+    s.ID = id;
+    s.Width = 6982;
+    s.Height = wysokosc;
+    return s;
+}
+
+Q_RamkaDane dane(const QString &zdjecie = QString())
+{
+    Q_RamkaDane d;
+    d.Line1 = QStringLiteral("Jan");
+    d.Line2 = QStringLiteral("Kowalski");
+    d.Line3 = QStringLiteral("*1850");
+    d.Line4 = QStringLiteral("+1920");
+    d.Picture = zdjecie;
+    return d;
+}
+
+UkladRamkiPdf uloz(const Q_Szablon &s, const Q_Ramka &r, const Q_RamkaDane &d, int wysokoscTekstu = 0)
+{
+    return UlozRamkePdf(s, r, d, QStringLiteral("Tahoma"), 0x123456,
+                        [wysokoscTekstu](const QString &, int) { return wysokoscTekstu; });
+}
+
+QList<QPoint> punkty(const UkladRamkiPdf &u)
+{
+    QList<QPoint> p;
+    for (const TekstPdf &t : u.linie)
+        p.append(t.punkt);
+    return p;
+}
+
+QList<int> rozmiary(const UkladRamkiPdf &u)
+{
+    QList<int> r;
+    for (const TekstPdf &t : u.linie)
+        r.append(t.rozmiar);
+    return r;
+}
+
+TEST(StronaPdf, PaperMarginAndScale)
+{
+    EXPECT_EQ(RozmiarStronyPdf(true), QSize(842, 595));
+    EXPECT_EQ(RozmiarStronyPdf(false), QSize(1191, 842));
+    EXPECT_EQ(MarginesPdf(10), 28);
+    EXPECT_EQ(MarginesPdf(0), 0);
+
+    const StronaPdf bez = UlozStronePdf(true, 0, 6982);
+    EXPECT_DOUBLE_EQ(bez.skala, 842.0 / 6982);
+    EXPECT_TRUE(bez.przesuniecie.isIdentity());
+
+    // 28 points: shrunk by (842 - 28) / 842, 14 right; the chart's top lies
+    // 595 * 28 / 842 - 14 below the page's top.
+    const StronaPdf a4 = UlozStronePdf(true, 10, 6982);
+    const double k = 814.0 / 842;
+    EXPECT_EQ(a4.margines, 28);
+    EXPECT_DOUBLE_EQ(a4.przesuniecie.m11(), k);
+    EXPECT_DOUBLE_EQ(a4.przesuniecie.m22(), k);
+    EXPECT_DOUBLE_EQ(a4.przesuniecie.map(QPointF(0, 0)).x(), 14);
+    EXPECT_NEAR(a4.przesuniecie.map(QPointF(0, 0)).y(), 595.0 * 28 / 842 - 14, 1e-9);
+    EXPECT_NEAR(a4.przesuniecie.map(QPointF(842, 0)).x(), 842 - 14, 1e-9);
+
+    const StronaPdf a3 = UlozStronePdf(false, 10, 7028);
+    EXPECT_DOUBLE_EQ(a3.skala, 1191.0 / 7028);
+    EXPECT_NEAR(a3.przesuniecie.map(QPointF(0, 842)).y(), 842 - 14, 1e-9);
+}
+
+TEST(UkladRamkiPdf, HorizontalFrameWithPhoto)
+{
+    // Typ 2, W 744, H 395: four lines 98 apart, photo column 186, a third of
+    // a line (32) between it and the text, font 98 * 0.8.
+    const Q_Ramka ramka(5, 2, 1000, 500, 744, 395, -1, -1, -1, -1, false);
+    const UkladRamkiPdf u = uloz(szablon(1), ramka, dane(QStringLiteral("foto.jpg")));
+    EXPECT_EQ(punkty(u), (QList<QPoint>{{1218, 500}, {1218, 598}, {1218, 696}, {1218, 794}}));
+    EXPECT_EQ(rozmiary(u), (QList<int>{78, 78, 78, 78}));
+    EXPECT_FALSE(u.linie.first().wysrodkowany);
+    EXPECT_FALSE(u.pionowy);
+    EXPECT_EQ(u.kolorTekstu, 0x123456);
+    EXPECT_TRUE(u.zdjecie);
+    EXPECT_TRUE(u.maska);
+    EXPECT_EQ(u.obszarZdjecia, QRect(1009, 519, 167, 355));
+
+    const UkladRamkiPdf bez = uloz(szablon(1), ramka, dane());
+    EXPECT_EQ(punkty(bez).first(), QPoint(1372, 500));
+    EXPECT_TRUE(bez.linie.first().wysrodkowany);
+    EXPECT_FALSE(bez.zdjecie);
+}
+
+TEST(UkladRamkiPdf, VerticalFrameRunsUpwardFromItsBottom)
+{
+    // Occupies x 370-649 and y 213-1292; the photo stands upright in its
+    // lowest 359 pixels, the text starts above it.
+    const Q_Ramka ramka(20, 2, 370, 1292, 1079, 279, -1, -1, -1, -1, true);
+    const UkladRamkiPdf u = uloz(szablon(1), ramka, dane(QStringLiteral("foto.jpg")));
+    EXPECT_TRUE(u.pionowy);
+    EXPECT_EQ(punkty(u), (QList<QPoint>{{370, 910}, {439, 910}, {508, 910}, {577, 910}}));
+    EXPECT_EQ(u.obszarZdjecia, QRect(383, 951, 251, 323));
+
+    const UkladRamkiPdf bez = uloz(szablon(1), ramka, dane());
+    EXPECT_EQ(punkty(bez).first(), QPoint(370, 1292 - 539));
+}
+
+TEST(UkladRamkiPdf, FontSizeFactors)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        int idSzablonu;
+        Q_Ramka ramka;
+        bool zdjecie;
+        QList<int> rozmiary;
+    };
+    const Przypadek przypadki[] = {
+        // Template 10's row of photo frames: a wider photo column and 0.6,
+        // in the PDF only when horizontal.
+        {"template 10 row", 10, Q_Ramka(9, 2, 0, 0, 800, 400, -1, -1, -1, -1, false), true, {60, 60, 60, 60}},
+        {"template 10 row, vertical", 10, Q_Ramka(9, 2, 0, 900, 800, 400, -1, -1, -1, -1, true), true,
+         {80, 80, 80, 80}},
+        {"template 10 outside the row", 10, Q_Ramka(20, 2, 0, 0, 800, 400, -1, -1, -1, -1, false), true,
+         {80, 80, 80, 80}},
+        // Three lines: the third (birth and death) smaller, the proband of
+        // template 1 smaller still.
+        {"three lines", 2, Q_Ramka(1, 3, 0, 0, 900, 300, -1, -1, -1, -1, false), false, {80, 80, 60}},
+        {"template 1 proband", 1, Q_Ramka(1, 3, 0, 0, 900, 300, -1, -1, -1, -1, false), false, {80, 80, 55}},
+    };
+    for (const Przypadek &p : przypadki) {
+        const UkladRamkiPdf u = uloz(szablon(p.idSzablonu), p.ramka, dane(p.zdjecie ? QStringLiteral("f.jpg") : QString()));
+        EXPECT_EQ(rozmiary(u), p.rozmiary) << p.opis;
+    }
+    const UkladRamkiPdf szeroka =
+        uloz(szablon(10), Q_Ramka(9, 2, 0, 0, 800, 400, -1, -1, -1, -1, false), dane(QStringLiteral("f.jpg")));
+    EXPECT_EQ(punkty(szeroka).first(), QPoint(266 + 33, 0));
+}
+
+TEST(UkladRamkiPdf, TextObjectLinesCentredAsABlock)
+{
+    const Q_Ramka ramka(100, 1, 100, 200, 1000, 300, -1, -1, -1, -1, false);
+    Q_RamkaDane d;
+    d.Line1 = QStringLiteral("A\r\nB");
+    d.FontName = QStringLiteral("Liberation Serif");
+    d.FontColor = 0xFF;
+    d.Bold = true;
+    const UkladRamkiPdf u = uloz(szablon(1, 4863), ramka, d, 50);
+    ASSERT_EQ(u.linie.size(), 2);
+    EXPECT_EQ(u.linie[0].tekst, QStringLiteral("A"));
+    EXPECT_EQ(u.linie[1].tekst, QStringLiteral("B"));
+    EXPECT_EQ(punkty(u), (QList<QPoint>{{600, 325}, {600, 375}}));
+    EXPECT_EQ(rozmiary(u), (QList<int>{91, 91})); // 16 * 0.35 * 4863 / 297
+    EXPECT_TRUE(u.linie[0].wysrodkowany && u.linie[0].srodekNaY);
+    EXPECT_EQ(u.czcionka, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(u.styl, 1);
+    EXPECT_EQ(u.kolorTekstu, 0xFF);
+    EXPECT_FALSE(u.zdjecie);
+}
+
+TEST(UlozZdjeciePdf, FitsByTheSmallerRatioAtTheTop)
+{
+    struct Przypadek
+    {
+        QRect obszar;
+        QSize zdjecie;
+        QRect cel;
+    };
+    const Przypadek przypadki[] = {
+        {{0, 0, 200, 200}, {100, 50}, {0, 0, 200, 100}},   // enlarged, not past the area
+        {{0, 0, 200, 200}, {50, 100}, {50, 0, 100, 200}},  // centred across
+        {{10, 20, 100, 50}, {1000, 1000}, {35, 20, 50, 50}},
+        {{10, 20, 100, 50}, {0, 0}, {}},
+    };
+    for (const Przypadek &p : przypadki)
+        EXPECT_EQ(UlozZdjeciePdf(p.obszar, p.zdjecie), p.cel) << p.zdjecie.width() << "x" << p.zdjecie.height();
+}
+
+TEST(PolozenieTekstuPdf, StartOfTheTextAsItReads)
+{
+    struct Przypadek
+    {
+        bool wysrodkowany, pionowy, srodekNaY;
+        QPointF start;
+    };
+    const Przypadek przypadki[] = {
+        {false, false, false, {100, 200}}, {true, false, false, {80, 200}}, {true, false, true, {80, 195}},
+        {false, true, false, {100, 200}},  {true, true, false, {100, 220}}, {false, true, true, {95, 200}},
+    };
+    for (const Przypadek &p : przypadki)
+        EXPECT_EQ(PolozenieTekstuPdf({100, 200}, 40, 10, p.wysrodkowany, p.pionowy, p.srodekNaY), p.start)
+            << p.wysrodkowany << p.pionowy << p.srodekNaY;
+}
+
+} // namespace
