@@ -5,8 +5,12 @@
 #include "KnownFolders.h"
 #include "Komunikaty.h"
 #include "OknaProgramu.h"
+#include "ProjektWywodu.h"
+#include "TFormEdycjaDanych.h"
 #include "TFormOProgramie.h"
 #include "TFormUstawieniaVX.h"
+#include "TFormWyborTestuVX.h"
+#include "TWywodPrzodkowForm.h"
 #include "WygladOkien.h"
 
 #include <QCheckBox>
@@ -82,10 +86,9 @@ void TFormZadaniaForm::zbudujWnetrze()
     SpeedButton4 = przycisk(QStringLiteral("nowy projekt ..."));
     SpeedButton1 = przycisk(QStringLiteral("otwórz projekt ..."));
     SpeedButton3 = przycisk(QStringLiteral("zakończ"));
+    connect(SpeedButton4, &QPushButton::clicked, this, &TFormZadaniaForm::AdvGlowButton7Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TFormZadaniaForm::OpenProjekt);
     connect(SpeedButton3, &QPushButton::clicked, this, &TFormZadaniaForm::AdvGlowButton1Click);
-    // The project commands join these buttons with the new-project dialog and the chart window.
-    SpeedButton4->setEnabled(false);
-    SpeedButton1->setEnabled(false);
 
     auto *przyciski = new QVBoxLayout;
     przyciski->addStretch(1);
@@ -138,6 +141,54 @@ bool TFormZadaniaForm::UstawieniaIni(bool czytaj)
     }
     Wartosci.FolderNaProjekty = gFolderProjektow;
     return ZapiszUstawienia(Wartosci, PlikIni);
+}
+
+void TFormZadaniaForm::AdvGlowButton7Click()
+{
+    if (!FormWyborTestuVX || !FormWyborTestuVX->PokazNowyProjekt())
+        return;
+    if (FormWyborTestuVX->OtworzIstniejacy) {
+        OtworzPlikProjektu(FormWyborTestuVX->AdvEditProjektPlik->text());
+        return;
+    }
+    auto projekt = std::make_unique<Q_Projekt>();
+    FormWyborTestuVX->WypelnijNowyProjekt(*projekt, Wartosci.FontName, Wartosci.FontColor);
+    // The dialog offers only built-in templates, so this holds unless the catalogue itself is broken.
+    std::optional<Q_Szablon> szablon = SzablonWbudowany(projekt->Szablon, FolderSzablonow);
+    if (!szablon)
+        return;
+    projekt->SzablonProjektu = std::move(*szablon);
+    // Without a proband this fills nothing and the frames stay empty.
+    WypelnianieZDanych(Dane).Wypelnij(*projekt);
+    pokazWywod(std::move(projekt), true);
+}
+
+void TFormZadaniaForm::OpenProjekt()
+{
+    FileDialogRequest zadanie = OpenDialog2;
+    zadanie.startFolder = gFolderProjektow;
+    const QString plik = uiServices().openFileName(zadanie);
+    if (!plik.isEmpty())
+        OtworzPlikProjektu(plik);
+}
+
+void TFormZadaniaForm::OtworzPlikProjektu(const QString &plik)
+{
+    std::unique_ptr<Q_Projekt> projekt = WczytajProjekt(plik, FolderSzablonow);
+    if (!projekt) {
+        PokazKomunikat(QStringLiteral("BLAD_WCZYTANIA_PROJEKTU"), plik, MessageKind::Error);
+        return;
+    }
+    pokazWywod(std::move(projekt), false);
+}
+
+void TFormZadaniaForm::pokazWywod(std::unique_ptr<Q_Projekt> projekt, bool zmieniony)
+{
+    if (!WywodPrzodkowForm)
+        return;
+    WywodPrzodkowForm->OpenProject(std::move(projekt));
+    WywodPrzodkowForm->SetModified(zmieniony);
+    WywodPrzodkowForm->exec();
 }
 
 void TFormZadaniaForm::AdvGlowButton1Click()
@@ -205,6 +256,8 @@ void TFormZadaniaForm::showEvent(QShowEvent *zdarzenie)
     if (!PierwszaAktywacja)
         return;
     PierwszaAktywacja = false;
+    if (FormEdycjaDanych)
+        FormEdycjaDanych->FolderZdjec = Wartosci.PicturePath;
     if (const QScreen *ekran = screen()) {
         const QRect obszar = ekran->availableGeometry();
         move(obszar.left() + (obszar.width() - frameGeometry().width()) / 2, obszar.top() + 40);
@@ -213,6 +266,8 @@ void TFormZadaniaForm::showEvent(QShowEvent *zdarzenie)
 
 void TFormZadaniaForm::closeEvent(QCloseEvent *zdarzenie)
 {
+    if (FormEdycjaDanych)
+        Wartosci.PicturePath = FormEdycjaDanych->FolderZdjec;
     if (!UstawieniaIni(false))
         PokazKomunikat(QStringLiteral("TXT_BLAD_ZAPISU_USTAWIEN"), PlikIni, MessageKind::Error);
     zdarzenie->accept();

@@ -11,6 +11,9 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class Q_Projekt;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -30,6 +33,15 @@ public:
     /// Reads the settings file into the fields (`czytaj`) or writes them into
     /// it; false only when writing failed.
     bool UstawieniaIni(bool czytaj);
+
+    /// "nowy projekt ...": a project set up in the new-project dialog, filled
+    /// from its data file and shown in the chart window as not yet saved.
+    void AdvGlowButton7Click();
+    /// "otwórz projekt ...": a project file chosen in the open dialog, shown in the chart window.
+    void OpenProjekt();
+    /// Shows the project file in the chart window as saved; a file that
+    /// cannot be read or names no known template is reported instead.
+    void OtworzPlikProjektu(const QString &plik);
 
     /// "zakończ" and "Zamknij": closes the window, which ends the program.
     void AdvGlowButton1Click();
@@ -73,4 +85,6 @@ protected:
 private:
     void zbudujMenu();
     void zbudujWnetrze();
+    /// Hands the project to the chart window, marked as changed or saved, and shows it modally.
+    void pokazWywod(std::unique_ptr<Q_Projekt> projekt, bool zmieniony);
 };
