@@ -7,36 +7,6 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-bool pusty(QChar c)
-{
-    return c.unicode() <= 0x20;
-}
-
-QStringView przytnijLewo(QStringView s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && pusty(s[i]))
-        ++i;
-    return s.sliced(i);
-}
-
-QStringView przytnijPrawo(QStringView s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && pusty(s[n - 1]))
-        --n;
-    return s.first(n);
-}
-
-QStringView przytnij(QStringView s)
-{
-    return przytnijPrawo(przytnijLewo(s));
-}
-
-} // namespace
-
 LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
 {
     // Positions are kept in 32 bits; the loader refuses files that could
@@ -50,20 +20,18 @@ LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
     qsizetype i = 0;
     while (i < n) {
         ++numer;
-        qsizetype poczatek = i;
+        const qsizetype poczatek = i;
         while (i < n && znaki[i] != u'\r' && znaki[i] != u'\n')
             ++i;
         const qsizetype koniec = i;
         if (i < n && znaki[i] == u'\r' && i + 1 < n && znaki[i + 1] == u'\n')
             ++i;
         ++i;
-        while (poczatek < koniec && znaki[poczatek] <= 0x20)
-            ++poczatek;
-        qsizetype ostatni = koniec;
-        while (ostatni > poczatek && znaki[ostatni - 1] <= 0x20)
-            --ostatni;
-        if (ostatni > poczatek)
-            m_linie.push_back({std::uint32_t(poczatek), std::uint32_t(koniec - poczatek), numer});
+        const QStringView tresc = delphi::Trim(QStringView(znaki + poczatek, koniec - poczatek));
+        if (!tresc.isEmpty()) {
+            const qsizetype start = tresc.data() - m_tekst.constData();
+            m_linie.push_back({std::uint32_t(start), std::uint32_t(koniec - start), numer});
+        }
     }
 }
 
@@ -71,19 +39,19 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
 {
     l.Wartosc = {};
     l.WartoscSurowa = {};
-    const QStringView t = przytnij(linia);
+    const QStringView t = delphi::Trim(linia);
     const qsizetype p1 = t.indexOf(u' ');
     if (p1 < 0)
         return;
     l.Poziom = t.first(p1);
-    const QStringView reszta = przytnijLewo(t.sliced(p1));
+    const QStringView reszta = delphi::TrimLeft(t.sliced(p1));
     const qsizetype p2 = reszta.indexOf(u' ');
     if (p2 < 0) {
         l.Znacznik = reszta;
         return;
     }
-    l.Znacznik = przytnijPrawo(reszta.first(p2));
-    l.Wartosc = przytnij(reszta.sliced(p2));
+    l.Znacznik = delphi::TrimRight(reszta.first(p2));
+    l.Wartosc = delphi::Trim(reszta.sliced(p2));
     l.WartoscSurowa = linia.sliced(reszta.data() - linia.data() + p2 + 1);
 }
 

@@ -36,31 +36,43 @@ QChar asciiLower(QChar c)
 
 } // namespace
 
-QString Trim(const QString &s)
-{
-    qsizetype first = 0;
-    qsizetype last = s.size();
-    while (first < last && isBlankOrControl(s.at(first)))
-        ++first;
-    while (last > first && isBlankOrControl(s.at(last - 1)))
-        --last;
-    return s.mid(first, last - first);
-}
 
-QString TrimLeft(const QString &s)
+
+
+QStringView TrimLeft(QStringView s)
 {
     qsizetype first = 0;
     while (first < s.size() && isBlankOrControl(s.at(first)))
         ++first;
-    return s.mid(first);
+    return s.sliced(first);
 }
 
-QString TrimRight(const QString &s)
+QStringView TrimRight(QStringView s)
 {
     qsizetype last = s.size();
     while (last > 0 && isBlankOrControl(s.at(last - 1)))
         --last;
-    return s.left(last);
+    return s.first(last);
+}
+
+QStringView Trim(QStringView s)
+{
+    return TrimRight(TrimLeft(s));
+}
+
+QString Trim(const QString &s)
+{
+    return Trim(QStringView(s)).toString();
+}
+
+QString TrimLeft(const QString &s)
+{
+    return TrimLeft(QStringView(s)).toString();
+}
+
+QString TrimRight(const QString &s)
+{
+    return TrimRight(QStringView(s)).toString();
 }
 
 QString UpperCase(const QString &s)

@@ -5,6 +5,7 @@
 // spaces, QString::toUpper changes every letter, toInt accepts trailing blanks).
 
 #include <QString>
+#include <QStringView>
 
 namespace delphi {
 
@@ -12,6 +13,10 @@ namespace delphi {
 QString Trim(const QString &s);
 QString TrimLeft(const QString &s);
 QString TrimRight(const QString &s);
+/// The same rules on a view, without copying.
+QStringView Trim(QStringView s);
+QStringView TrimLeft(QStringView s);
+QStringView TrimRight(QStringView s);
 
 /// Changes the ASCII letters a-z only.
 QString UpperCase(const QString &s);
