@@ -10,9 +10,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <climits>
-
 TFormZnacznik *FormZnacznik = nullptr;
+
+namespace {
+
+// Far beyond any template picture, and small enough that a band's corner plus its size stays an int.
+constexpr int NajwiekszaWartosc = 1000000;
+
+} // namespace
 
 TFormZnacznik::TFormZnacznik(QWidget *rodzic)
     : QDialog(rodzic)
@@ -22,7 +27,7 @@ TFormZnacznik::TFormZnacznik(QWidget *rodzic)
 
     const auto liczba = [] {
         auto *pole = new QSpinBox;
-        pole->setRange(INT_MIN, INT_MAX);
+        pole->setRange(-NajwiekszaWartosc, NajwiekszaWartosc);
         return pole;
     };
     numer = liczba();

@@ -3,6 +3,7 @@
 #include "UiServices.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
