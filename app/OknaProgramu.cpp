@@ -10,10 +10,12 @@
 #include "TFormListaOsobVX.h"
 #include "TFormGedcomImport.h"
 #include "TFormOProgramie.h"
+#include "TFormSzablon.h"
 #include "TFormSzablony.h"
 #include "TFormUstawieniaVX.h"
 #include "TFormWyborTestuVX.h"
 #include "TFormZadaniaForm.h"
+#include "TFormZnacznik.h"
 #include "TWywodPrzodkowForm.h"
 #include "TfrmPreview.h"
 
@@ -47,6 +49,10 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     FormSzablony = m_szablony.get();
     m_ustawienia = std::make_unique<TFormUstawieniaVX>(m_zadania.get());
     FormUstawieniaVX = m_ustawienia.get();
+    m_edytorSzablonu = std::make_unique<TFormSzablon>(m_zadania.get());
+    FormSzablon = m_edytorSzablonu.get();
+    m_znacznik = std::make_unique<TFormZnacznik>(m_zadania.get());
+    FormZnacznik = m_znacznik.get();
     Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
     WypelnianieWywodu::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
 }
@@ -55,6 +61,10 @@ OknaProgramu::~OknaProgramu()
 {
     Q_Projekt::UstawPobieranieZdjec({});
     WypelnianieWywodu::UstawPobieranieZdjec({});
+    FormZnacznik = nullptr;
+    m_znacznik.reset();
+    FormSzablon = nullptr;
+    m_edytorSzablonu.reset();
     FormUstawieniaVX = nullptr;
     m_ustawienia.reset();
     FormSzablony = nullptr;

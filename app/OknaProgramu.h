@@ -16,10 +16,12 @@ class TFormEdycjaDanych;
 class TFormListaOsobVX;
 class TFormGedcomImport;
 class TFormOProgramie;
+class TFormSzablon;
 class TFormSzablony;
 class TFormUstawieniaVX;
 class TFormWyborTestuVX;
 class TFormZadaniaForm;
+class TFormZnacznik;
 class TfrmPreview;
 class TWywodPrzodkowForm;
 
@@ -55,4 +57,6 @@ private:
     std::unique_ptr<TWywodPrzodkowForm> m_wywod;
     std::unique_ptr<TFormSzablony> m_szablony;
     std::unique_ptr<TFormUstawieniaVX> m_ustawienia;
+    std::unique_ptr<TFormSzablon> m_edytorSzablonu;
+    std::unique_ptr<TFormZnacznik> m_znacznik;
 };

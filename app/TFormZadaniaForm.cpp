@@ -8,6 +8,7 @@
 #include "ProjektWywodu.h"
 #include "TFormEdycjaDanych.h"
 #include "TFormOProgramie.h"
+#include "TFormSzablon.h"
 #include "TFormUstawieniaVX.h"
 #include "TFormWyborTestuVX.h"
 #include "TWywodPrzodkowForm.h"
@@ -42,6 +43,7 @@ TFormZadaniaForm::TFormZadaniaForm(const QString &kodJezyka, QWidget *rodzic)
 
     zbudujMenu();
     zbudujWnetrze();
+    Button1->hide();
     PomocPDF1->setVisible(gTeksty.JestPolski());
 }
 
@@ -89,6 +91,8 @@ void TFormZadaniaForm::zbudujWnetrze()
     connect(SpeedButton4, &QPushButton::clicked, this, &TFormZadaniaForm::AdvGlowButton7Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TFormZadaniaForm::OpenProjekt);
     connect(SpeedButton3, &QPushButton::clicked, this, &TFormZadaniaForm::AdvGlowButton1Click);
+    Button1 = new QPushButton(QStringLiteral("Edytor szablonów"));
+    connect(Button1, &QPushButton::clicked, this, &TFormZadaniaForm::Button1Click);
 
     auto *przyciski = new QVBoxLayout;
     przyciski->addStretch(1);
@@ -110,7 +114,11 @@ void TFormZadaniaForm::zbudujWnetrze()
     auto *uklad = new QVBoxLayout(wnetrze);
     uklad->setContentsMargins(16, 16, 16, 8);
     uklad->addLayout(srodek, 1);
-    uklad->addWidget(HTMLabel1, 0, Qt::AlignLeft);
+    auto *stopka = new QHBoxLayout;
+    stopka->addWidget(HTMLabel1, 0, Qt::AlignLeft);
+    stopka->addStretch(1);
+    stopka->addWidget(Button1);
+    uklad->addLayout(stopka);
 }
 
 void TFormZadaniaForm::UstawFoldery()
@@ -242,6 +250,20 @@ QString TFormZadaniaForm::AdresStronyAktualizacji() const
 {
     const QUrl witryna(gJezyk.Pobierz(QStringLiteral("APP_WWW")));
     return witryna.resolved(QUrl(QStringLiteral("/update.php?id=ARV&ver=") + WersjaProgramu)).toString();
+}
+
+void TFormZadaniaForm::UwzglednijArgumenty(const QStringList &argumenty)
+{
+    if (argumenty.mid(1).contains(QLatin1String("--template-editor")))
+        Button1->show();
+}
+
+void TFormZadaniaForm::Button1Click()
+{
+    if (!FormSzablon)
+        return;
+    FormSzablon->FolderSzablonow = FolderSzablonow;
+    FormSzablon->exec();
 }
 
 void TFormZadaniaForm::Oprogramie1Click()

@@ -55,6 +55,10 @@ public:
     void Sprawdczyjestnowawersjaprogramu1Click();
     /// "O programie ...": the About box.
     void Oprogramie1Click();
+    /// The command line (program name first): "--template-editor" shows the template editor's button.
+    void UwzglednijArgumenty(const QStringList &argumenty);
+    /// Opens the template editor on the templates folder (a developer tool; the button is hidden).
+    void Button1Click();
     /// Opens what an anchor names; only "nowawersja" (the update page) is known.
     void HTMLabel1AnchorClick(const QString &kotwica);
 
@@ -75,6 +79,7 @@ public:
     QPushButton *SpeedButton4;  ///< "nowy projekt ..."
     QPushButton *SpeedButton1;  ///< "otwórz projekt ..."
     QPushButton *SpeedButton3;  ///< "zakończ"
+    QPushButton *Button1;       ///< the template editor; hidden unless the program starts with it asked for
     QAction *PomocPDF1;
     QLabel *HTMLabel1;
 

@@ -10,6 +10,7 @@ int main(int argc, char **argv)
     UiServicesScope zasieg(uslugi);
     try {
         OknaProgramu okna;
+        okna.Start().UwzglednijArgumenty(aplikacja.arguments());
         okna.Start().show();
         aplikacja.exec();
     } catch (...) {

@@ -102,6 +102,7 @@ const TabelaAtrybutow<TWidok> &TWidok::Tabela()
 
 TWidok::TWidok()
 {
+    RozmiaryElementow.fill(QSize(120, 70));
     Nazwa = gTeksty.Tekst(TekstNr::NazwaWidokuDomyslna) + u' ' + NazwaTrybu();
 }
 

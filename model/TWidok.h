@@ -1,9 +1,14 @@
 #pragma once
 
 #include "DelphiDateTime.h"
+#include "StanRysunkuWidoku.h"
 #include "ZestawParametrow.h"
 
+#include <QSize>
 #include <QString>
+
+#include <array>
+#include <vector>
 
 class ListaAtrybutow;
 template<class R>
@@ -14,7 +19,8 @@ class TabelaAtrybutow;
 // shows or writes a view; what matters is its property vocabulary: the
 // catalogue of names and codes and the setter with its defaults and limits.
 // Properties marked "in use" also keep the value the other program's tree
-// drawing works with.
+// drawing works with. The view also carries that drawing's state, built with
+// its defaults and freed with the view; nothing here reads it.
 class TWidok
 {
 public:
@@ -101,6 +107,13 @@ public:
     int UkladPionowoPoziomy = 0;
     int UkladPionowoPoziomySingle = 0;
     int PokazLinieZycia = 1;
+
+    static constexpr int LiczbaRozmiarowElementow = 5;
+    std::array<QSize, LiczbaRozmiarowElementow> RozmiaryElementow;
+    TObiektGraf Graf;
+    TElement Korzen;
+    std::vector<int> IdElementow;
+    TUstawiniaWidoku UstawieniaWidoku;
 
 private:
     static const TabelaAtrybutow<TWidok> &Tabela();

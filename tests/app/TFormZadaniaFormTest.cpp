@@ -6,8 +6,10 @@
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
 #include "TFormOProgramie.h"
+#include "TFormSzablon.h"
 #include "TFormUstawieniaVX.h"
 #include "TFormZadaniaForm.h"
+#include "TFormZnacznik.h"
 
 #include <QAction>
 #include <QApplication>
@@ -244,6 +246,28 @@ TEST_F(TFormZadaniaFormTest, MenusAndButtonsRunTheirCommands)
     okno.SpeedButton3->click();  // "zakończ" closes and writes the settings
     EXPECT_FALSE(okno.isVisible());
     EXPECT_TRUE(QFileInfo(plikIni()).isFile());
+}
+
+TEST_F(TFormZadaniaFormTest, TemplateEditorButtonIsHiddenUnlessTheSwitchAsksForIt)
+{
+    uruchom([](TFormZadaniaForm &okno) {
+        ASSERT_NE(FormSzablon, nullptr);
+        ASSERT_NE(FormZnacznik, nullptr);
+        EXPECT_EQ(FormZnacznik->windowTitle(), QStringLiteral("Edycja znacznika"));
+        EXPECT_FALSE(okno.Button1->isVisible());
+        okno.UwzglednijArgumenty({QStringLiteral("--template-editor")});
+        EXPECT_FALSE(okno.Button1->isVisible()) << "the first argument is the program";
+        okno.UwzglednijArgumenty({QStringLiteral("arvelin"), QStringLiteral("--template-editor")});
+        ASSERT_TRUE(okno.Button1->isVisible());
+
+        okno.FolderSzablonow = QStringLiteral("/szablony/");
+        gdyPokazany([](QWidget *dialog) {
+            EXPECT_EQ(dialog, FormSzablon);
+            FormSzablon->reject();
+        });
+        okno.Button1->click();
+        EXPECT_EQ(FormSzablon->FolderSzablonow, QStringLiteral("/szablony/"));
+    });
 }
 
 TEST_F(TFormZadaniaFormTest, ProjectFilesTakeWebPhotosFromTheDownloadCache)

@@ -2,6 +2,10 @@
 #include "ModelTestSupport.h"
 #include "TWidok.h"
 
+#include <QDate>
+
+#include <array>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -171,4 +175,49 @@ TEST_F(TWidokTest, PropertiesAsTheOtherProgramListsThem)
     EXPECT_EQ(w.Wlasciwosc(145), QStringLiteral("0"));
     EXPECT_EQ(w.Wlasciwosc(160), QStringLiteral("Nowak"));
     EXPECT_EQ(w.Wlasciwosc(240), QStringLiteral("15-03-2023"));
+}
+
+TEST_F(TWidokTest, DrawingStateHasTheOtherProgramsDefaults)
+{
+    delphi::PinToday(QDate(2031, 3, 4));
+    const TWidok w;
+    for (const QSize &r : w.RozmiaryElementow)
+        EXPECT_EQ(r, QSize(120, 70));
+
+    EXPECT_EQ(std::tie(w.Graf.MarginesLewy, w.Graf.MarginesGorny, w.Graf.MarginesPrawy, w.Graf.MarginesDolny),
+              std::make_tuple(20, 20, 20, 20));
+    EXPECT_EQ(w.Graf.Wspolczynniki, (std::array<double, 5>{1.0, 0.3, 0.5, 0.6, 6.0}));
+    EXPECT_EQ(w.Graf.Flaga, 1);
+    for (const auto &obiekt : w.Graf.Obiekty)
+        EXPECT_EQ(obiekt, nullptr);
+
+    EXPECT_EQ(std::tie(w.Korzen.IdOsoby, w.Korzen.IdRodziny, w.Korzen.Zwiazek.IdRodziny), std::make_tuple(-1, -1, -1));
+    EXPECT_TRUE(w.Korzen.Obiekt.Teksty.isEmpty());
+    EXPECT_TRUE(w.Korzen.Zwiazek.Obiekt.Teksty.isEmpty());
+    EXPECT_TRUE(w.Korzen.Przodkowie.empty() && w.Korzen.Potomkowie.empty() && w.IdElementow.empty());
+
+    const auto stylDomyslny = [](const TUstawieniaElementu &s) {
+        return s.CzcionkaNazwa == QStringLiteral("Tahoma") && s.CzcionkaOpisu == QStringLiteral("Tahoma")
+            && s.KolorRamki == 8421504 && s.KolorZaznaczenia == 65535 && s.KolorTla == 16777215;
+    };
+    EXPECT_TRUE(stylDomyslny(w.Korzen.Obiekt.Styl));
+    EXPECT_TRUE(stylDomyslny(w.Korzen.Zwiazek.Obiekt.Styl));
+
+    const TUstawiniaWidoku &u = w.UstawieniaWidoku;
+    EXPECT_EQ(u.CzcionkaNaglowka, QStringLiteral("Tahoma"));
+    EXPECT_EQ(u.CzcionkaStopki, QStringLiteral("Tahoma"));
+    EXPECT_EQ(std::tie(u.RozmiarTekstu, u.RozmiarTekstuMaly, u.Rok), std::make_tuple(12, 10, 2031));
+
+    const ZestawParametrow &z = u.Zestaw;
+    EXPECT_EQ(z.Id, -1);
+    EXPECT_EQ(z.ZnacznikUrodzenia, QStringLiteral("*"));
+    EXPECT_EQ(z.ZnacznikZgonu, QStringLiteral("+"));
+    EXPECT_EQ(z.NazwaObrazu, QStringLiteral("Image15"));
+    EXPECT_EQ(z.Style.size(), 11u);
+    for (const TUstawieniaElementu &s : z.Style)
+        EXPECT_TRUE(stylDomyslny(s));
+    const std::array<int, 10> kolory{14019327, 16771538, 14680031, 14019327, 16771538,
+                                     14680031, 14019327, 16771538, 14680031, 14019327};
+    EXPECT_EQ(z.KoloryPokolenPrzodkow, kolory);
+    EXPECT_EQ(z.KoloryPokolenPotomkow, kolory);
 }
