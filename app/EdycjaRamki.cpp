@@ -1,5 +1,6 @@
 #include "EdycjaRamki.h"
 
+#include "KnownFolders.h"
 #include "PobierzZdjecie.h"
 #include "RysownikWywodu.h"
 
@@ -15,6 +16,13 @@ double iloraz(double licznik, double mianownik)
 bool JestObiektem(int numer)
 {
     return numer >= PierwszyNumerObiektu;
+}
+
+QString ZdjecieWEdycji(const QString &zdjecie)
+{
+    if (JestOdnosnikiemWWW(zdjecie) || zdjecie.contains(QLatin1String("://")))
+        return zdjecie;
+    return KnownFolders::localPath(zdjecie);
 }
 
 double ProporcjaRamki(const Q_Ramka &ramka)

@@ -40,6 +40,11 @@ using EdytorRamki = std::function<bool(EdycjaRamki &)>;
 /// Returns whether a frame number belongs to a free object.
 bool JestObiektem(int numer);
 
+/// Returns a photo reference as the frame editor shows and stores it: a path
+/// with "/" only (Windows-written data give "\"); an address of any
+/// scheme ("scheme://...") as it is.
+QString ZdjecieWEdycji(const QString &zdjecie);
+
 /// Returns the height-to-width ratio of the photo area of a frame: H / W for
 /// an object; for a person cH / cW with a second rectangle, else H over the
 /// photo column's width (that width over H for a vertical frame); 1.25 when

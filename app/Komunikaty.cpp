@@ -2,6 +2,9 @@
 
 #include "Globals.h"
 
+#include <QFileInfo>
+#include <QUrl>
+
 QString TekstKomunikatu(const QString &klucz, const QString &wstawka)
 {
     QString tekst = gJezyk.Pobierz(klucz);
@@ -19,4 +22,14 @@ void PokazKomunikat(const QString &klucz, const QString &wstawka, MessageKind ro
 Answer Zapytaj(const QString &klucz, const QString &wstawka)
 {
     return uiServices().ask(klucz, TekstKomunikatu(klucz, wstawka), gJezyk.Pobierz(QStringLiteral("TXT_UWAGA")));
+}
+
+bool OtworzWPulpicie(const QString &plikLubAdres)
+{
+    const QUrl adres = desktopUrl(plikLubAdres);
+    const bool jest = !adres.isLocalFile() || QFileInfo::exists(adres.toLocalFile());
+    if (jest && uiServices().openInDesktop(plikLubAdres))
+        return true;
+    PokazKomunikat(QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"), plikLubAdres, MessageKind::Error);
+    return false;
 }

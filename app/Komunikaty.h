@@ -17,3 +17,8 @@ void PokazKomunikat(const QString &klucz, const QString &wstawka = {},
 
 /// Asks the text of `klucz` (placeholder filled) in a Yes/No/Cancel box titled "TXT_UWAGA".
 Answer Zapytaj(const QString &klucz, const QString &wstawka = {});
+
+/// Hands a file or web address to the desktop; when the file is missing or
+/// the desktop cannot open it (no browser, no viewer), says so with
+/// "TXT_NIE_MOZNA_OTWORZYC" naming it. Returns whether it was handed over.
+bool OtworzWPulpicie(const QString &plikLubAdres);

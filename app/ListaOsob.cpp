@@ -48,7 +48,10 @@ bool FiltrOsob::Przepuszcza(const TDaneOsoby &osoba) const
     return !(osoba.JestKobieta() && !Kobiety) && !(osoba.JestMezczyzna() && !Mezczyzni);
 }
 
-ListaOsob::ListaOsob() = default;
+ListaOsob::ListaOsob()
+    : m_porownanie(QLocale(QLocale::Polish, QLocale::Poland))
+{
+}
 
 int ListaOsob::TagKolumny(int kolumna)
 {
@@ -113,7 +116,6 @@ void ListaOsob::KliknijKolumne(int kolumna)
 
 void ListaOsob::sortuj()
 {
-    m_porownanie.setLocale(QLocale());
     const int tag = TagKolumny(m_kolumnaStrzalki);
     const int kierunek = m_rosnaco ? 1 : -1;
     std::stable_sort(m_wiersze.begin(), m_wiersze.end(), [&](const WierszOsoby &a, const WierszOsoby &b) {

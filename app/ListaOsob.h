@@ -95,5 +95,5 @@ private:
     std::vector<WierszOsoby> m_wiersze;
     int m_kolumnaStrzalki = -1;
     bool m_rosnaco = true;
-    QCollator m_porownanie;
+    QCollator m_porownanie;  ///< Polish collation, whatever the user's locale
 };

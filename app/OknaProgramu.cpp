@@ -1,6 +1,7 @@
 #include "OknaProgramu.h"
 
 #include "ModulDanych.h"
+#include "ObrazySzablonow.h"
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
 #include "WypelnianieWywodu.h"
@@ -18,6 +19,8 @@
 #include "TFormZnacznik.h"
 #include "TWywodPrzodkowForm.h"
 #include "TfrmPreview.h"
+
+#include <QFile>
 
 TFormZadaniaForm *FormZadaniaForm = nullptr;
 TFormOProgramie *FormOProgramie = nullptr;
@@ -88,4 +91,6 @@ OknaProgramu::~OknaProgramu()
     m_modulDanych.reset();
     FormZadaniaForm = nullptr;
     m_zadania.reset();
+    // The deciphered template picture is only needed while a chart window draws.
+    QFile::remove(PlikOdszyfrowanegoTla());
 }

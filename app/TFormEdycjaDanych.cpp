@@ -237,7 +237,7 @@ void TFormEdycjaDanych::pokazDane(const Q_RamkaDane &dane)
         ustawCzcionkeTekstu(dane.FontName, dane.FontSize, dane.Bold, dane.Italic, dane.FontColor);
         AdvOfficeCheckBoxNadrzedny->setChecked(dane.Obrys);
     }
-    EdycjaZdjecia()->setText(dane.Picture);
+    EdycjaZdjecia()->setText(ZdjecieWEdycji(dane.Picture));
     WycinekZdjecia = dane.MaWycinek() ? dane.Wycinek() : Q_Wycinek{};
 }
 
@@ -265,7 +265,7 @@ EdycjaRamki TFormEdycjaDanych::Odczytaj() const
         d.Italic = czcionka.italic();
         d.Obrys = AdvOfficeCheckBoxNadrzedny->isChecked();
     }
-    d.Picture = EdycjaZdjecia()->text();
+    d.Picture = ZdjecieWEdycji(EdycjaZdjecia()->text());
     d.UstawWycinek(WycinekZdjecia.Left, WycinekZdjecia.Top, WycinekZdjecia.Right, WycinekZdjecia.Bottom);
     return e;
 }

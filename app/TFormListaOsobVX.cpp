@@ -265,7 +265,8 @@ void TFormListaOsobVX::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
     if (OdswiezListe) {
-        WypelnijListe();
+        // Filters typed for another data file could hide every person of this one.
+        wyczyscfiltr();
         OdswiezListe = false;
     }
     WybraneId.clear();

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 /// A read-only edit with a "Zmień ..." button beside it.
@@ -35,12 +37,33 @@ QHBoxLayout *poleZPrzyciskiem(QLineEdit *pole, QPushButton *przycisk)
     return wiersz;
 }
 
-/// Lets only the characters the PDF password takes into the edit, typed or pasted.
+/// Lets only the characters the PDF password takes into the edit, typed or
+/// pasted, and tells `odrzucono` the first character it kept out.
 class WalidatorHasla : public QValidator
 {
 public:
-    using QValidator::QValidator;
-    State validate(QString &tekst, int &) const override { return HasloPdfDozwolone(tekst) ? Acceptable : Invalid; }
+    WalidatorHasla(std::function<void(const QString &)> odrzucono, QObject *rodzic)
+        : QValidator(rodzic)
+        , m_odrzucono(std::move(odrzucono))
+    {
+    }
+
+    State validate(QString &tekst, int &) const override
+    {
+        if (HasloPdfDozwolone(tekst))
+            return Acceptable;
+        for (const uint znak : tekst.toUcs4()) {
+            const QString jeden = QString::fromUcs4(reinterpret_cast<const char32_t *>(&znak), 1);
+            if (!HasloPdfDozwolone(jeden)) {
+                m_odrzucono(jeden);
+                break;
+            }
+        }
+        return Invalid;
+    }
+
+private:
+    std::function<void(const QString &)> m_odrzucono;
 };
 
 } // namespace
@@ -145,7 +168,20 @@ QWidget *TFormUstawieniaVX::zbudujStronePdf()
 
     AdvEditHaslo = new QLineEdit;
     AdvEditHaslo->setEchoMode(QLineEdit::PasswordEchoOnEdit);
-    AdvEditHaslo->setValidator(new WalidatorHasla(AdvEditHaslo));
+    LabelPominietyZnak = new QLabel;
+    LabelPominietyZnak->setStyleSheet(QStringLiteral("color: #B00000;"));
+    LabelPominietyZnak->hide();
+    // A letter the password cannot take is named at once, not dropped silently.
+    AdvEditHaslo->setValidator(new WalidatorHasla(
+        [this](const QString &znak) {
+            LabelPominietyZnak->setText(QStringLiteral("Pominięto „%1”: to nie jest znak ASCII.").arg(znak));
+            LabelPominietyZnak->show();
+        },
+        AdvEditHaslo));
+    connect(AdvEditHaslo, &QLineEdit::textChanged, LabelPominietyZnak, &QLabel::hide);
+    auto *wierszHasla = new QHBoxLayout;
+    wierszHasla->addWidget(AdvEditHaslo, 1);
+    wierszHasla->addWidget(LabelPominietyZnak);
     auto *uwagaHasla = new QLabel(QStringLiteral("Tylko znaki ASCII: litery bez polskich znaków, cyfry, spacja i symbole."));
     uwagaHasla->setWordWrap(true);
 
@@ -153,7 +189,7 @@ QWidget *TFormUstawieniaVX::zbudujStronePdf()
     uklad->addRow(QStringLiteral("Nazwa pliku PDF:"), poleZPrzyciskiem(AdvEditPlikPDF, zmienPlik));
     uklad->addRow(papier);
     uklad->addRow(QStringLiteral("Margines [mm]"), AdvEditMargines);
-    uklad->addRow(QStringLiteral("Hasło od otwarcia pliku:"), AdvEditHaslo);
+    uklad->addRow(QStringLiteral("Hasło od otwarcia pliku:"), wierszHasla);
     uklad->addRow(QString(), uwagaHasla);
     return strona;
 }
@@ -241,7 +277,7 @@ void TFormUstawieniaVX::AdvGlowButton1Click()
 void TFormUstawieniaVX::ZapiszDoJPEG()
 {
     const QString plik = wybierzPlikDoZapisu(
-        QStringLiteral("Pliki JPEG|*.jpeg|Pliki BMP|*.bmp|Wszystkie pliki (JPEG, BMP)|*jpeg; *.bmp"), 2,
+        QStringLiteral("Pliki JPEG|*.jpg;*.jpeg|Pliki BMP|*.bmp|Wszystkie pliki (JPEG, BMP)|*.jpg;*.jpeg;*.bmp"), 2,
         QStringLiteral("jpeg"), m_folderObrazu);
     if (!plik.isEmpty())
         AdvEditJPEG->setText(plik);

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QIntValidator;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -69,6 +70,7 @@ public:
     QRadioButton *AdvOfficeRadioButtonA3;
     QLineEdit *AdvEditMargines;
     QLineEdit *AdvEditHaslo;
+    QLabel *LabelPominietyZnak;  ///< beside the password: the last letter it did not take
     // Page 3
     QLineEdit *AdvEditJPEG;
     QPushButton *AdvGlowButton3;

@@ -2,6 +2,7 @@
 
 #include "DelphiDateFormat.h"
 #include "Globals.h"
+#include "JezykProgramu.h"
 #include "KnownFolders.h"
 #include "Komunikaty.h"
 #include "OknaProgramu.h"
@@ -31,8 +32,7 @@ TFormZadaniaForm::TFormZadaniaForm(const QString &kodJezyka, QWidget *rodzic)
     : QMainWindow(rodzic)
 {
     WersjaProgramu = QStringLiteral("1.3.5.0");
-    gJezyk.KodJezyka = kodJezyka;
-    gTeksty.KodJezyka = kodJezyka;
+    UstawJezykProgramu(kodJezyka);
     gUzyjFolderuMultimediow = true;
     setWindowTitle(gJezyk.Pobierz(QStringLiteral("APP_NAME")) + QStringLiteral(" -  v. ") + WersjaProgramu);
     UstawFoldery();
@@ -109,7 +109,7 @@ void TFormZadaniaForm::zbudujWnetrze()
     const QString www = gJezyk.Pobierz(QStringLiteral("APP_WWW")).toHtmlEscaped();
     HTMLabel1 = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(www));
     HTMLabel1->setTextFormat(Qt::RichText);
-    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString &adres) { uiServices().openInDesktop(adres); });
+    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString &adres) { OtworzWPulpicie(adres); });
 
     auto *uklad = new QVBoxLayout(wnetrze);
     uklad->setContentsMargins(16, 16, 16, 8);
@@ -226,13 +226,13 @@ void TFormZadaniaForm::UstawieniaProgramu()
 
 void TFormZadaniaForm::Pomoc2Click()
 {
-    uiServices().openInDesktop(gTeksty.JestPolski() ? KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.chm"))
-                                                    : gJezyk.Pobierz(QStringLiteral("APP_WWW")));
+    OtworzWPulpicie(gTeksty.JestPolski() ? KnownFolders::joinPath(gFolderProgramu, QStringLiteral("help/index.html"))
+                                         : gJezyk.Pobierz(QStringLiteral("APP_WWW")));
 }
 
 void TFormZadaniaForm::PomocPDF1Click()
 {
-    uiServices().openInDesktop(KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.pdf")));
+    OtworzWPulpicie(KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.pdf")));
 }
 
 void TFormZadaniaForm::Sprawdczyjestnowawersjaprogramu1Click()
@@ -243,7 +243,7 @@ void TFormZadaniaForm::Sprawdczyjestnowawersjaprogramu1Click()
 void TFormZadaniaForm::HTMLabel1AnchorClick(const QString &kotwica)
 {
     if (kotwica == QLatin1String("nowawersja"))
-        uiServices().openInDesktop(AdresStronyAktualizacji());
+        OtworzWPulpicie(AdresStronyAktualizacji());
 }
 
 QString TFormZadaniaForm::AdresStronyAktualizacji() const

@@ -47,7 +47,7 @@ public:
     void AdvGlowButton1Click();
     /// "Ustawienia programu": edits the settings in the settings dialog.
     void UstawieniaProgramu();
-    /// "Pomoc": the help file beside the program ("PL"), else the web site.
+    /// "Pomoc": the manual "help/index.html" beside the program ("PL"), else the web site.
     void Pomoc2Click();
     /// "Pomoc (PDF)": the manual beside the program.
     void PomocPDF1Click();

@@ -3,19 +3,39 @@
 #include "KnownFolders.h"
 #include "Q_Projekt.h"
 
-QString PlikProjektuZNazwy(const QString &folderProjektow, const QString &nazwa)
+#include <algorithm>
+
+namespace {
+
+/// The typed name as a file name: without separators and "..", so that it
+/// names a file in the projects folder, never one elsewhere.
+QString czystaNazwa(const QString &nazwa)
 {
-    // A typed name names a file in the projects folder, never one elsewhere.
     QString czysta = nazwa;
     czysta.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
     while (czysta.contains(QLatin1String("..")))
         czysta.remove(QLatin1String(".."));
-    return KnownFolders::joinPath(folderProjektow, czysta + QStringLiteral(".pdr"));
+    return czysta;
+}
+
+/// Whether the text shows anything: blanks, controls and format characters do not.
+bool maWidocznyZnak(const QString &tekst)
+{
+    const QList<uint> znaki = tekst.toUcs4();
+    return std::any_of(znaki.cbegin(), znaki.cend(),
+                       [](uint znak) { return QChar::isPrint(znak) && !QChar::isSpace(znak); });
+}
+
+} // namespace
+
+QString PlikProjektuZNazwy(const QString &folderProjektow, const QString &nazwa)
+{
+    return KnownFolders::joinPath(folderProjektow, czystaNazwa(nazwa) + QStringLiteral(".pdr"));
 }
 
 std::optional<BladUstawienProjektu> SprawdzUstawieniaProjektu(const UstawieniaProjektu &ustawienia)
 {
-    if (ustawienia.Nazwa.isEmpty())
+    if (!maWidocznyZnak(czystaNazwa(ustawienia.Nazwa)))
         return BladUstawienProjektu{QStringLiteral("TXT_NAZWA_PROJEKTU_BRAK"), BladUstawienProjektu::Nazwa};
     if (!ustawienia.DaneZPliku)
         return std::nullopt;

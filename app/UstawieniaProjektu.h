@@ -40,7 +40,8 @@ struct BladUstawienProjektu
     Pole pole;
 };
 
-/// The first problem: no name; with data from a file, no data file or no proband.
+/// The first problem: no name (or one that, as a file name, shows no
+/// character: blanks only); with data from a file, no data file or no proband.
 std::optional<BladUstawienProjektu> SprawdzUstawieniaProjektu(const UstawieniaProjektu &ustawienia);
 
 /// Writes the data settings (data file, proband, date pattern, maiden names;

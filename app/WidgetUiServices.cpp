@@ -31,6 +31,12 @@ QString wybierzPlik(const FileDialogRequest &zadanie, QFileDialog::AcceptMode tr
     if (!filtry.isEmpty()) {
         dialog.setNameFilters(filtry);
         dialog.selectNameFilter(filtry.value(zadanie.filterIndex, filtry.first()));
+        // A name typed without extension takes the one of the filter chosen.
+        const auto ustawRozszerzenie = [&](const QString &filtr) {
+            dialog.setDefaultSuffix(suffixForFilter(zadanie.filter, int(filtry.indexOf(filtr)), zadanie.defaultSuffix));
+        };
+        ustawRozszerzenie(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, ustawRozszerzenie);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

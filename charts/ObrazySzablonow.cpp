@@ -29,11 +29,16 @@ QString PlikTla(const Q_Szablon &szablon, int wariant, bool jawny)
     const QString zaszyfrowany = folder + (pierwszy ? szablon.Name : drugi) + QStringLiteral(".shp");
     if (!PlikIstnieje(zaszyfrowany))
         return {};
-    const QString tymczasowy = KnownFolders::joinPath(gFolderDanychProgramu, QStringLiteral("_tempfileshp"));
+    const QString tymczasowy = PlikOdszyfrowanegoTla();
     if (!OdszyfrujPlik(KnownFolders::localPath(zaszyfrowany), KnownFolders::localPath(tymczasowy),
                        HasloObrazowSzablonow()))
         return {};
     return wygladaNaJpeg(tymczasowy) ? tymczasowy : QString();
+}
+
+QString PlikOdszyfrowanegoTla()
+{
+    return KnownFolders::joinPath(gFolderDanychProgramu, QStringLiteral("_tempfileshp"));
 }
 
 bool JedenObrazTla(int idSzablonu)

@@ -14,6 +14,9 @@ class Q_Szablon;
 // when it is missing, cannot be deciphered or is no JPEG picture.
 QString PlikTla(const Q_Szablon &szablon, int wariant, bool jawny);
 
+// Returns the path of the deciphered background picture, "_tempfileshp" in the per-user folder.
+QString PlikOdszyfrowanegoTla();
+
 // Returns whether a template has one background for both variants (10 and 13).
 bool JedenObrazTla(int idSzablonu);
 

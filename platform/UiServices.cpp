@@ -67,3 +67,23 @@ QStringList nameFilters(const QString &filter)
     }
     return filters;
 }
+
+QString suffixForFilter(const QString &filter, int index, const QString &defaultSuffix)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (index < 0 || 2 * qsizetype(index) + 1 >= parts.size())
+        return defaultSuffix;
+    QStringList extensions;
+    for (const QString &pattern : parts.at(2 * index + 1).split(QLatin1Char(';'))) {
+        const QString trimmed = pattern.trimmed();
+        const QString extension = trimmed.mid(2);
+        const bool plain = trimmed.startsWith(QLatin1String("*.")) && !extension.isEmpty()
+            && !extension.contains(QLatin1Char('*')) && !extension.contains(QLatin1Char('?'))
+            && !extension.contains(QLatin1Char('['));
+        if (plain)
+            extensions.append(extension);
+    }
+    if (extensions.isEmpty() || extensions.contains(defaultSuffix, Qt::CaseInsensitive))
+        return defaultSuffix;
+    return extensions.first();
+}

@@ -22,7 +22,7 @@ struct FileDialogRequest
     QString startFolder;    ///< empty: the dialog's own choice
     QString filter;         ///< pairs "description|patterns|...", patterns separated by ";"
     int filterIndex = 0;    ///< the pair chosen at first, from 0
-    QString defaultSuffix;  ///< added to a typed name without one, e.g. "pdf"
+    QString defaultSuffix;  ///< added to a typed name without one, e.g. "pdf" (see suffixForFilter)
 };
 
 struct FontChoice
@@ -115,3 +115,8 @@ QUrl desktopUrl(const QString &fileOrAddress);
 /// A dialog filter "description|patterns|..." as Qt name filters
 /// ("description (patterns)"), patterns separated by blanks.
 QStringList nameFilters(const QString &filter);
+
+/// The suffix added to a typed name without one while the pair `index` of
+/// `filter` is chosen: `defaultSuffix` when the pair lists "*.<defaultSuffix>",
+/// else the extension of the pair's first plain "*.ext" pattern, else `defaultSuffix`.
+QString suffixForFilter(const QString &filter, int index, const QString &defaultSuffix);

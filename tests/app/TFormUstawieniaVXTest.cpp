@@ -2,9 +2,12 @@
 #include "OpcjeUstawien.h"
 #include "TFormUstawieniaVX.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,6 +124,11 @@ TEST_F(TFormUstawieniaVXTest, SaveDialogsStartWhereTheLastChoiceWas)
     const FileDialogRequest &jpeg = ui.dialogs.at(2).request;
     EXPECT_EQ(jpeg.filterIndex, 2);
     EXPECT_EQ(jpeg.defaultSuffix, QStringLiteral("jpeg"));
+    // JPEG files show under either extension; the BMP filter writes BMP files.
+    EXPECT_EQ(nameFilters(jpeg.filter),
+              (QStringList{"Pliki JPEG (*.jpg *.jpeg)", "Pliki BMP (*.bmp)", "Wszystkie pliki (JPEG, BMP) (*.jpg *.jpeg *.bmp)"}));
+    EXPECT_EQ(suffixForFilter(jpeg.filter, 0, jpeg.defaultSuffix), QStringLiteral("jpeg"));
+    EXPECT_EQ(suffixForFilter(jpeg.filter, 1, jpeg.defaultSuffix), QStringLiteral("bmp"));
     EXPECT_EQ(jpeg.startFolder, QString());
 }
 
@@ -147,6 +155,26 @@ TEST_F(TFormUstawieniaVXTest, ZapiszChecksTheExportPagesAndKeepsValues)
     dialog.AdvEditHaslo->insert(QStringLiteral("Ala 1!"));
     dialog.AdvEditHaslo->insert(QStringLiteral("zażółć"));
     EXPECT_EQ(dialog.AdvEditHaslo->text(), QStringLiteral("Ala 1!"));
+
+    // A letter kept out is named at once beside the field; the next one taken clears that.
+    dialog.SetupPage(2);
+    dialog.show();
+    dialog.AdvEditHaslo->clear();
+    EXPECT_FALSE(dialog.LabelPominietyZnak->isVisible());
+    // Typed key by key, as a keyboard with Polish letters sends them.
+    for (const QChar znak : QStringLiteral("zaż")) {
+        QKeyEvent klawisz(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(dialog.AdvEditHaslo, &klawisz);
+    }
+    EXPECT_EQ(dialog.AdvEditHaslo->text(), QStringLiteral("za"));
+    EXPECT_TRUE(dialog.LabelPominietyZnak->isVisible());
+    EXPECT_TRUE(dialog.LabelPominietyZnak->text().contains(QStringLiteral("„ż”")));
+    dialog.AdvEditHaslo->insert(QStringLiteral("\U0001F333"));
+    EXPECT_TRUE(dialog.LabelPominietyZnak->text().contains(QStringLiteral("„\U0001F333”")));
+    QTest::keyClicks(dialog.AdvEditHaslo, QStringLiteral("x"));
+    EXPECT_EQ(dialog.AdvEditHaslo->text(), QStringLiteral("zax"));
+    EXPECT_FALSE(dialog.LabelPominietyZnak->isVisible());
+    dialog.hide();
 
     // The picture page needs its own file; Zamknij keeps what was typed.
     dialog.SetupPage(3);

@@ -2,6 +2,7 @@
 #include "DelphiDateFormat.h"
 #include "IniFile.h"
 #include "KnownFolders.h"
+#include "ObrazySzablonow.h"
 #include "OknaProgramu.h"
 #include "PobierzZdjecie.h"
 #include "Q_Projekt.h"
@@ -12,6 +13,10 @@
 #include "TFormZnacznik.h"
 
 #include <QAction>
+#include <QDate>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,7 +146,7 @@ TEST_F(TFormZadaniaFormTest, HelpManualAndUpdatePageByLanguageCode)
     const QString witryna = QStringLiteral("https://arvelin.example/");
     const QString aktualizacja = QStringLiteral("https://arvelin.example/update.php?id=ARV&ver=1.3.5.0");
     const struct { const char *kod; bool pdf; QStringList otwarte; } przypadki[] = {
-        {"PL", true, {program + QStringLiteral("/arvelin.chm"), program + QStringLiteral("/arvelin.pdf"), aktualizacja, witryna}},
+        {"PL", true, {program + QStringLiteral("/help/index.html"), program + QStringLiteral("/arvelin.pdf"), aktualizacja, witryna}},
         {"EN", false, {witryna, program + QStringLiteral("/arvelin.pdf"), aktualizacja, witryna}},
         {"pl", false, {witryna, program + QStringLiteral("/arvelin.pdf"), aktualizacja, witryna}},
     };
@@ -157,6 +162,81 @@ TEST_F(TFormZadaniaFormTest, HelpManualAndUpdatePageByLanguageCode)
             Q_EMIT okno.HTMLabel1->linkActivated(okno.HTMLabel1->text().section(QLatin1Char('"'), 1, 1));
         }, QString::fromLatin1(p.kod));
         EXPECT_EQ(ui.opened, p.otwarte) << p.kod;
+    }
+}
+
+TEST_F(TFormZadaniaFormTest, TheDecipheredTemplatePictureGoesWhenTheProgramCloses)
+{
+    QString plik;
+    uruchom([&](TFormZadaniaForm &) {
+        plik = PlikOdszyfrowanegoTla();
+        zapiszPlik(plik, "\xFF\xD8 picture");
+    });
+    ASSERT_TRUE(plik.endsWith(QStringLiteral("/_tempfileshp")));
+    EXPECT_FALSE(QFileInfo::exists(plik));
+}
+
+TEST_F(TFormZadaniaFormTest, TheBuildPutsTheManualBesideTheProgram)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QFileInfo html(program.filePath(QStringLiteral("help/index.html")));
+    const QFileInfo pdf(program.filePath(QStringLiteral("arvelin.pdf")));
+    ASSERT_TRUE(html.isFile());
+    ASSERT_TRUE(pdf.isFile());
+    QFile strona(html.filePath());
+    ASSERT_TRUE(strona.open(QIODevice::ReadOnly));
+    const QString tresc = QString::fromUtf8(strona.readAll());
+    EXPECT_TRUE(tresc.contains(QStringLiteral("lang=\"pl\"")));
+    // Every picture the manual shows was made by the build.
+    const QRegularExpression obraz(QStringLiteral("<img src=\"([^\"]+)\""));
+    int obrazy = 0;
+    for (auto it = obraz.globalMatch(tresc); it.hasNext(); ++obrazy) {
+        const QString plik = it.next().captured(1);
+        EXPECT_FALSE(QImage(html.dir().filePath(plik)).isNull()) << plik.toStdString();
+    }
+    EXPECT_GE(obrazy, 3);
+    QFile dokument(pdf.filePath());
+    ASSERT_TRUE(dokument.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dokument.read(5) == "%PDF-");
+    EXPECT_GT(pdf.size(), 100000) << "the pictures are in the PDF too";
+}
+
+TEST_F(TFormZadaniaFormTest, WhatTheDesktopCannotOpenIsNamedInAMessage)
+{
+    const QString brak = sciezka(QStringLiteral("bez pomocy"));
+    const QString aktualizacja = QStringLiteral("https://arvelin.example/update.php?id=ARV&ver=1.3.5.0");
+    uruchom([&](TFormZadaniaForm &okno) {
+        // No manual in the program folder: nothing is handed over, the message names the file.
+        gFolderProgramu = brak + QLatin1Char('/');
+        okno.Pomoc2Click();
+        okno.PomocPDF1Click();
+        EXPECT_TRUE(ui.opened.isEmpty());
+        // The desktop refuses the address (no browser).
+        ui.openSucceeds = false;
+        okno.Sprawdczyjestnowawersjaprogramu1Click();
+    });
+    EXPECT_EQ(ui.opened, QStringList{aktualizacja});
+    ASSERT_EQ(ui.messageKeys(), QStringList(3, QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")));
+    EXPECT_TRUE(ui.messages.at(0).text.startsWith(QStringLiteral("Nie można otworzyć [") + brak + QStringLiteral("/help/index.html]")));
+    EXPECT_TRUE(ui.messages.at(1).text.contains(brak + QStringLiteral("/arvelin.pdf")));
+    EXPECT_TRUE(ui.messages.at(2).text.contains(aktualizacja));
+    EXPECT_EQ(ui.messages.at(0).kind, MessageKind::Error);
+}
+
+TEST_F(TFormZadaniaFormTest, LanguageCodeDecidesQtDialogsAndDateNames)
+{
+    const delphi::TDateTime dzien = QDate(1701, 3, 28).toJulianDay() - QDate(1899, 12, 30).toJulianDay();
+    const struct { const char *kod; const char *anuluj; const char *data; } przypadki[] = {
+        {"PL", "Anuluj", "28 mar 1701, poniedziałek"},
+        {"EN", "Cancel", "28 Mar 1701, Monday"},
+        {"pl", "Cancel", "28 Mar 1701, Monday"},
+    };
+    for (const auto &p : przypadki) {
+        ResetujGlobalne();
+        uruchom([&](TFormZadaniaForm &) {
+            EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(p.anuluj)) << p.kod;
+            EXPECT_EQ(delphi::FormatDateTime(QStringLiteral("d MMM yyyy, dddd"), dzien), QString::fromUtf8(p.data)) << p.kod;
+        }, QString::fromLatin1(p.kod));
     }
 }
 

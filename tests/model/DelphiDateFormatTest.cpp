@@ -51,6 +51,18 @@ TEST_F(DelphiDateFormatTest, PatternsOfTheNewProjectListAndTypedOnes)
     }
 }
 
+TEST_F(DelphiDateFormatTest, NamesAloneFollowAnotherLocale)
+{
+    const TDateTime dzien = chwila(1701, 3, 28);
+    UseLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    UseNamesOf(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dddd d MMM yyyy, mmmm"), dzien), QStringLiteral("Monday 28 Mar 1701, March"));
+    EXPECT_EQ(formatSettings().DecimalSeparator, QLatin1Char(','));
+    UseNamesOf(QLocale(QLocale::Polish, QLocale::Poland));
+    EXPECT_EQ(FormatDateTime(QStringLiteral("dddd d MMM yyyy, mmmm"), dzien),
+              QStringLiteral("poniedziałek 28 mar 1701, marzec"));
+}
+
 TEST_F(DelphiDateFormatTest, YearsAndNestedPatterns)
 {
     EXPECT_EQ(FormatDateTime(QStringLiteral("yyyy yy"), chwila(850, 1, 1)), QStringLiteral("0850 50"));

@@ -128,4 +128,23 @@ TEST(UiServicesTest, FiltersBecomeQtNameFilters)
         EXPECT_EQ(nameFilters(QString::fromUtf8(c.filter)), c.expected) << c.filter;
 }
 
+TEST(UiServicesTest, TheChosenFilterDecidesTheSuffixOfANameWithoutOne)
+{
+    const char *const obrazy = "Pliki JPEG|*.jpg;*.jpeg|Pliki BMP|*.bmp|Wszystkie pliki (JPEG, BMP)|*.jpg;*.jpeg;*.bmp";
+    const struct { const char *filter; int index; const char *expected; } cases[] = {
+        {obrazy, 0, "jpeg"},
+        {obrazy, 1, "bmp"},
+        {obrazy, 2, "jpeg"},
+        {obrazy, 3, "jpeg"},
+        {obrazy, -1, "jpeg"},
+        {"Pliki PNG|*.png|Wszystkie pliki|*", 0, "png"},
+        {"Pliki PNG|*.png|Wszystkie pliki|*", 1, "jpeg"},
+        {"Dziwne|*.j?g; *.[bp]mp;*.|Bez wzorca", 0, "jpeg"},
+        {"", 0, "jpeg"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(suffixForFilter(QString::fromUtf8(c.filter), c.index, QStringLiteral("jpeg")),
+                  QString::fromUtf8(c.expected)) << c.filter << " " << c.index;
+}
+
 } // namespace

@@ -208,6 +208,27 @@ TEST_F(TFormEdycjaDanychTest, ChoosingAPhotoStartsInItsFolder)
     EXPECT_EQ(ui.dialogs.at(1).request.startFolder, QFileInfo(plik).absolutePath());
 }
 
+TEST_F(TFormEdycjaDanychTest, PhotoPathsAreShownAndStoredWithForwardSlashes)
+{
+    const struct { const char *zdjecie; const char *pokazane; } przypadki[] = {
+        {"/dom/multimedia/zdjecia\\Weronika_Wróbel_7970.jpg", "/dom/multimedia/zdjecia/Weronika_Wróbel_7970.jpg"},
+        {"C:\\Zdjęcia\\a.jpg", "C:/Zdjęcia/a.jpg"},
+        {"https://zdjecia.example/a\\b.jpg", "https://zdjecia.example/a\\b.jpg"},
+        {"ftp://zdjecia.example/a\\b.jpg", "ftp://zdjecia.example/a\\b.jpg"},
+        {"", ""},
+    };
+    for (const int tryb : {TrybOsoby, TrybObiektu}) {
+        for (const auto &p : przypadki) {
+            Q_RamkaDane d;
+            d.Picture = QString::fromUtf8(p.zdjecie);
+            pokaz(tryb, d);
+            const QString pokazane = QString::fromUtf8(p.pokazane);
+            EXPECT_EQ((tryb == TrybOsoby ? edytor.AdvEditZdjecieDane : edytor.AdvEditZdjecieObiekt)->text(), pokazane);
+            EXPECT_EQ(zapisz().Picture, pokazane) << p.zdjecie;
+        }
+    }
+}
+
 TEST_F(TFormEdycjaDanychTest, FontDialogSetsTheTextsFontAndColour)
 {
     Q_RamkaDane d;

@@ -234,7 +234,7 @@ TEST_F(TWywodPrzodkowFormTest, OpenAnotherProjectReplacesTheShownOneOnlyWhenItRe
 
     okno->AdvGlowButtonOdp1->click();
     ASSERT_EQ(ui.opened.size(), 1);
-    EXPECT_TRUE(ui.opened.first().endsWith(QLatin1String("arvelin.chm")));
+    EXPECT_TRUE(ui.opened.first().endsWith(QLatin1String("/help/index.html")));
 }
 
 TEST_F(TWywodPrzodkowFormTest, ResizingFitsTheChartAnew)

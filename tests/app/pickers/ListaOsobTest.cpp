@@ -8,6 +8,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int KolumnaOpisu = 2;
@@ -152,14 +154,37 @@ TEST_F(ListaOsobTest, DeathDatesSortTheLivingFirstThenUndatedThenUnknownThenDate
     EXPECT_EQ(imiona(), QStringList({"Piotr", "Maria", "Anna", "Adam", "Ewa", "Jan"}));
 }
 
-TEST_F(ListaOsobTest, TextsSortByTheLocale)
+TEST_F(ListaOsobTest, NamesAndPlacesSortPolishWhateverTheLocaleInBothDirections)
 {
-    dodajOsoby(baza, {{"Łukasz", "Ło", "12", 1, false}, {"Lis", "Lu", "13", 1, false}, {"Mazur", "Ma", "14", 1, false}});
-    wypelnij();
-    lista.KliknijKolumne(KolumnaOpisu);
-    const QStringList posortowane = imiona();
-    EXPECT_LT(posortowane.indexOf("Lu"), posortowane.indexOf("Ło"));
-    EXPECT_LT(posortowane.indexOf("Ło"), posortowane.indexOf("Ma"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QMBaza polska;
+    dodajOsoby(polska, {{"Żak", "Ż", "1", 1, true, "", "Łódź", "", "Sopot"},
+                        {"Łuczak", "Ł", "2", 1, true, "", "Żywiec", "", "Ćmielów"},
+                        {"Cyran", "C", "3", 1, true, "", "Oświęcim", "", "Zgierz"},
+                        {"Zając", "Z", "4", 1, true, "", "Lublin", "", "Śrem"},
+                        {"Śliwa", "Ś", "5", 1, true, "", "Ostrów", "", "Cieszyn"},
+                        {"Lis", "L", "6", 1, true, "", "Zamość", "", "Łomża"},
+                        {"Ćwik", "Ć", "7", 1, true, "", "Ełk", "", "Lwów"}});
+    const auto imionaPolskich = [&] {
+        QStringList wynik;
+        for (const WierszOsoby &w : lista.Wiersze())
+            wynik.append(polska.ZnajdzOsobe(w.Id)->ImiePierwsze);
+        return wynik;
+    };
+    const struct { int kolumna; QStringList rosnaco; } przypadki[] = {
+        {KolumnaOpisu, {"C", "Ć", "L", "Ł", "Ś", "Z", "Ż"}},
+        {6, {"Ć", "Z", "Ż", "Ś", "C", "L", "Ł"}},  // Ełk, Lublin, Łódź, Ostrów, Oświęcim, Zamość, Żywiec
+        {8, {"Ś", "Ł", "Ć", "L", "Ż", "Z", "C"}},  // Cieszyn, Ćmielów, Lwów, Łomża, Sopot, Śrem, Zgierz
+    };
+    for (const auto &p : przypadki) {
+        lista.Wypelnij(&polska, {}, ListaOsob::FormatNazwisk());
+        lista.KliknijKolumne(p.kolumna);
+        EXPECT_EQ(imionaPolskich(), p.rosnaco) << p.kolumna;
+        lista.KliknijKolumne(p.kolumna);
+        QStringList malejaco = p.rosnaco;
+        std::reverse(malejaco.begin(), malejaco.end());
+        EXPECT_EQ(imionaPolskich(), malejaco) << p.kolumna;
+    }
 }
 
 TEST_F(ListaOsobTest, NoDatabaseGivesNoRows)

@@ -102,6 +102,34 @@ TEST_F(TFormListaOsobVXTest, FiltersRefillAsTheyChange)
     EXPECT_EQ(wiersze(), 6);
 }
 
+TEST_F(TFormListaOsobVXTest, AnotherDataFileClearsTheFilters)
+{
+    pokaz();
+    QTest::keyClicks(okno.EditNazwisko, QStringLiteral("kow"));
+    okno.EditImie->setText(QStringLiteral("Jan"));
+    okno.EditIdentyfikator->setText(QStringLiteral("1"));
+    okno.CheckBoxKobiety->click();
+    okno.CheckBoxZyjace->click();
+    EXPECT_EQ(wiersze(), 1);
+
+    // The same data shown again keeps what the user typed.
+    pokaz();
+    EXPECT_EQ(wiersze(), 1);
+    EXPECT_EQ(okno.EditNazwisko->text(), QStringLiteral("kow"));
+
+    QMBaza inna;
+    dodajOsoby(inna, {{"Żak", "Ola", "5", 0, false}, {"Łuczak", "Jan", "6", 1, true}});
+    dane.UstawPlikDanych(sciezka(QStringLiteral("inna.ged")));
+    gBaza = &inna;
+    pokaz();
+    EXPECT_EQ(wiersze(), 2);
+    for (QLineEdit *pole : {okno.EditNazwisko, okno.EditImie, okno.EditIdentyfikator})
+        EXPECT_EQ(pole->text(), QString());
+    for (QCheckBox *pole : {okno.CheckBoxKobiety, okno.CheckBoxMezczyzni, okno.CheckBoxZyjace, okno.CheckBoxZmarle})
+        EXPECT_TRUE(pole->isChecked());
+    gBaza = &baza;
+}
+
 TEST_F(TFormListaOsobVXTest, HeaderClicksShowTheArrowWhereTheListSorts)
 {
     pokaz();

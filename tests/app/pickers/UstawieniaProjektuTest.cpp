@@ -52,7 +52,11 @@ TEST(UstawieniaProjektu, ChecksAtOk)
     const struct { const char *opis; UstawieniaProjektu u; const char *klucz; BladUstawienProjektu::Pole pole; } przypadki[] = {
         {"complete", zDanymi(), nullptr, {}},
         {"no name", zmien([](UstawieniaProjektu &u) { u.Nazwa.clear(); }), "TXT_NAZWA_PROJEKTU_BRAK", BladUstawienProjektu::Nazwa},
-        {"blank name", zmien([](UstawieniaProjektu &u) { u.Nazwa = "  "; }), nullptr, {}},
+        {"blank name", zmien([](UstawieniaProjektu &u) { u.Nazwa = "  "; }), "TXT_NAZWA_PROJEKTU_BRAK", BladUstawienProjektu::Nazwa},
+        {"tab, no-break and zero-width spaces", zmien([](UstawieniaProjektu &u) { u.Nazwa = QString::fromUtf8("\t\u00A0\u200B\u3000"); }), "TXT_NAZWA_PROJEKTU_BRAK", BladUstawienProjektu::Nazwa},
+        {"separators and dots taken away", zmien([](UstawieniaProjektu &u) { u.Nazwa = QStringLiteral(" /../ \\ "); }), "TXT_NAZWA_PROJEKTU_BRAK", BladUstawienProjektu::Nazwa},
+        {"one letter among blanks", zmien([](UstawieniaProjektu &u) { u.Nazwa = QString::fromUtf8(" Ł "); }), nullptr, {}},
+        {"a picture character", zmien([](UstawieniaProjektu &u) { u.Nazwa = QString::fromUtf8("\U0001F333"); }), nullptr, {}},
         {"no data file", zmien([](UstawieniaProjektu &u) { u.PlikDanych.clear(); }), "TXT_WYBIERZ_PLIK_DANE", BladUstawienProjektu::PlikDanych},
         {"no proband", zmien([](UstawieniaProjektu &u) { u.IdProbanta = -1; }), "TXT_PROBANT_BRAK", BladUstawienProjektu::Probant},
         {"no data wanted", zmien([](UstawieniaProjektu &u) { u.DaneZPliku = false; u.PlikDanych.clear(); u.IdProbanta = -1; }), nullptr, {}},

@@ -1,0 +1,96 @@
+#include "Okna.h"
+
+#include "DefinicjeSzablonow.h"
+#include "EdycjaRamki.h"
+#include "KnownFolders.h"
+#include "OknaProgramu.h"
+#include "PoleRysunku.h"
+#include "PrzykladowyProjekt.h"
+#include "Q_Szablony.h"
+#include "TFormEdycjaDanych.h"
+#include "TFormUstawieniaVX.h"
+#include "TFormZadaniaForm.h"
+#include "TWywodPrzodkowForm.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+/// Lets the window lay itself out and draw (the chart rebuilds after a pause).
+void odczekaj(int ms)
+{
+    QEventLoop petla;
+    QTimer::singleShot(ms, &petla, &QEventLoop::quit);
+    petla.exec();
+}
+
+bool zapisz(QWidget *okno, const QString &plik)
+{
+    okno->show();
+    odczekaj(400);
+    if (okno->grab().save(plik))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
+    return false;
+}
+
+} // namespace
+
+bool RysujOkna(const QString &folder)
+{
+    // The windows read and write settings: only in a home of their own.
+    QTemporaryDir dom(QDir::tempPath() + QStringLiteral("/dom-XXXXXX"));
+    qputenv("HOME", dom.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", dom.filePath(QStringLiteral(".config")).toUtf8());
+    QDir().mkpath(folder);
+    const QDir cel(folder);
+
+    OknaProgramu okna(QStringLiteral("PL"));
+    bool dobrze = zapisz(&okna.Start(), cel.filePath(QStringLiteral("okno_startowe.png")));
+
+    WczytajDefinicjeSzablonow();
+    Q_Szablony katalog;
+    katalog.Wczytaj(KnownFolders::templatesFolder());
+    const QString zdjecia = dom.filePath(QStringLiteral("Zdjęcia rodzinne"));
+    auto projekt = std::make_unique<Q_Projekt>(PrzykladowyProjekt(katalog.PobierzSzablon(1), zdjecia));
+    projekt->Name = QStringLiteral("Wiśniewscy");
+    projekt->PlikProjektu = KnownFolders::joinPath(KnownFolders::defaultProjectsFolder(), QStringLiteral("Wiśniewscy.pdr"));
+    WywodPrzodkowForm->resize(1180, 720);
+    WywodPrzodkowForm->OpenProject(std::move(projekt));
+    WywodPrzodkowForm->show();
+    odczekaj(800);
+    // The magnifier over the proband's frame, as when the mouse rests there.
+    const Q_Ramka *probant = WywodPrzodkowForm->Projekt()->SzablonProjektu.ZnajdzRamke(1);
+    if (probant)
+        WywodPrzodkowForm->UpdateMagnifier((QPointF(probant->ProstokatTekstu().center()) * WywodPrzodkowForm->SkalaEkranu).toPoint());
+    dobrze = zapisz(WywodPrzodkowForm, cel.filePath(QStringLiteral("okno_wywod.png"))) && dobrze;
+    WywodPrzodkowForm->hide();
+
+    EdycjaRamki edycja;
+    edycja.Tryb = TrybOsoby;
+    edycja.Dane.Line1 = QStringLiteral("Stanisław");
+    edycja.Dane.Line2 = QStringLiteral("Wiśniewski");
+    edycja.Dane.Line3 = QStringLiteral("* 12 mar 1850 Kraków");
+    edycja.Dane.Line4 = QStringLiteral("+ 3 lut 1910 Tarnów");
+    edycja.Dane.Dead = true;
+    edycja.Dane.Picture = QDir(zdjecia).filePath(QStringLiteral("portret_pion.jpg"));
+    FormEdycjaDanych->Wczytaj(edycja);
+    FormEdycjaDanych->AdvEditZdjecieDane->setCursorPosition(0);
+    dobrze = zapisz(FormEdycjaDanych, cel.filePath(QStringLiteral("okno_edycja.png"))) && dobrze;
+    FormEdycjaDanych->hide();
+
+    FormUstawieniaVX->SetupPage(2);
+    FormUstawieniaVX->AdvEditPlikPDF->setText(
+        KnownFolders::joinPath(KnownFolders::defaultProjectsFolder(), QStringLiteral("Wiśniewscy.pdf")));
+    dobrze = zapisz(FormUstawieniaVX, cel.filePath(QStringLiteral("okno_pdf.png"))) && dobrze;
+    FormUstawieniaVX->hide();
+    okna.Start().close();
+    return dobrze;
+}

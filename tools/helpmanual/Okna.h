@@ -1,0 +1,9 @@
+#pragma once
+
+// Pictures of the program's windows for the manual.
+
+#include <QString>
+
+/// Draws the start window, the chart window with a sample chart, the frame
+/// editor and the PDF export options into PNG files in `folder`; whether all were written.
+bool RysujOkna(const QString &folder);
