@@ -61,6 +61,18 @@ bool szczegolnaRamka(const Q_Szablon &szablon, const Q_Ramka &ramka)
     return szablon.ID == 10 && ramka.Id >= 8 && ramka.Id <= 15;
 }
 
+// Gives every line the size at which it fits the frame's text length.
+void dopasuj(UkladRamki &u, const Q_Ramka &ramka, const MiaraTekstu &miara)
+{
+    if (!miara)
+        return;
+    const int dlugosc = DlugoscTekstu(ramka, u.wyrownanie, u.kolumnaZdjecia);
+    for (LiniaRamki &linia : u.linie)
+        linia.rozmiar = RozmiarMieszczacy(linia.rozmiar, dlugosc, [&](int rozmiar) {
+            return miara(linia.tekst, u.czcionka, u.styl, rozmiar);
+        });
+}
+
 void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane)
 {
     const bool maZdjecie = !dane.Picture.isEmpty();
@@ -98,8 +110,8 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
 void ulozObiekt(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane)
 {
     if (!dane.Line1.isEmpty() || dane.Picture.isEmpty()) {
-        const double rozmiar = dane.FontSize * 0.35 * szablon.Height / 297;
-        u.linie.append({dane.Line1, ramka.W / 2, ramka.H / 2, static_cast<int>(std::min(rozmiar, NajwiekszaCzcionka))});
+        const int rozmiar = static_cast<int>(std::min(dane.FontSize * 0.35 * szablon.Height / 297, NajwiekszaCzcionka));
+        u.linie.append({dane.Line1, ramka.W / 2, ramka.H / 2, rozmiar});
         return;
     }
     u.zdjecie = true;
@@ -131,8 +143,26 @@ bool MaZdjecie(const Q_Ramka &ramka, const QString &plik)
     return ramka.Typ != 4 && ramka.Typ != 5 && !plik.isEmpty();
 }
 
+int RozmiarMieszczacy(int rozmiar, double dostepna, const std::function<double(int rozmiar)> &szerokosc)
+{
+    if (!szerokosc || rozmiar <= 1 || szerokosc(rozmiar) <= dostepna)
+        return rozmiar;
+    // Widths grow with the size: the largest size that fits, by halving.
+    int mieszczacy = 1, zaDuzy = rozmiar;
+    while (zaDuzy - mieszczacy > 1) {
+        const int srodek = mieszczacy + (zaDuzy - mieszczacy) / 2;
+        (szerokosc(srodek) <= dostepna ? mieszczacy : zaDuzy) = srodek;
+    }
+    return mieszczacy;
+}
+
+int DlugoscTekstu(const Q_Ramka &ramka, int wyrownanie, int kolumna, int odstep)
+{
+    return wyrownanie == WyrownanieSrodek ? ramka.W : ramka.W - kolumna - odstep;
+}
+
 UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
-                     const QString &czcionkaProjektu, int kolorProjektu)
+                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara)
 {
     UkladRamki u;
     u.obiekt = ramka.Id >= PierwszyObiekt;
@@ -148,6 +178,7 @@ UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_Ram
         u.czcionka = czcionkaProjektu;
         ulozOsobe(u, szablon, ramka, dane);
     }
+    dopasuj(u, ramka, miara);
     return u;
 }
 
@@ -176,12 +207,7 @@ void DrawTextLine(QPainter &painter, int x, int y, int rozmiar, const QString &t
 {
     if (rozmiar <= 0 || tekst.isEmpty())
         return;
-    QFont font(czcionka);
-    font.setPixelSize(rozmiar);
-    font.setBold(styl == 1 || styl == 3);
-    font.setItalic(styl == 2 || styl == 3);
-    // Unhinted, so that a text keeps its proportions at every scale.
-    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFont font = CzcionkaWywodu(czcionka, styl, rozmiar);
 
     const KrawedzKotwicy poziomo = kotwica(wyrownanie, x, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter);
     const KrawedzKotwicy pionowo = kotwica(wyrownaniePionowe, y, Qt::AlignTop, Qt::AlignBottom, Qt::AlignVCenter);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The first placeholder pixel says what it is, the second carries the index.
+constexpr QRgb ZnakZastepnika = 0xFF4A5047;
+
 std::string utf8(const QString &tekst)
 {
     return tekst.toStdString();
@@ -75,6 +78,41 @@ void wspolnaMaska(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDoku
     }
 }
 
+// Puts each JPEG picture's own bytes in its placeholder's place, with its
+// size and colour space; a placeholder whose index names no picture stays.
+void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokumentuPdf &w, QPDFObjectHandle &wspolna)
+{
+    for (auto &[nazwa, obraz] : strona.getImages()) {
+        QPDFObjectHandle slownik = obraz.getDict();
+        if (!slownik.getKey("/Width").isInteger() || !slownik.getKey("/Height").isInteger())
+            continue;
+        const int szerokosc = slownik.getKey("/Width").getIntValueAsInt();
+        const int wysokosc = slownik.getKey("/Height").getIntValueAsInt();
+        if (ZastepnikJpeg(0).size() != QSize(szerokosc, wysokosc))
+            continue;
+        const std::shared_ptr<Buffer> dane = obraz.getStreamData(qpdf_dl_generalized);
+        const auto indeks = IndeksZastepnikaJpeg(szerokosc, wysokosc,
+                                                 QByteArray(reinterpret_cast<const char *>(dane->getBuffer()),
+                                                            qsizetype(dane->getSize())));
+        if (!indeks || *indeks >= w.ObrazyJpeg.size())
+            continue;
+        const ObrazJpegPdf &jpeg = w.ObrazyJpeg.at(*indeks);
+        obraz.replaceStreamData(jpeg.jpeg.toStdString(), QPDFObjectHandle::newName("/DCTDecode"),
+                                QPDFObjectHandle::newNull());
+        slownik.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.width()));
+        slownik.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.height()));
+        slownik.replaceKey("/ColorSpace",
+                           QPDFObjectHandle::newName(jpeg.naglowek.skladowe == 1 ? "/DeviceGray" : "/DeviceRGB"));
+        slownik.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        slownik.removeKey("/SMask");
+        if (jpeg.maska && !w.Maska.isNull()) {
+            if (!wspolna.isInitialized())
+                wspolna = obrazMaski(pdf, w.Maska);
+            slownik.replaceKey("/SMask", wspolna);
+        }
+    }
+}
+
 // A font subset's descriptor carries the tag ("ABCDEF+Name"); the font
 // dictionaries get the same name, as readers expect of a subset.
 void nazwyPodzbiorow(QPDFPageObjectHelper &strona)
@@ -99,6 +137,24 @@ void nazwyPodzbiorow(QPDFPageObjectHelper &strona)
 
 } // namespace
 
+QImage ZastepnikJpeg(int indeks)
+{
+    QImage zastepnik(2, 1, QImage::Format_RGB32);
+    zastepnik.setPixel(0, 0, ZnakZastepnika);
+    zastepnik.setPixel(1, 0, 0xFF000000 | (QRgb(indeks) & 0xFFFFFF));
+    return zastepnik;
+}
+
+std::optional<int> IndeksZastepnikaJpeg(int szerokosc, int wysokosc, const QByteArray &rgb)
+{
+    if (QSize(szerokosc, wysokosc) != QSize(2, 1) || rgb.size() != 6)
+        return std::nullopt;
+    const auto b = [&](int i) { return int(static_cast<unsigned char>(rgb.at(i))); };
+    if (qRgb(b(0), b(1), b(2)) != ZnakZastepnika)
+        return std::nullopt;
+    return b(3) << 16 | b(4) << 8 | b(5);
+}
+
 QByteArray WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w)
 {
     QPDF pdf;
@@ -107,6 +163,8 @@ QByteArray WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w)
     ustawInformacje(pdf, w);
     QPDFObjectHandle wspolna;
     for (QPDFPageObjectHelper &strona : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        if (!w.ObrazyJpeg.isEmpty())
+            obrazyJpeg(pdf, strona, w, wspolna);
         if (!w.Maska.isNull() && !w.MaskiZdjec.isEmpty())
             wspolnaMaska(pdf, strona, w, wspolna);
         nazwyPodzbiorow(strona);

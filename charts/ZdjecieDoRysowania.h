@@ -29,6 +29,9 @@ public:
     // Returns whether there is something to draw.
     bool jest() const { return !zrodlo_.isEmpty(); }
 
+    // Returns whether the part to show is the whole picture.
+    bool calyObraz() const { return jest() && zrodlo_ == QRect(QPoint(0, 0), pelny_); }
+
     // Returns the part to show decoded at the given size (its own size when
     // that is empty or larger); a null image when decoding fails.
     QImage obraz(QSize docelowy = {}) const;

@@ -121,7 +121,7 @@ TEST_F(EksportPdf, TextsLandWhereTheLayoutPutsThem)
         opcje.MarginesMm = margines;
         QString blad;
         ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
-        const StronaPdf strona = UlozStronePdf(true, margines, projekt.SzablonProjektu.Width);
+        const StronaPdf strona = UlozStronePdf(true, margines, projekt.SzablonProjektu.Width, projekt.SzablonProjektu.Height);
         const double S = strona.skala;
         const auto naStronie = [&](double x, double y) { return strona.przesuniecie.map(QPointF(x * S, y * S)); };
         const QMap<QString, Slowo> s = slowa(opcje.Plik);

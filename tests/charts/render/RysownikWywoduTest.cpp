@@ -214,8 +214,10 @@ TEST(RysownikWywodu, ObiektyTekstIObrazek)
     EXPECT_EQ(t.czcionka, QStringLiteral("Georgia"));
     EXPECT_EQ(t.styl, 1);
     EXPECT_FALSE(t.zdjecie); // a text beats a picture
-    tekst.FontSize = 2147483647; // read from a file: capped, never overflowing
-    EXPECT_EQ(uloz(szablon(1), r, tekst).linie.first().rozmiar, 10000);
+    tekst.FontSize = 2147483647; // read from a file: capped, never overflowing, then fitted
+    EXPECT_EQ(UlozRamke(szablon(1), r, tekst, QString(), 0, MiaraTekstu()).linie.first().rozmiar, 10000);
+    const LiniaRamki wielka = uloz(szablon(1), r, tekst).linie.first();
+    EXPECT_LE(SzerokoscTekstu(wielka.tekst, tekst.FontName, 1, wielka.rozmiar), r.W);
 
     Q_RamkaDane obrazek;
     obrazek.Picture = istniejacy;
