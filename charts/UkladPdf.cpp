@@ -85,9 +85,9 @@ QSize RozmiarStronyPdf(bool a4)
     return QPageSize(a4 ? QPageSize::A4 : QPageSize::A3).sizePoints().transposed();
 }
 
-int MarginesPdf(int milimetry)
+double MarginesPdf(int milimetry)
 {
-    return static_cast<int>(milimetry * 0.1 * PunktowNaCentymetr);
+    return milimetry * 0.1 * PunktowNaCentymetr;
 }
 
 StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu, int wysokoscSzablonu)

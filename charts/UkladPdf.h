@@ -26,7 +26,7 @@
 struct StronaPdf
 {
     QSize rozmiar;           // page size in points
-    int margines = 0;        // the margin in whole points
+    double margines = 0;     // the margin in points
     double skala = 0;        // points per template pixel (page width / template width)
     QTransform przesuniecie; // shrinks the chart into the page less the margin, centred
 };
@@ -34,8 +34,9 @@ struct StronaPdf
 // Returns the landscape page size in points: A4 842 x 595, A3 1191 x 842.
 QSize RozmiarStronyPdf(bool a4);
 
-// Returns the margin in whole points of a margin in millimetres, truncated.
-int MarginesPdf(int milimetry);
+// Returns the margin in points of a margin in millimetres (exact, so that a
+// margin asked for is never short of its millimetres).
+double MarginesPdf(int milimetry);
 
 // Returns the page set-up for a template's size: the chart scaled to fit the
 // page less the margin on all four sides and centred on the page; no

@@ -54,7 +54,7 @@ TEST(StronaPdf, PaperMarginAndScale)
 {
     EXPECT_EQ(RozmiarStronyPdf(true), QSize(842, 595));
     EXPECT_EQ(RozmiarStronyPdf(false), QSize(1191, 842));
-    EXPECT_EQ(MarginesPdf(10), 28);
+    EXPECT_NEAR(MarginesPdf(10), 28.3465, 1e-4);
     EXPECT_EQ(MarginesPdf(0), 0);
 
     const StronaPdf bez = UlozStronePdf(true, 0, 6982, 4863);
