@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -236,6 +237,40 @@ void DrawFramePhoto(QPainter &painter, const QRect &obszar, const QString &plik,
         zdjecie.rysuj(painter, cel, elipsa);
 }
 
+namespace {
+
+// One frame ready to paint: its layout, the painter's transforms for its
+// texts and its photo, and the photo decoded.
+struct RamkaDoRysowania
+{
+    UkladRamki u;
+    QTransform tekst;
+    QTransform zdjecie;
+    QRect cel;
+    QImage obraz;
+};
+
+// Photos are decoded side by side, each at the size it is drawn on the
+// device: decoding is most of the cost of a chart with many photos.
+void zdekodujZdjecia(QList<RamkaDoRysowania> &ramki, const QTransform &naUrzadzenie)
+{
+    QThreadPool pula;
+    for (RamkaDoRysowania &r : ramki) {
+        if (!r.u.zdjecie || r.u.obszarZdjecia.isEmpty())
+            continue;
+        pula.start([&r, &naUrzadzenie] {
+            const ZdjecieDoRysowania zdjecie(r.u.plikZdjecia, r.u.wycinek);
+            if (!zdjecie.jest())
+                return;
+            r.cel = UlozZdjecieWRamce(r.u.obszarZdjecia, zdjecie.rozmiar(), r.u.centrujZdjecie);
+            r.obraz = zdjecie.obrazDoRysowania(r.zdjecie * naUrzadzenie, r.cel);
+        });
+    }
+    pula.waitForDone();
+}
+
+} // namespace
+
 void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
 {
     const Q_Szablon &szablon = projekt.SzablonProjektu;
@@ -244,20 +279,32 @@ void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform bazowa = painter.transform();
+    // What the device adds to the painter's transform (a window's scaling).
+    const QTransform naUrzadzenie = bazowa.inverted() * painter.deviceTransform();
+    QList<RamkaDoRysowania> ramki;
+    ramki.reserve(szablon.Items.size());
     for (const Q_Ramka &ramka : szablon.Items) {
-        const UkladRamki u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
-        painter.setTransform(TransformacjaRamki(ramka, skala) * bazowa);
+        RamkaDoRysowania r;
+        r.u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
+        r.tekst = TransformacjaRamki(ramka, skala) * bazowa;
+        // The photo stands upright in a turned frame.
+        r.zdjecie = r.u.zdjeciePionowe ? TransformacjaRamki(ramka, skala, false) * bazowa : r.tekst;
+        ramki.append(r);
+    }
+    zdekodujZdjecia(ramki, naUrzadzenie);
+    for (const RamkaDoRysowania &r : ramki) {
+        const UkladRamki &u = r.u;
+        painter.setTransform(r.tekst);
         const int wyrownanie = u.obiekt ? WyrownanieSrodek : u.wyrownanie;
         for (const LiniaRamki &linia : u.linie)
             DrawTextLine(painter, linia.x, linia.y, linia.rozmiar, linia.tekst, u.czcionka, u.styl, wyrownanie,
                          WyrownanieSrodek, u.kolorTekstu);
         if (!u.zdjecie)
             continue;
-        if (u.zdjeciePionowe) // the photo stands upright in a turned frame
-            painter.setTransform(TransformacjaRamki(ramka, skala, false) * bazowa);
+        painter.setTransform(r.zdjecie);
         if (u.bialeTlo)
             painter.fillRect(u.obszarZdjecia, Qt::white);
-        DrawFramePhoto(painter, u.obszarZdjecia, u.plikZdjecia, u.wycinek, u.elipsa, u.centrujZdjecie);
+        ZdjecieDoRysowania::rysujObraz(painter, r.cel, r.obraz, u.elipsa);
     }
     painter.restore();
 }

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include <optional>
 
@@ -39,6 +40,13 @@ public:
     // Draws the part to show stretched into cel, decoded at the resolution of
     // the painter's device; with elipsa only inside the inscribed ellipse.
     void rysuj(QPainter &painter, const QRectF &cel, bool elipsa = false) const;
+
+    // Returns the part to show decoded for drawing into cel under a device
+    // transform (as rysuj decodes it); null when there is nothing to draw.
+    QImage obrazDoRysowania(const QTransform &naUrzadzenie, const QRectF &cel) const;
+
+    // Draws a picture from obrazDoRysowania stretched into cel, as rysuj does.
+    static void rysujObraz(QPainter &painter, const QRectF &cel, const QImage &obraz, bool elipsa);
 
 private:
     QString plik_;
