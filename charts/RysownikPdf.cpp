@@ -109,18 +109,24 @@ QImage RysownikPdf::zMaska(const QImage &zdjecie)
 
 bool RysownikPdf::wstawJpeg(const QRectF &cel, const QString &plik, bool maska)
 {
-    ObrazJpegPdf obraz;
-    obraz.jpeg = czytajJpeg(plik);
-    const auto naglowek = CzytajNaglowekJpeg(obraz.jpeg);
-    if (!naglowek)
-        return false;
-    obraz.naglowek = *naglowek;
-    obraz.maska = maska;
+    const QString klucz = (maska ? QStringLiteral("1") : QStringLiteral("0")) + plik;
+    int indeks = m_indeksyJpeg.value(klucz, -1);
+    if (indeks < 0) {
+        ObrazJpegPdf obraz;
+        obraz.jpeg = czytajJpeg(plik);
+        const auto naglowek = CzytajNaglowekJpeg(obraz.jpeg);
+        if (!naglowek)
+            return false;
+        obraz.naglowek = *naglowek;
+        obraz.maska = maska;
+        indeks = int(m_obrazyJpeg.size());
+        m_obrazyJpeg.append(obraz);
+        m_indeksyJpeg.insert(klucz, indeks);
+    }
     m_painter.save();
     m_painter.setRenderHint(QPainter::LosslessImageRendering);
-    m_painter.drawImage(cel, ZastepnikJpeg(int(m_obrazyJpeg.size())));
+    m_painter.drawImage(cel, ZastepnikJpeg(indeks));
     m_painter.restore();
-    m_obrazyJpeg.append(obraz);
     return true;
 }
 

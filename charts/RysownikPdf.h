@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -78,4 +79,5 @@ private:
     QImage m_maska;
     QSet<QByteArray> m_maskiZdjec;
     QList<ObrazJpegPdf> m_obrazyJpeg;
+    QHash<QString, int> m_indeksyJpeg; // a picture placed again shares its bytes
 };

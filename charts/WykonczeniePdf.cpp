@@ -9,6 +9,8 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QHash>
+
 #include <memory>
 #include <string>
 
@@ -79,9 +81,12 @@ void wspolnaMaska(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDoku
 }
 
 // Puts each JPEG picture's own bytes in its placeholder's place, with its
-// size and colour space; a placeholder whose index names no picture stays.
-void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokumentuPdf &w, QPDFObjectHandle &wspolna)
+// size and colour space; a placeholder of a picture already put in takes
+// that picture's stream. A placeholder whose index names no picture stays.
+void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokumentuPdf &w, QPDFObjectHandle &wspolna,
+                QHash<int, QPDFObjectHandle> &wstawione)
 {
+    QPDFObjectHandle zasoby = strona.getObjectHandle().getKey("/Resources").getKey("/XObject");
     for (auto &[nazwa, obraz] : strona.getImages()) {
         QPDFObjectHandle slownik = obraz.getDict();
         if (!slownik.getKey("/Width").isInteger() || !slownik.getKey("/Height").isInteger())
@@ -96,9 +101,15 @@ void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokume
                                                             qsizetype(dane->getSize())));
         if (!indeks || *indeks >= w.ObrazyJpeg.size())
             continue;
+        if (wstawione.contains(*indeks) && zasoby.isDictionary() && zasoby.hasKey(nazwa)) {
+            zasoby.replaceKey(nazwa, wstawione.value(*indeks));
+            continue;
+        }
         const ObrazJpegPdf &jpeg = w.ObrazyJpeg.at(*indeks);
-        obraz.replaceStreamData(jpeg.jpeg.toStdString(), QPDFObjectHandle::newName("/DCTDecode"),
-                                QPDFObjectHandle::newNull());
+        // The bytes stay in the caller's array, which outlives the writing.
+        auto bajty = std::make_shared<Buffer>(reinterpret_cast<unsigned char *>(const_cast<char *>(jpeg.jpeg.constData())),
+                                              std::size_t(jpeg.jpeg.size()));
+        obraz.replaceStreamData(bajty, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
         slownik.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.width()));
         slownik.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.height()));
         slownik.replaceKey("/ColorSpace",
@@ -110,6 +121,7 @@ void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokume
                 wspolna = obrazMaski(pdf, w.Maska);
             slownik.replaceKey("/SMask", wspolna);
         }
+        wstawione.insert(*indeks, obraz);
     }
 }
 
@@ -162,9 +174,10 @@ QByteArray WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w)
     pdf.processMemoryFile("chart", dane.constData(), std::size_t(dane.size()));
     ustawInformacje(pdf, w);
     QPDFObjectHandle wspolna;
+    QHash<int, QPDFObjectHandle> wstawione;
     for (QPDFPageObjectHelper &strona : QPDFPageDocumentHelper(pdf).getAllPages()) {
         if (!w.ObrazyJpeg.isEmpty())
-            obrazyJpeg(pdf, strona, w, wspolna);
+            obrazyJpeg(pdf, strona, w, wspolna, wstawione);
         if (!w.Maska.isNull() && !w.MaskiZdjec.isEmpty())
             wspolnaMaska(pdf, strona, w, wspolna);
         nazwyPodzbiorow(strona);

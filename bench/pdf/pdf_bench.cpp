@@ -200,6 +200,7 @@ int main(int argc, char **argv)
     const Eksport eksporty[] = {
         {"export", projekt, QString()},
         {"export_protected", projekt, QStringLiteral("haslo")},
+        {"export_full", pelny, QString()},
         {"export_full_protected", pelny, QStringLiteral("haslo")},
     };
     for (const Eksport &e : eksporty) {
