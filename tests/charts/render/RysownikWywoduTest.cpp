@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -251,5 +252,24 @@ TEST(RysownikWywodu, UlozenieZdjeciaWObszarze)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.zrodlo.width());
         EXPECT_EQ(UlozZdjecieWRamce(QRect(10, 20, 100, 100), p.zrodlo, p.centruj), p.oczekiwane);
+    }
+}
+
+TEST(RysownikWywodu, WindowsNamesDrawWithTheirInstalledLookAlikes)
+{
+    // Stored names stay Windows names; the font drawn is the mapped family,
+    // installed by scripts/setup, and any other name is taken as it is.
+    struct Przypadek { const char *nazwa; const char *rysowana; };
+    const Przypadek przypadki[] = {
+        {"Tahoma", "DejaVu Sans"}, {"tahoma", "DejaVu Sans"}, {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Calibri", "Carlito"}, {"Cambria", "Caladea"},
+        {"Comic Sans MS", "Comic Neue"}, {"Book Antiqua", "P052"}, {"Liberation Serif", "Liberation Serif"},
+    };
+    for (const Przypadek &p : przypadki) {
+        const QFont font = CzcionkaWywodu(QString::fromUtf8(p.nazwa), 3, 40);
+        // A family that two foundries supply is reported as "Family [foundry]".
+        EXPECT_EQ(QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0), QString::fromUtf8(p.rysowana)) << p.nazwa;
+        EXPECT_TRUE(font.bold() && font.italic()) << p.nazwa;
+        EXPECT_EQ(font.pixelSize(), 40);
     }
 }
