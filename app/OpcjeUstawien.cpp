@@ -1,8 +1,11 @@
 #include "OpcjeUstawien.h"
 
 #include "DelphiStrings.h"
+#include "FontFamilies.h"
 
 #include <QFontDatabase>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,18 +18,26 @@ int indeksBezWielkosciLiter(const QStringList &lista, const QString &nazwa)
     return -1;
 }
 
+// Whether a family is installed; a family that more than one foundry
+// supplies is listed as "Family [foundry]".
+bool rodzinaZainstalowana(const QStringList &zainstalowane, const QString &rodzina)
+{
+    const QString zOdlewnia = rodzina + QLatin1String(" [");
+    return std::any_of(zainstalowane.begin(), zainstalowane.end(), [&](const QString &nazwa) {
+        return nazwa.compare(rodzina, Qt::CaseInsensitive) == 0 || nazwa.startsWith(zOdlewnia, Qt::CaseInsensitive);
+    });
+}
+
 } // namespace
 
 const QStringList &PolecaneCzcionki()
 {
-    static const QStringList czcionki = {
-        QStringLiteral("Arial"), QStringLiteral("Book Antiqua"), QStringLiteral("Times New Roman"),
-        QStringLiteral("Tahoma"), QStringLiteral("Verdana"), QStringLiteral("Trebuchet MS"),
-        QStringLiteral("Segoe Print"), QStringLiteral("Segoe Script"), QStringLiteral("Segoe UI"),
-        QStringLiteral("Arial Unicode MS"), QStringLiteral("Comic Sans MS"), QStringLiteral("Lucida Sans Unicode"),
-        QStringLiteral("Calibri"), QStringLiteral("Cambria"), QStringLiteral("Bookman Old Style"),
-        QStringLiteral("Georgia"), QStringLiteral("Batang"), QStringLiteral("Microsoft Sans Serif"),
-    };
+    static const QStringList czcionki = [] {
+        QStringList nazwy;
+        for (const FontFamilyMapping &m : recommendedFontFamilies())
+            nazwy.append(m.windows);
+        return nazwy;
+    }();
     return czcionki;
 }
 
@@ -46,10 +57,13 @@ ListaCzcionek ZbudujListeCzcionek(bool wszystkie, const QStringList &zainstalowa
     if (wszystkie) {
         lista.nazwy = zainstalowane;
     } else {
+        // A recommended name is listed when it or the family drawing it is installed.
         for (const QString &polecana : PolecaneCzcionki()) {
             const int i = indeksBezWielkosciLiter(zainstalowane, polecana);
             if (i >= 0)
                 lista.nazwy.append(zainstalowane.at(i));
+            else if (rodzinaZainstalowana(zainstalowane, drawnFontFamily(polecana)))
+                lista.nazwy.append(polecana);
         }
     }
     const int zainstalowana = indeksBezWielkosciLiter(zainstalowane, nazwaCzcionki);

@@ -20,8 +20,8 @@ struct ListaCzcionek
     int wybrana = -1;  ///< the entry to select, -1 for none
 };
 
-/// The font list: the recommended fonts that are installed (or every
-/// installed font), with `nazwaCzcionki` added at the end when it is installed
+/// The font list: the recommended fonts that are installed or whose drawing
+/// family (drawnFontFamily) is (or every installed font), with `nazwaCzcionki` added at the end when it is installed
 /// but not listed. Selected: `nazwaCzcionki`, else "Tahoma", else "Verdana".
 /// Names match without regard to letter case, as font names do.
 ListaCzcionek ZbudujListeCzcionek(bool wszystkie, const QStringList &zainstalowane, const QString &nazwaCzcionki);

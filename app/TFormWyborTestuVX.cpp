@@ -1,5 +1,7 @@
 #include "TFormWyborTestuVX.h"
 
+#include "FontFamilies.h"
+
 #include "Globals.h"
 #include "KnownFolders.h"
 #include "Komunikaty.h"
@@ -445,7 +447,7 @@ void TFormWyborTestuVX::AdvGlowButtonBestClick(bool wszystkie)
 void TFormWyborTestuVX::AdvComboBoxCzcionkaChange()
 {
     QFont podglad = Label2->font();
-    podglad.setFamily(AdvComboBoxCzcionka->currentText());
+    podglad.setFamily(drawnFontFamily(AdvComboBoxCzcionka->currentText()));
     Label2->setFont(podglad);
 }
 

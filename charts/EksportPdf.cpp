@@ -29,9 +29,10 @@ bool niepowodzenie(QString *blad, const QString &powod)
 }
 
 // Draws the page with Qt: background picture from the top, then the frames.
-// Returns the keys of the person photos' soft masks.
-QSet<QByteArray> narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QImage &tlo,
-                               const OpcjeEksportuPdf &opcje, const StronaPdf &strona, const QImage &maska)
+// Hands the finishing pass the person photos' soft masks and the JPEG
+// pictures to put in as they are.
+void narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QString &plikTla,
+                   const OpcjeEksportuPdf &opcje, const StronaPdf &strona, WykonczenieDokumentuPdf &wykonczenie)
 {
     QPdfWriter pdf(&wyjscie);
     pdf.setCreator(gJezyk.Pobierz(QStringLiteral("APP_NAME")));
@@ -41,10 +42,12 @@ QSet<QByteArray> narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, con
     const double pikseleNaPunkt = pdf.resolution() / 72.0;
     painter.setTransform(strona.przesuniecie * QTransform::fromScale(pikseleNaPunkt, pikseleNaPunkt));
 
-    painter.drawImage(QRectF(0, 0, strona.rozmiar.width(), projekt.SzablonProjektu.Height * strona.skala), tlo);
-    RysownikPdf rysownik(painter, strona.skala, maska);
+    RysownikPdf rysownik(painter, strona.skala, wykonczenie.Maska);
+    rysownik.PdfDrawBackground(QRectF(0, 0, strona.rozmiar.width(), projekt.SzablonProjektu.Height * strona.skala),
+                               plikTla);
     rysownik.PdfDrawFrames(projekt);
-    return rysownik.MaskiZdjec();
+    wykonczenie.MaskiZdjec = rysownik.MaskiZdjec();
+    wykonczenie.ObrazyJpeg = rysownik.ObrazyJpeg();
 }
 
 } // namespace
@@ -69,8 +72,9 @@ QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, c
         niepowodzenie(blad, QStringLiteral("The password may hold printable ASCII characters only."));
         return {};
     }
-    const StronaPdf strona = UlozStronePdf(opcje.A4, opcje.MarginesMm, projekt.SzablonProjektu.Width);
-    if (strona.margines < 0 || strona.margines >= strona.rozmiar.width() || strona.skala <= 0) {
+    const StronaPdf strona = UlozStronePdf(opcje.A4, opcje.MarginesMm, projekt.SzablonProjektu.Width,
+                                           projekt.SzablonProjektu.Height);
+    if (strona.margines < 0 || 2 * strona.margines >= strona.rozmiar.height() || strona.skala <= 0) {
         niepowodzenie(blad, QStringLiteral("The margin or the template's size leaves no room for the chart."));
         return {};
     }
@@ -82,14 +86,13 @@ QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, c
         QImage(KnownFolders::localPath(KnownFolders::joinPath(projekt.SzablonProjektu.FolderSzablonow,
                                                               QStringLiteral("Mask.bmp"))));
 
-    const QImage tlo = ZdjecieDoRysowania(plikTla).obraz();
-    if (tlo.isNull()) {
+    if (!ZdjecieDoRysowania(plikTla).jest()) {
         niepowodzenie(blad, QStringLiteral("The template picture \"%1\" cannot be read.").arg(plikTla));
         return {};
     }
     QBuffer narysowany;
     narysowany.open(QIODevice::WriteOnly);
-    wykonczenie.MaskiZdjec = narysujStrone(narysowany, projekt, tlo, opcje, strona, wykonczenie.Maska);
+    narysujStrone(narysowany, projekt, plikTla, opcje, strona, wykonczenie);
     try {
         return WykonczPdf(narysowany.data(), wykonczenie);
     } catch (const std::exception &e) {

@@ -1,11 +1,14 @@
 #include "RysownikPdf.h"
 
+#include "CzcionkaWywodu.h"
 #include "DelphiStrings.h"
+#include "KnownFolders.h"
 #include "PomocnikiZdjec.h"
 #include "UkladPdf.h"
 #include "ZdjecieDoRysowania.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -22,6 +25,18 @@ constexpr double PunktowNaCal = 72;
 // Beyond this no text could be read on any page; it keeps a hostile size from
 // asking the font engine for giant glyphs.
 constexpr double NajwiekszaCzcionkaWPikselach = 100000;
+
+// A picture file larger than this is drawn decoded at print resolution
+// rather than held whole in memory.
+constexpr qint64 NajwiekszyJpeg = 256 * 1024 * 1024;
+
+QByteArray czytajJpeg(const QString &plik)
+{
+    QFile f(KnownFolders::localPath(plik));
+    if (!f.open(QIODevice::ReadOnly) || f.isSequential() || f.size() > NajwiekszyJpeg)
+        return {};
+    return f.read(NajwiekszyJpeg);
+}
 
 } // namespace
 
@@ -53,9 +68,14 @@ void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
     const WysokoscTekstuPdf wysokosc = [this](const QString &czcionka, int rozmiar) {
         return PdfTextOut(QPoint(), rozmiar, QString(), czcionka, 0, false, false, false);
     };
+    // Texts are measured in the font the page embeds, at the page's resolution.
+    const MiaraTekstu miara = [this](const QString &tekst, const QString &nazwa, int styl, int rozmiar) {
+        const QFontMetricsF miary(czcionka(nazwa, styl, rozmiar), m_painter.device());
+        return m_skala > 0 ? miary.horizontalAdvance(tekst) / m_pikseleNaPunkt / m_skala : 0.0;
+    };
     for (const Q_Ramka &ramka : szablon.Items) {
-        const UkladRamkiPdf u =
-            UlozRamkePdf(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor, wysokosc);
+        const UkladRamkiPdf u = UlozRamkePdf(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font,
+                                             projekt.Font_Kolor, wysokosc, miara);
         KolorTekstu = u.kolorTekstu;
         for (const TekstPdf &linia : u.linie)
             PdfTextOut(linia.punkt, linia.rozmiar, linia.tekst, u.czcionka, u.styl, linia.wysrodkowany, u.pionowy,
@@ -87,6 +107,43 @@ QImage RysownikPdf::zMaska(const QImage &zdjecie)
     return wynik;
 }
 
+bool RysownikPdf::wstawJpeg(const QRectF &cel, const QString &plik, bool maska)
+{
+    const QString klucz = (maska ? QStringLiteral("1") : QStringLiteral("0")) + plik;
+    int indeks = m_indeksyJpeg.value(klucz, -1);
+    if (indeks < 0) {
+        ObrazJpegPdf obraz;
+        obraz.jpeg = czytajJpeg(plik);
+        const auto naglowek = CzytajNaglowekJpeg(obraz.jpeg);
+        if (!naglowek)
+            return false;
+        obraz.naglowek = *naglowek;
+        obraz.maska = maska;
+        indeks = int(m_obrazyJpeg.size());
+        m_obrazyJpeg.append(obraz);
+        m_indeksyJpeg.insert(klucz, indeks);
+    }
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::LosslessImageRendering);
+    m_painter.drawImage(cel, ZastepnikJpeg(indeks));
+    m_painter.restore();
+    return true;
+}
+
+bool RysownikPdf::PdfDrawBackground(const QRectF &cel, const QString &plik)
+{
+    const ZdjecieDoRysowania zdjecie(plik);
+    if (!zdjecie.jest())
+        return false;
+    if (wstawJpeg(cel, plik, false))
+        return true;
+    const QImage obraz = zdjecie.obraz();
+    if (obraz.isNull())
+        return false;
+    m_painter.drawImage(cel, obraz);
+    return true;
+}
+
 void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const std::optional<Q_Wycinek> &wycinek,
                                bool maska)
 {
@@ -96,6 +153,19 @@ void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const s
     const QRect cel = UlozZdjeciePdf(naPunkty(obszar), zdjecie.rozmiar());
     if (cel.isEmpty())
         return;
+    if (zdjecie.calyObraz()) {
+        m_painter.save();
+        const bool wspolnaMaska = maska && !m_maska.isNull();
+        if (maska && !wspolnaMaska) {
+            QPainterPath owal;
+            owal.addEllipse(QRectF(cel));
+            m_painter.setClipPath(owal);
+        }
+        const bool wstawiony = wstawJpeg(QRectF(cel), plik, wspolnaMaska);
+        m_painter.restore();
+        if (wstawiony)
+            return;
+    }
     const double pikseli = RozdzielczoscZdjecPdf / PunktowNaCal;
     QImage obraz = zdjecie.obraz(QSize(static_cast<int>(std::ceil(cel.width() * pikseli)),
                                        static_cast<int>(std::ceil(cel.height() * pikseli))));
@@ -113,17 +183,19 @@ void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const s
     m_painter.restore();
 }
 
+QFont RysownikPdf::czcionka(const QString &nazwa, int styl, int rozmiar) const
+{
+    const double piksele = std::clamp(std::round(rozmiar * m_skala * m_pikseleNaPunkt), 1.0, NajwiekszaCzcionkaWPikselach);
+    return CzcionkaWywodu(nazwa, styl, static_cast<int>(piksele));
+}
+
 int RysownikPdf::PdfTextOut(QPoint punkt, int rozmiar, const QString &tekst, const QString &czcionka, int styl,
                             bool wysrodkowany, bool pionowy, bool srodekNaY)
 {
     // Glyphs are measured and drawn at the device's resolution: in points,
     // advances of small fonts would be coarse.
     const double k = m_pikseleNaPunkt;
-    QFont font(czcionka);
-    font.setPixelSize(static_cast<int>(std::clamp(std::round(rozmiar * m_skala * k), 1.0, NajwiekszaCzcionkaWPikselach)));
-    font.setBold(styl == 1 || styl == 3);
-    font.setItalic(styl == 2 || styl == 3);
-    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFont font = this->czcionka(czcionka, styl, rozmiar);
     const QFontMetricsF miary(font, m_painter.device());
     const double wysokosc = (miary.ascent() + miary.descent()) / k;
     const int wysokoscSzablonu = m_skala > 0 ? static_cast<int>(wysokosc / m_skala) : 0;

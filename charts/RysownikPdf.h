@@ -6,11 +6,16 @@
 
 #include "Q_Projekt.h"
 #include "Q_RamkaDane.h"
+#include "WykonczeniePdf.h"
 
 #include <QByteArray>
+#include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 
@@ -37,9 +42,14 @@ public:
     /// Draws every frame of the project's template with its data.
     void PdfDrawFrames(const Q_Projekt &projekt);
 
+    /// Places the picture file stretched over an area in points (the page's
+    /// background); false when it cannot be read.
+    bool PdfDrawBackground(const QRectF &cel, const QString &plik);
+
     /// Places the picture file, or its clip, in an area in template pixels:
     /// fitted, centred across, at the top; with `maska` softened by the mask.
-    /// A missing or unreadable file places nothing.
+    /// A missing or unreadable file places nothing. A whole JPEG picture goes
+    /// in as its own bytes (ObrazyJpeg) where a PDF can carry them.
     void PdfDrawPhoto(const QRect &obszar, const QString &plik, const std::optional<Q_Wycinek> &wycinek,
                       bool maska);
 
@@ -52,15 +62,22 @@ public:
     /// Keys (KluczMaski) of the soft masks given to the person photos placed.
     const QSet<QByteArray> &MaskiZdjec() const { return m_maskiZdjec; }
 
+    /// JPEG pictures placed by their placeholders, by the index each carries.
+    const QList<ObrazJpegPdf> &ObrazyJpeg() const { return m_obrazyJpeg; }
+
     int KolorTekstu = 0; ///< Windows colour value of the texts placed
 
 private:
     QRect naPunkty(const QRect &obszar) const;
     QImage zMaska(const QImage &zdjecie);
+    bool wstawJpeg(const QRectF &cel, const QString &plik, bool maska);
+    QFont czcionka(const QString &nazwa, int styl, int rozmiar) const;
 
     QPainter &m_painter;
     double m_skala;
     double m_pikseleNaPunkt;
     QImage m_maska;
     QSet<QByteArray> m_maskiZdjec;
+    QList<ObrazJpegPdf> m_obrazyJpeg;
+    QHash<QString, int> m_indeksyJpeg; // a picture placed again shares its bytes
 };

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -61,6 +62,18 @@ bool szczegolnaRamka(const Q_Szablon &szablon, const Q_Ramka &ramka)
     return szablon.ID == 10 && ramka.Id >= 8 && ramka.Id <= 15;
 }
 
+// Gives every line the size at which it fits the frame's text length.
+void dopasuj(UkladRamki &u, const Q_Ramka &ramka, const MiaraTekstu &miara)
+{
+    if (!miara)
+        return;
+    const int dlugosc = DlugoscTekstu(ramka, u.wyrownanie, u.kolumnaZdjecia);
+    for (LiniaRamki &linia : u.linie)
+        linia.rozmiar = RozmiarMieszczacy(linia.rozmiar, dlugosc, [&](int rozmiar) {
+            return miara(linia.tekst, u.czcionka, u.styl, rozmiar);
+        });
+}
+
 void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane)
 {
     const bool maZdjecie = !dane.Picture.isEmpty();
@@ -98,8 +111,8 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
 void ulozObiekt(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane)
 {
     if (!dane.Line1.isEmpty() || dane.Picture.isEmpty()) {
-        const double rozmiar = dane.FontSize * 0.35 * szablon.Height / 297;
-        u.linie.append({dane.Line1, ramka.W / 2, ramka.H / 2, static_cast<int>(std::min(rozmiar, NajwiekszaCzcionka))});
+        const int rozmiar = static_cast<int>(std::min(dane.FontSize * 0.35 * szablon.Height / 297, NajwiekszaCzcionka));
+        u.linie.append({dane.Line1, ramka.W / 2, ramka.H / 2, rozmiar});
         return;
     }
     u.zdjecie = true;
@@ -131,8 +144,26 @@ bool MaZdjecie(const Q_Ramka &ramka, const QString &plik)
     return ramka.Typ != 4 && ramka.Typ != 5 && !plik.isEmpty();
 }
 
+int RozmiarMieszczacy(int rozmiar, double dostepna, const std::function<double(int rozmiar)> &szerokosc)
+{
+    if (!szerokosc || rozmiar <= 1 || szerokosc(rozmiar) <= dostepna)
+        return rozmiar;
+    // Widths grow with the size: the largest size that fits, by halving.
+    int mieszczacy = 1, zaDuzy = rozmiar;
+    while (zaDuzy - mieszczacy > 1) {
+        const int srodek = mieszczacy + (zaDuzy - mieszczacy) / 2;
+        (szerokosc(srodek) <= dostepna ? mieszczacy : zaDuzy) = srodek;
+    }
+    return mieszczacy;
+}
+
+int DlugoscTekstu(const Q_Ramka &ramka, int wyrownanie, int kolumna, int odstep)
+{
+    return wyrownanie == WyrownanieSrodek ? ramka.W : ramka.W - kolumna - odstep;
+}
+
 UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
-                     const QString &czcionkaProjektu, int kolorProjektu)
+                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara)
 {
     UkladRamki u;
     u.obiekt = ramka.Id >= PierwszyObiekt;
@@ -148,6 +179,7 @@ UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_Ram
         u.czcionka = czcionkaProjektu;
         ulozOsobe(u, szablon, ramka, dane);
     }
+    dopasuj(u, ramka, miara);
     return u;
 }
 
@@ -176,12 +208,7 @@ void DrawTextLine(QPainter &painter, int x, int y, int rozmiar, const QString &t
 {
     if (rozmiar <= 0 || tekst.isEmpty())
         return;
-    QFont font(czcionka);
-    font.setPixelSize(rozmiar);
-    font.setBold(styl == 1 || styl == 3);
-    font.setItalic(styl == 2 || styl == 3);
-    // Unhinted, so that a text keeps its proportions at every scale.
-    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFont font = CzcionkaWywodu(czcionka, styl, rozmiar);
 
     const KrawedzKotwicy poziomo = kotwica(wyrownanie, x, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter);
     const KrawedzKotwicy pionowo = kotwica(wyrownaniePionowe, y, Qt::AlignTop, Qt::AlignBottom, Qt::AlignVCenter);
@@ -210,6 +237,40 @@ void DrawFramePhoto(QPainter &painter, const QRect &obszar, const QString &plik,
         zdjecie.rysuj(painter, cel, elipsa);
 }
 
+namespace {
+
+// One frame ready to paint: its layout, the painter's transforms for its
+// texts and its photo, and the photo decoded.
+struct RamkaDoRysowania
+{
+    UkladRamki u;
+    QTransform tekst;
+    QTransform zdjecie;
+    QRect cel;
+    QImage obraz;
+};
+
+// Photos are decoded side by side, each at the size it is drawn on the
+// device: decoding is most of the cost of a chart with many photos.
+void zdekodujZdjecia(QList<RamkaDoRysowania> &ramki, const QTransform &naUrzadzenie)
+{
+    QThreadPool pula;
+    for (RamkaDoRysowania &r : ramki) {
+        if (!r.u.zdjecie || r.u.obszarZdjecia.isEmpty())
+            continue;
+        pula.start([&r, &naUrzadzenie] {
+            const ZdjecieDoRysowania zdjecie(r.u.plikZdjecia, r.u.wycinek);
+            if (!zdjecie.jest())
+                return;
+            r.cel = UlozZdjecieWRamce(r.u.obszarZdjecia, zdjecie.rozmiar(), r.u.centrujZdjecie);
+            r.obraz = zdjecie.obrazDoRysowania(r.zdjecie * naUrzadzenie, r.cel);
+        });
+    }
+    pula.waitForDone();
+}
+
+} // namespace
+
 void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
 {
     const Q_Szablon &szablon = projekt.SzablonProjektu;
@@ -218,20 +279,32 @@ void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform bazowa = painter.transform();
+    // What the device adds to the painter's transform (a window's scaling).
+    const QTransform naUrzadzenie = bazowa.inverted() * painter.deviceTransform();
+    QList<RamkaDoRysowania> ramki;
+    ramki.reserve(szablon.Items.size());
     for (const Q_Ramka &ramka : szablon.Items) {
-        const UkladRamki u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
-        painter.setTransform(TransformacjaRamki(ramka, skala) * bazowa);
+        RamkaDoRysowania r;
+        r.u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
+        r.tekst = TransformacjaRamki(ramka, skala) * bazowa;
+        // The photo stands upright in a turned frame.
+        r.zdjecie = r.u.zdjeciePionowe ? TransformacjaRamki(ramka, skala, false) * bazowa : r.tekst;
+        ramki.append(r);
+    }
+    zdekodujZdjecia(ramki, naUrzadzenie);
+    for (const RamkaDoRysowania &r : ramki) {
+        const UkladRamki &u = r.u;
+        painter.setTransform(r.tekst);
         const int wyrownanie = u.obiekt ? WyrownanieSrodek : u.wyrownanie;
         for (const LiniaRamki &linia : u.linie)
             DrawTextLine(painter, linia.x, linia.y, linia.rozmiar, linia.tekst, u.czcionka, u.styl, wyrownanie,
                          WyrownanieSrodek, u.kolorTekstu);
         if (!u.zdjecie)
             continue;
-        if (u.zdjeciePionowe) // the photo stands upright in a turned frame
-            painter.setTransform(TransformacjaRamki(ramka, skala, false) * bazowa);
+        painter.setTransform(r.zdjecie);
         if (u.bialeTlo)
             painter.fillRect(u.obszarZdjecia, Qt::white);
-        DrawFramePhoto(painter, u.obszarZdjecia, u.plikZdjecia, u.wycinek, u.elipsa, u.centrujZdjecie);
+        ZdjecieDoRysowania::rysujObraz(painter, r.cel, r.obraz, u.elipsa);
     }
     painter.restore();
 }

@@ -5,6 +5,7 @@
 // PDF page) at any scale. The layout numbers of a frame come from
 // UlozRamke, apart from the painting, so that they can be checked alone.
 
+#include "CzcionkaWywodu.h"
 #include "Q_Projekt.h"
 #include "Q_Ramka.h"
 #include "Q_RamkaDane.h"
@@ -16,6 +17,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -32,7 +34,7 @@ struct LiniaRamki
     QString tekst;
     int x = 0;
     int y = 0;
-    int rozmiar = 0; // font size in pixels
+    int rozmiar = 0; // font size in pixels, smaller than the rule's where the text would not fit
 };
 
 // Everything DrawFrames draws for one frame, in frame-local template pixels.
@@ -71,10 +73,25 @@ int SzerokoscZdjecia(const Q_Ramka &ramka, bool maZdjecie);
 // the path is not empty.
 bool MaZdjecie(const Q_Ramka &ramka, const QString &plik);
 
+// Returns the width of a text in a font (stored name and style) at a size,
+// the size and the width in one unit.
+using MiaraTekstu = std::function<double(const QString &tekst, const QString &czcionka, int styl, int rozmiar)>;
+
+// Returns the size at which a text fits a length along its run: `rozmiar`
+// itself when it fits, else the largest smaller size that fits, at least 1
+// so that no text is dropped. An empty measure keeps `rozmiar`.
+int RozmiarMieszczacy(int rozmiar, double dostepna, const std::function<double(int rozmiar)> &szerokosc);
+
+// Returns the length a frame's texts may take along their run: the frame's
+// W less the photo column and `odstep` for a left-aligned text, all of W for
+// a centred one.
+int DlugoscTekstu(const Q_Ramka &ramka, int wyrownanie, int kolumna, int odstep = 0);
+
 // Returns the layout of one frame of a template with its data; person frames
-// take the project's font and text colour.
+// take the project's font and text colour. A line that would not fit its
+// length (DlugoscTekstu) in `miara` gets the largest smaller size that fits.
 UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
-                     const QString &czcionkaProjektu, int kolorProjektu);
+                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara = SzerokoscTekstu);
 
 // Returns the map from frame-local template pixels to target pixels: turned
 // a quarter for a vertical frame, moved to (X, Y), scaled.

@@ -1,9 +1,12 @@
 #include "UkladPdf.h"
 
+#include "DelphiStrings.h"
 #include "RysownikWywodu.h"
 
 #include <QPageSize>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,32 +31,51 @@ QStringList wiersze(QString tekst)
     return tekst.split(QLatin1Char('\n'));
 }
 
-void ulozOsobe(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, const Q_RamkaDane &dane)
+// The size at which a text fits the length, trimmed as it is placed.
+int rozmiarMieszczacy(const UkladRamkiPdf &p, const QString &tekst, int rozmiar, int dlugosc, const MiaraTekstu &miara)
+{
+    if (!miara)
+        return rozmiar;
+    const QString t = delphi::Trim(tekst);
+    return RozmiarMieszczacy(rozmiar, dlugosc, [&](int r) { return miara(t, p.czcionka, p.styl, r); });
+}
+
+void ulozOsobe(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, const Q_RamkaDane &dane,
+               const MiaraTekstu &miara)
 {
     const int L = u.wysokoscLinii;
     const bool srodek = u.wyrownanie == WyrownanieSrodek;
     // A left-aligned text keeps a third of a line from the photo column.
-    const int poczatek = u.kolumnaZdjecia + (srodek ? 0 : L / 3);
+    const int odstep = srodek ? 0 : L / 3;
+    const int poczatek = u.kolumnaZdjecia + odstep;
+    const int dlugosc = DlugoscTekstu(ramka, u.wyrownanie, u.kolumnaZdjecia, odstep);
     const bool szerokaKolumna = !srodek && u.kolumnaZdjecia != SzerokoscZdjecia(ramka, !dane.Picture.isEmpty());
     const double czesc = szerokaKolumna && !ramka.Vertical ? CzescLiniiSzerokiejKolumny : CzescLinii;
     for (int k = 1; k <= u.liczbaLinii && k <= u.linie.size(); ++k) {
         const LiniaRamki &linia = u.linie.at(k - 1);
         // The third of three lines is smaller, by the screen's own factor.
-        const int rozmiar = k == 3 && u.liczbaLinii == 3 ? linia.rozmiar : static_cast<int>(L * czesc);
-        p.linie.append({linia.tekst, naObrazie(ramka, poczatek, (k - 1) * L), rozmiar, srodek, false});
+        const int regula = k == 3 && u.liczbaLinii == 3 ? linia.rozmiar : static_cast<int>(L * czesc);
+        const int rozmiar = rozmiarMieszczacy(p, linia.tekst, regula, dlugosc, miara);
+        p.linie.append({linia.tekst, naObrazie(ramka, poczatek, (k - 1) * L + (regula - rozmiar) / 2), rozmiar,
+                        srodek, false});
     }
 }
 
-void ulozObiekt(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, const WysokoscTekstuPdf &wysokoscTekstu)
+void ulozObiekt(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, const WysokoscTekstuPdf &wysokoscTekstu,
+                const MiaraTekstu &miara)
 {
     if (u.linie.isEmpty())
         return;
     const LiniaRamki &tekst = u.linie.constFirst();
     const QStringList linie = wiersze(tekst.tekst);
-    const int LH = wysokoscTekstu ? wysokoscTekstu(u.czcionka, tekst.rozmiar) : 0;
+    // One size for the block: the one at which its widest line fits.
+    int rozmiar = tekst.rozmiar;
+    for (const QString &linia : linie)
+        rozmiar = rozmiarMieszczacy(p, linia, rozmiar, ramka.W, miara);
+    const int LH = wysokoscTekstu ? wysokoscTekstu(u.czcionka, rozmiar) : 0;
     const int gora = ramka.H / 2 - static_cast<int>(linie.size()) * LH / 2;
     for (int i = 0; i < linie.size(); ++i)
-        p.linie.append({linie.at(i), naObrazie(ramka, ramka.W / 2, gora + i * LH + LH / 2), tekst.rozmiar, true, true});
+        p.linie.append({linie.at(i), naObrazie(ramka, ramka.W / 2, gora + i * LH + LH / 2), rozmiar, true, true});
 }
 
 } // namespace
@@ -63,31 +85,33 @@ QSize RozmiarStronyPdf(bool a4)
     return QPageSize(a4 ? QPageSize::A4 : QPageSize::A3).sizePoints().transposed();
 }
 
-int MarginesPdf(int milimetry)
+double MarginesPdf(int milimetry)
 {
-    return static_cast<int>(milimetry * 0.1 * PunktowNaCentymetr);
+    return milimetry * 0.1 * PunktowNaCentymetr;
 }
 
-StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu)
+StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu, int wysokoscSzablonu)
 {
     StronaPdf s;
     s.rozmiar = RozmiarStronyPdf(a4);
     s.margines = MarginesPdf(marginesMilimetry);
-    const double W = s.rozmiar.width();
+    const double W = s.rozmiar.width(), H = s.rozmiar.height();
     s.skala = szerokoscSzablonu > 0 ? W / szerokoscSzablonu : 0;
-    if (s.margines > 0) {
-        const double k = (W - s.margines) / W;
-        const int pol = s.margines / 2;
-        s.przesuniecie = QTransform(k, 0, 0, k, pol, s.rozmiar.height() * (1 - k) - pol);
+    const double wysokosc = std::max(wysokoscSzablonu, 1) * s.skala;
+    const double m = s.margines;
+    if (m > 0 && 2 * m < W && 2 * m < H && s.skala > 0) {
+        const double k = std::min((W - 2 * m) / W, (H - 2 * m) / wysokosc);
+        s.przesuniecie = QTransform(k, 0, 0, k, (W - k * W) / 2, (H - k * wysokosc) / 2);
     }
     return s;
 }
 
 UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                            const QString &czcionkaProjektu, int kolorProjektu,
-                           const WysokoscTekstuPdf &wysokoscTekstu)
+                           const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara)
 {
-    const UkladRamki u = UlozRamke(szablon, ramka, dane, czcionkaProjektu, kolorProjektu);
+    // The rule's sizes: the PDF fits its own sizes to its own lengths.
+    const UkladRamki u = UlozRamke(szablon, ramka, dane, czcionkaProjektu, kolorProjektu, MiaraTekstu());
     UkladRamkiPdf p;
     p.obiekt = u.obiekt;
     p.pionowy = ramka.Vertical;
@@ -101,9 +125,9 @@ UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const
     p.plikZdjecia = u.plikZdjecia;
     p.wycinek = u.wycinek;
     if (u.obiekt)
-        ulozObiekt(p, u, ramka, wysokoscTekstu);
+        ulozObiekt(p, u, ramka, wysokoscTekstu, miara);
     else
-        ulozOsobe(p, u, ramka, dane);
+        ulozOsobe(p, u, ramka, dane, miara);
     return p;
 }
 

@@ -7,6 +7,7 @@
 // PDF's own font sizes and text offsets.
 
 #include "Q_Ramka.h"
+#include "RysownikWywodu.h"
 #include "Q_RamkaDane.h"
 #include "Q_Szablon.h"
 
@@ -25,20 +26,23 @@
 struct StronaPdf
 {
     QSize rozmiar;           // page size in points
-    int margines = 0;        // the margin in whole points
+    double margines = 0;     // the margin in points
     double skala = 0;        // points per template pixel (page width / template width)
-    QTransform przesuniecie; // shrinks the chart by the margin and moves it m/2 right and up
+    QTransform przesuniecie; // shrinks the chart into the page less the margin, centred
 };
 
 // Returns the landscape page size in points: A4 842 x 595, A3 1191 x 842.
 QSize RozmiarStronyPdf(bool a4);
 
-// Returns the margin in whole points of a margin in millimetres, truncated.
-int MarginesPdf(int milimetry);
+// Returns the margin in points of a margin in millimetres (exact, so that a
+// margin asked for is never short of its millimetres).
+double MarginesPdf(int milimetry);
 
-// Returns the page set-up for a template width; no transformation for a
-// margin of 0 points. The margin must be smaller than the page width.
-StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu);
+// Returns the page set-up for a template's size: the chart scaled to fit the
+// page less the margin on all four sides and centred on the page; no
+// transformation for a margin of 0 points (the chart fills the page's width
+// from the top). The margin must leave room on the page.
+StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu, int wysokoscSzablonu);
 
 // One text of a frame, anchored at a point of the template picture.
 struct TekstPdf
@@ -74,10 +78,12 @@ using WysokoscTekstuPdf = std::function<int(const QString &czcionka, int rozmiar
 
 // Returns the PDF layout of one frame with its data. Person frames take the
 // project's font and colour; a text object's lines are spaced by the height
-// that wysokoscTekstu gives for its font.
+// that wysokoscTekstu gives for its font. A line that would not fit its
+// length (DlugoscTekstu from where it starts) in `miara` gets the largest
+// smaller size that fits, centred across where the rule's size would lie.
 UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                            const QString &czcionkaProjektu, int kolorProjektu,
-                           const WysokoscTekstuPdf &wysokoscTekstu);
+                           const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara = SzerokoscTekstu);
 
 // Returns where a photo of the given pixel size lands in an area in points:
 // scaled by the smaller of the two ratios so that it fits, centred across,

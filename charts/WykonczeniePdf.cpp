@@ -9,10 +9,15 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QHash>
+
 #include <memory>
 #include <string>
 
 namespace {
+
+// The first placeholder pixel says what it is, the second carries the index.
+constexpr QRgb ZnakZastepnika = 0xFF4A5047;
 
 std::string utf8(const QString &tekst)
 {
@@ -75,6 +80,51 @@ void wspolnaMaska(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDoku
     }
 }
 
+// Puts each JPEG picture's own bytes in its placeholder's place, with its
+// size and colour space; a placeholder of a picture already put in takes
+// that picture's stream. A placeholder whose index names no picture stays.
+void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokumentuPdf &w, QPDFObjectHandle &wspolna,
+                QHash<int, QPDFObjectHandle> &wstawione)
+{
+    QPDFObjectHandle zasoby = strona.getObjectHandle().getKey("/Resources").getKey("/XObject");
+    for (auto &[nazwa, obraz] : strona.getImages()) {
+        QPDFObjectHandle slownik = obraz.getDict();
+        if (!slownik.getKey("/Width").isInteger() || !slownik.getKey("/Height").isInteger())
+            continue;
+        const int szerokosc = slownik.getKey("/Width").getIntValueAsInt();
+        const int wysokosc = slownik.getKey("/Height").getIntValueAsInt();
+        if (ZastepnikJpeg(0).size() != QSize(szerokosc, wysokosc))
+            continue;
+        const std::shared_ptr<Buffer> dane = obraz.getStreamData(qpdf_dl_generalized);
+        const auto indeks = IndeksZastepnikaJpeg(szerokosc, wysokosc,
+                                                 QByteArray(reinterpret_cast<const char *>(dane->getBuffer()),
+                                                            qsizetype(dane->getSize())));
+        if (!indeks || *indeks >= w.ObrazyJpeg.size())
+            continue;
+        if (wstawione.contains(*indeks) && zasoby.isDictionary() && zasoby.hasKey(nazwa)) {
+            zasoby.replaceKey(nazwa, wstawione.value(*indeks));
+            continue;
+        }
+        const ObrazJpegPdf &jpeg = w.ObrazyJpeg.at(*indeks);
+        // The bytes stay in the caller's array, which outlives the writing.
+        auto bajty = std::make_shared<Buffer>(reinterpret_cast<unsigned char *>(const_cast<char *>(jpeg.jpeg.constData())),
+                                              std::size_t(jpeg.jpeg.size()));
+        obraz.replaceStreamData(bajty, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+        slownik.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.width()));
+        slownik.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.height()));
+        slownik.replaceKey("/ColorSpace",
+                           QPDFObjectHandle::newName(jpeg.naglowek.skladowe == 1 ? "/DeviceGray" : "/DeviceRGB"));
+        slownik.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        slownik.removeKey("/SMask");
+        if (jpeg.maska && !w.Maska.isNull()) {
+            if (!wspolna.isInitialized())
+                wspolna = obrazMaski(pdf, w.Maska);
+            slownik.replaceKey("/SMask", wspolna);
+        }
+        wstawione.insert(*indeks, obraz);
+    }
+}
+
 // A font subset's descriptor carries the tag ("ABCDEF+Name"); the font
 // dictionaries get the same name, as readers expect of a subset.
 void nazwyPodzbiorow(QPDFPageObjectHelper &strona)
@@ -99,6 +149,24 @@ void nazwyPodzbiorow(QPDFPageObjectHelper &strona)
 
 } // namespace
 
+QImage ZastepnikJpeg(int indeks)
+{
+    QImage zastepnik(2, 1, QImage::Format_RGB32);
+    zastepnik.setPixel(0, 0, ZnakZastepnika);
+    zastepnik.setPixel(1, 0, 0xFF000000 | (QRgb(indeks) & 0xFFFFFF));
+    return zastepnik;
+}
+
+std::optional<int> IndeksZastepnikaJpeg(int szerokosc, int wysokosc, const QByteArray &rgb)
+{
+    if (QSize(szerokosc, wysokosc) != QSize(2, 1) || rgb.size() != 6)
+        return std::nullopt;
+    const auto b = [&](int i) { return int(static_cast<unsigned char>(rgb.at(i))); };
+    if (qRgb(b(0), b(1), b(2)) != ZnakZastepnika)
+        return std::nullopt;
+    return b(3) << 16 | b(4) << 8 | b(5);
+}
+
 QByteArray WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w)
 {
     QPDF pdf;
@@ -106,7 +174,10 @@ QByteArray WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w)
     pdf.processMemoryFile("chart", dane.constData(), std::size_t(dane.size()));
     ustawInformacje(pdf, w);
     QPDFObjectHandle wspolna;
+    QHash<int, QPDFObjectHandle> wstawione;
     for (QPDFPageObjectHelper &strona : QPDFPageDocumentHelper(pdf).getAllPages()) {
+        if (!w.ObrazyJpeg.isEmpty())
+            obrazyJpeg(pdf, strona, w, wspolna, wstawione);
         if (!w.Maska.isNull() && !w.MaskiZdjec.isEmpty())
             wspolnaMaska(pdf, strona, w, wspolna);
         nazwyPodzbiorow(strona);

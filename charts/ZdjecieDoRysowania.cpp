@@ -15,12 +15,15 @@ namespace {
 // JPEG decodes straight at 1/2, 1/4 or 1/8 of its size. When such a size is
 // only a little larger than the one drawn, decoding at it and leaving the
 // last step to the painter saves a full smoothing pass over the picture.
+// The reader takes a scale only when the size asked for divides the
+// picture's by at least that much, so the sizes are rounded down (a pixel
+// short is left to the painter).
 QSize rozmiarDekodowania(QSize zrodlo, QSize docelowy)
 {
     QSize wybrany = zrodlo;
     for (int dzielnik = 2; dzielnik <= 8; dzielnik *= 2) {
-        const QSize mniejszy((zrodlo.width() + dzielnik - 1) / dzielnik, (zrodlo.height() + dzielnik - 1) / dzielnik);
-        if (mniejszy.width() < docelowy.width() || mniejszy.height() < docelowy.height())
+        const QSize mniejszy(zrodlo.width() / dzielnik, zrodlo.height() / dzielnik);
+        if (mniejszy.width() + 1 < docelowy.width() || mniejszy.height() + 1 < docelowy.height())
             break;
         wybrany = mniejszy;
     }
@@ -85,15 +88,24 @@ QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
 
 void ZdjecieDoRysowania::rysuj(QPainter &painter, const QRectF &cel, bool elipsa) const
 {
+    rysujObraz(painter, cel, obrazDoRysowania(painter.deviceTransform(), cel), elipsa);
+}
+
+QImage ZdjecieDoRysowania::obrazDoRysowania(const QTransform &naUrzadzenie, const QRectF &cel) const
+{
     if (!jest() || cel.isEmpty())
-        return;
-    const QRectF naUrzadzeniu = painter.deviceTransform().mapRect(cel);
+        return {};
+    const QRectF naUrzadzeniu = naUrzadzenie.mapRect(cel);
     const QSize docelowy(static_cast<int>(std::ceil(naUrzadzeniu.width())),
                          static_cast<int>(std::ceil(naUrzadzeniu.height())));
     if (docelowy.isEmpty())
-        return;
-    const QImage img = obraz(rozmiarDekodowania(zrodlo_.size(), docelowy));
-    if (img.isNull())
+        return {};
+    return obraz(rozmiarDekodowania(zrodlo_.size(), docelowy));
+}
+
+void ZdjecieDoRysowania::rysujObraz(QPainter &painter, const QRectF &cel, const QImage &img, bool elipsa)
+{
+    if (img.isNull() || cel.isEmpty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 #include <optional>
 
@@ -29,6 +30,9 @@ public:
     // Returns whether there is something to draw.
     bool jest() const { return !zrodlo_.isEmpty(); }
 
+    // Returns whether the part to show is the whole picture.
+    bool calyObraz() const { return jest() && zrodlo_ == QRect(QPoint(0, 0), pelny_); }
+
     // Returns the part to show decoded at the given size (its own size when
     // that is empty or larger); a null image when decoding fails.
     QImage obraz(QSize docelowy = {}) const;
@@ -36,6 +40,13 @@ public:
     // Draws the part to show stretched into cel, decoded at the resolution of
     // the painter's device; with elipsa only inside the inscribed ellipse.
     void rysuj(QPainter &painter, const QRectF &cel, bool elipsa = false) const;
+
+    // Returns the part to show decoded for drawing into cel under a device
+    // transform (as rysuj decodes it); null when there is nothing to draw.
+    QImage obrazDoRysowania(const QTransform &naUrzadzenie, const QRectF &cel) const;
+
+    // Draws a picture from obrazDoRysowania stretched into cel, as rysuj does.
+    static void rysujObraz(QPainter &painter, const QRectF &cel, const QImage &obraz, bool elipsa);
 
 private:
     QString plik_;

@@ -2,6 +2,7 @@
 # (document information, shared photo mask, protection); included by
 # charts/CMakeLists.txt.
 target_sources(arvelin_charts PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/NaglowekJpeg.h ${CMAKE_CURRENT_LIST_DIR}/NaglowekJpeg.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UkladPdf.h ${CMAKE_CURRENT_LIST_DIR}/UkladPdf.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RysownikPdf.h ${CMAKE_CURRENT_LIST_DIR}/RysownikPdf.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WykonczeniePdf.h ${CMAKE_CURRENT_LIST_DIR}/WykonczeniePdf.cpp

@@ -14,6 +14,7 @@ target_sources(arvelin_charts PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/ZdjecieDoRysowania.h ${CMAKE_CURRENT_LIST_DIR}/ZdjecieDoRysowania.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PomocnikiZdjec.h ${CMAKE_CURRENT_LIST_DIR}/PomocnikiZdjec.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ObrazySzablonow.h ${CMAKE_CURRENT_LIST_DIR}/ObrazySzablonow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CzcionkaWywodu.h ${CMAKE_CURRENT_LIST_DIR}/CzcionkaWywodu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RysownikWywodu.h ${CMAKE_CURRENT_LIST_DIR}/RysownikWywodu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EksportObrazu.h ${CMAKE_CURRENT_LIST_DIR}/EksportObrazu.cpp
 )

@@ -2,11 +2,12 @@
 // persons (or the count given) and exports the chart as a PDF; prints one
 // line per figure, each the best of a few runs:
 //   fill_s       filling the chart's frames from the database
-//   floor_s      writing an unprotected PDF holding only the background picture
+//   floor_s      writing a PDF whose one page is the template picture's JPEG
+//                bytes as they are (no decoding, no drawing)
 //   export_s     the PDF export of the filled chart, unprotected and with a password
 //   export_full  the same for the template with every frame filled and photos
 //                in most of them (the synthetic file's pedigrees are thinner)
-//   ..._to_floor the export against the floor (the target is at most 2)
+//   ..._to_floor the export against the floor (the target is at most 3)
 //
 //   arvelin_pdf_bench [PERSONS] [SAMPLE.pdf]
 //
@@ -17,22 +18,20 @@
 #include "GeneratorGedcom.h"
 #include "Globals.h"
 #include "ImportGedcom.h"
+#include "NaglowekJpeg.h"
 #include "ObrazySzablonow.h"
 #include "PrzykladowyProjekt.h"
 #include "PomiaryBench.h"
 #include "QMBaza.h"
 #include "Q_Szablony.h"
 #include "WypelnianieWywodu.h"
-#include "ZdjecieDoRysowania.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -93,13 +92,43 @@ void utworzZdjecia(const Q_Projekt &projekt)
     }
 }
 
+// The least any export must do: read the picture and write it into a page.
 void zapiszSamoTlo(const QString &plik, const QString &plikTla)
 {
-    QPdfWriter pdf(plik);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-    QPainter painter(&pdf);
-    const QImage tlo = ZdjecieDoRysowania(plikTla).obraz();
-    painter.drawImage(QRectF(0, 0, pdf.width(), double(pdf.width()) * tlo.height() / tlo.width()), tlo);
+    QFile wejscie(plikTla);
+    if (!wejscie.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray jpeg = wejscie.readAll();
+    const auto naglowek = CzytajNaglowekJpeg(jpeg);
+    if (!naglowek)
+        return;
+    const QSize r = naglowek->rozmiar;
+    const double w = 842, h = w * r.height() / r.width();
+    const QByteArray tresc = QStringLiteral("q %1 0 0 %2 0 %3 cm /Im0 Do Q").arg(w).arg(h).arg(595 - h).toLatin1();
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> polozenia;
+    const auto obiekt = [&](const QByteArray &tekst) {
+        polozenia.append(pdf.size());
+        pdf += QByteArray::number(polozenia.size()) + " 0 obj\n" + tekst + "\nendobj\n";
+    };
+    obiekt("<< /Type /Catalog /Pages 2 0 R >>");
+    obiekt("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    obiekt("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /Contents 4 0 R"
+           " /Resources << /XObject << /Im0 5 0 R >> >> >>");
+    obiekt("<< /Length " + QByteArray::number(tresc.size()) + " >>\nstream\n" + tresc + "\nendstream");
+    obiekt("<< /Type /XObject /Subtype /Image /Width " + QByteArray::number(r.width()) + " /Height "
+           + QByteArray::number(r.height()) + (naglowek->skladowe == 1 ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB")
+           + " /BitsPerComponent 8 /Filter /DCTDecode /Length " + QByteArray::number(jpeg.size()) + " >>\nstream\n"
+           + jpeg + "\nendstream");
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(polozenia.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype p : polozenia)
+        pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(polozenia.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    QFile wyjscie(plik);
+    if (wyjscie.open(QIODevice::WriteOnly))
+        wyjscie.write(pdf);
 }
 
 } // namespace
@@ -171,6 +200,7 @@ int main(int argc, char **argv)
     const Eksport eksporty[] = {
         {"export", projekt, QString()},
         {"export_protected", projekt, QStringLiteral("haslo")},
+        {"export_full", pelny, QString()},
         {"export_full_protected", pelny, QStringLiteral("haslo")},
     };
     for (const Eksport &e : eksporty) {

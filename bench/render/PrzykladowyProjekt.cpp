@@ -23,7 +23,8 @@ struct Osoba
 constexpr std::array<Osoba, 8> Mezczyzni{{
     {"Stanisław", "Wiśniewski"}, {"Józef", "Dąbrowski"}, {"Władysław", "Szczęsny"},
     {"Maksymilian", "Świętochowski-Przybyszewski"}, {"Zdzisław", "Żółkiewski"},
-    {"Grzegorz", "Kołłątaj"}, {"Bolesław", "Grzybowski"}, {"Tadeusz", "Łęcki"}}};
+    {"Grzegorz", "Kołłątaj"},
+    {"Konstanty Bonifacy Maksymilian Władysław", "Michalski-Szczepankiewicz-Wierzbowski"}, {"Tadeusz", "Łęcki"}}};
 constexpr std::array<Osoba, 8> Kobiety{{
     {"Małgorzata", "Wiśniewska"}, {"Żaneta", "Dąbrowska"}, {"Bronisława", "Szczęsna"},
     {"Jadwiga", "Świętochowska-Przybyszewska"}, {"Łucja", "Żółkiewska"}, {"Bożena", "Kołłątaj"},

@@ -1,6 +1,7 @@
 // Times the picture export of template 9 (65 frames) filled with sample
 // persons and photos, beside the floor measured in the same run: decoding
-// the template's JPEG plus encoding a JPEG of the export's size.
+// the template's JPEG at the export's scale, as the export does, plus
+// encoding a JPEG of the export's size.
 //
 //   arvelin_render_bench [--pictures <templates folder>] [--runs <n>]
 #include "DefinicjeSzablonow.h"
@@ -73,8 +74,13 @@ int main(int argc, char **argv)
     }
     const QSize rozmiar = RozmiarEksportuObrazu(szablon);
 
-    // The floor: what any export must do at least.
-    const double dekodowanie = najlepszy(razy, [&] { QImageReader(plikTla).read(); });
+    // The floor: what any export must do at least. A JPEG decodes straight
+    // at a quarter of its size, the export's scale.
+    const double dekodowanie = najlepszy(razy, [&] {
+        QImageReader czytnik(plikTla);
+        czytnik.setScaledSize(rozmiar);
+        czytnik.read();
+    });
     // A same-sized image with the picture's own content: a blank one would encode unrealistically fast.
     QImageReader pomniejszony(plikTla);
     pomniejszony.setScaledSize(rozmiar);
@@ -96,17 +102,20 @@ int main(int argc, char **argv)
         QPainter painter(&tlo);
         DrawFrames(painter, projekt, 0.25);
     });
+    const double obrazWywodu = najlepszy(razy, [&] { ObrazWywodu(projekt, plikTla, 0.25); });
     const QString plikEksportu = robocze.filePath("eksport.jpg");
     const double eksport = najlepszy(razy, [&] { ZapiszObrazWywodu(projekt, plikTla, plikEksportu); });
 
     std::printf("template %d (%s, %lld frames, %d x %d), best of %d runs\n", SzablonPomiaru,
                 qPrintable(szablon.Name), static_cast<long long>(szablon.Items.size()), szablon.Width,
                 szablon.Height, razy);
-    std::printf("floor: decode template JPEG %.1f ms + encode %d x %d JPEG %.1f ms = %.1f ms\n", dekodowanie,
+    std::printf("floor: decode template JPEG at 1/4 %.1f ms + encode %d x %d JPEG %.1f ms = %.1f ms\n", dekodowanie,
                 rozmiar.width(), rozmiar.height(), kodowanie, podloga);
     std::printf("decipher + decode picture: %.1f ms + %.1f ms = %.1f ms (%.2f x floor)\n", odszyfrowanie,
                 dekodowanie, odszyfrowanie + dekodowanie, (odszyfrowanie + dekodowanie) / podloga);
     std::printf("render frames at 0.25: %.1f ms (%.2f x floor)\n", ramki, ramki / podloga);
+    std::printf("chart picture drawn, background and frames: %.1f ms (%.2f x floor)\n", obrazWywodu,
+                obrazWywodu / podloga);
     std::printf("JPEG export, all of it: %.1f ms (%.2f x floor; at most 1.5 x wanted)\n", eksport, eksport / podloga);
     return 0;
 }

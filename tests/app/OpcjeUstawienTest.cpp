@@ -1,7 +1,10 @@
 #include "OpcjeUstawien.h"
 #include "EksportPdf.h"
+#include "FontFamilies.h"
 
 #include <gtest/gtest.h>
+
+#include <QFontDatabase>
 
 #include "AppTestSupport.h"
 
@@ -17,7 +20,7 @@ QStringList lista(std::initializer_list<const char *> nazwy)
 
 TEST(OpcjeUstawienTest, FontListFollowsTheFallbackRule)
 {
-    const QStringList zainstalowane = lista({"DejaVu Sans", "Verdana", "tahoma", "Georgia", "Arial", "Zeta"});
+    const QStringList zainstalowane = lista({"Noto Sans", "Verdana", "tahoma", "Georgia", "Arial", "Zeta"});
     const struct {
         bool wszystkie;
         const char *nazwa;
@@ -28,7 +31,7 @@ TEST(OpcjeUstawienTest, FontListFollowsTheFallbackRule)
         {false, "Tahoma", lista({"Arial", "tahoma", "Verdana", "Georgia"}), 1},
         {false, "georgia", lista({"Arial", "tahoma", "Verdana", "Georgia"}), 3},
         // Installed but not recommended: added at the end and selected.
-        {false, "DejaVu Sans", lista({"Arial", "tahoma", "Verdana", "Georgia", "DejaVu Sans"}), 4},
+        {false, "Noto Sans", lista({"Arial", "tahoma", "Verdana", "Georgia", "Noto Sans"}), 4},
         // Not installed: Tahoma instead.
         {false, "Comic Sans MS", lista({"Arial", "tahoma", "Verdana", "Georgia"}), 1},
         {true, "Zeta", zainstalowane, 5},
@@ -41,9 +44,27 @@ TEST(OpcjeUstawienTest, FontListFollowsTheFallbackRule)
     }
     // Without Tahoma, Verdana; without either, nothing selected.
     EXPECT_EQ(ZbudujListeCzcionek(false, lista({"Verdana", "Arial"}), QStringLiteral("X")).wybrana, 1);
-    const ListaCzcionek pusta = ZbudujListeCzcionek(false, lista({"DejaVu Sans"}), QStringLiteral("Tahoma"));
+    const ListaCzcionek pusta = ZbudujListeCzcionek(false, lista({"Noto Sans"}), QStringLiteral("Tahoma"));
     EXPECT_TRUE(pusta.nazwy.isEmpty());
     EXPECT_EQ(pusta.wybrana, -1);
+}
+
+TEST(OpcjeUstawienTest, RecommendedNamesShowWhereTheirDrawingFamilyIsInstalled)
+{
+    // The Windows names users know, listed for the Linux families that draw them.
+    const ListaCzcionek l =
+        ZbudujListeCzcionek(false, lista({"DejaVu Sans", "Liberation Sans", "P052 [urw]"}), QStringLiteral("Tahoma"));
+    EXPECT_EQ(l.nazwy, lista({"Arial", "Book Antiqua", "Tahoma", "Verdana", "Trebuchet MS", "Segoe UI",
+                              "Arial Unicode MS", "Lucida Sans Unicode", "Microsoft Sans Serif"}));
+    EXPECT_EQ(l.wybrana, 2);
+
+    // On this machine (fonts from scripts/setup) every recommended name is drawable.
+    const QStringList tutaj = ZainstalowaneCzcionki();
+    for (const QString &nazwa : PolecaneCzcionki())
+        EXPECT_TRUE(QFontDatabase::hasFamily(drawnFontFamily(nazwa))) << nazwa.toStdString();
+    const ListaCzcionek polecane = ZbudujListeCzcionek(false, tutaj, QStringLiteral("Tahoma"));
+    EXPECT_EQ(polecane.nazwy, PolecaneCzcionki());
+    EXPECT_EQ(polecane.nazwy.value(polecane.wybrana), QStringLiteral("Tahoma"));
 }
 
 TEST(OpcjeUstawienTest, FolderGetsExactlyOneSeparator)

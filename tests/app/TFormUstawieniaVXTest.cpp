@@ -75,6 +75,12 @@ TEST_F(TFormUstawieniaVXTest, FontListOverTheInstalledFonts)
     EXPECT_EQ(dialog.AdvComboBoxCzcionka->currentText(), QStringLiteral("DejaVu Sans"));
     dialog.AdvGlowButtonBest->click();
     EXPECT_EQ(dialog.AdvComboBoxCzcionka->count(), liczba);
+
+    // A fresh settings file's "Tahoma": every recommended name is offered, Tahoma chosen.
+    dialog.NazwaCzcionki = QStringLiteral("Tahoma");
+    dialog.SetupPage(1);
+    EXPECT_EQ(dialog.AdvComboBoxCzcionka->count(), PolecaneCzcionki().size());
+    EXPECT_EQ(dialog.AdvComboBoxCzcionka->currentText(), QStringLiteral("Tahoma"));
 }
 
 TEST_F(TFormUstawieniaVXTest, FolderChooserAddsOneSeparatorAndOpensFromTheEdit)

@@ -400,7 +400,9 @@ TEST_F(TFormWyborTestuVXTest, FontListOffersTheInstalledFontsSorted)
     edytuj(projekt, [&] {
         QComboBox *lista = dialog.AdvComboBoxCzcionka;
         const ListaCzcionek polecane = ZbudujListeCzcionek(false, zainstalowane, projekt.Font);
+        EXPECT_FALSE(polecane.nazwy.isEmpty());
         EXPECT_EQ(lista->count(), polecane.nazwy.size());
+        EXPECT_EQ(lista->currentText(), QStringLiteral("Tahoma")); // the font missing: Tahoma instead
         EXPECT_EQ(lista->currentText(), polecane.wybrana >= 0 ? polecane.nazwy.at(polecane.wybrana) : QString());
 
         dialog.AdvGlowButtonAllFonts->click();

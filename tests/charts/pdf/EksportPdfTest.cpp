@@ -48,6 +48,46 @@ QMap<QString, Slowo> slowa(const QString &plik)
     return wynik;
 }
 
+// The standard output of a poppler-utils program.
+QByteArray wyjscie(const QString &program, const QStringList &argumenty)
+{
+    QProcess proces;
+    proces.start(program, argumenty);
+    EXPECT_TRUE(proces.waitForFinished(60000)) << qPrintable(program) << " (poppler-utils, scripts/setup)";
+    EXPECT_EQ(proces.exitCode(), 0) << qPrintable(program) << " " << proces.readAllStandardError().toStdString();
+    return proces.readAllStandardOutput();
+}
+
+// The box of the page's non-white pixels in a render at `dpi`, in points.
+QRectF zadrukowane(const QString &plik, int dpi, QSizeF *strona)
+{
+    const QString png = plik + QStringLiteral(".png");
+    wyjscie(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), plik, plik});
+    const QImage obraz = QImage(png).convertToFormat(QImage::Format_RGB32);
+    int lewo = obraz.width(), gora = obraz.height(), prawo = -1, dol = -1;
+    for (int y = 0; y < obraz.height(); ++y) {
+        const QRgb *linia = reinterpret_cast<const QRgb *>(obraz.constScanLine(y));
+        for (int x = 0; x < obraz.width(); ++x) {
+            if (qRed(linia[x]) > 250 && qGreen(linia[x]) > 250 && qBlue(linia[x]) > 250)
+                continue;
+            lewo = std::min(lewo, x);
+            prawo = std::max(prawo, x + 1);
+            gora = std::min(gora, y);
+            dol = std::max(dol, y + 1);
+        }
+    }
+    const double k = 72.0 / dpi;
+    *strona = QSizeF(obraz.width() * k, obraz.height() * k);
+    return QRectF(QPointF(lewo * k, gora * k), QPointF(prawo * k, dol * k));
+}
+
+QByteArray zawartosc(const QString &plik)
+{
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 class EksportPdf : public ::testing::Test
 {
 protected:
@@ -98,8 +138,14 @@ protected:
     }
     void TearDown() override { ResetujGlobalne(); }
 
+    // Sets the frame's person, replacing any set before.
     void osoba(int id, const QString &imie, const QString &plik = QString())
     {
+        if (Q_RamkaDane *stara = projekt.ZnajdzRamkeDane(id)) {
+            stara->Line1 = imie;
+            stara->Picture = plik;
+            return;
+        }
         Q_RamkaDane d;
         d.ID = id;
         d.Line1 = imie;
@@ -121,7 +167,7 @@ TEST_F(EksportPdf, TextsLandWhereTheLayoutPutsThem)
         opcje.MarginesMm = margines;
         QString blad;
         ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
-        const StronaPdf strona = UlozStronePdf(true, margines, projekt.SzablonProjektu.Width);
+        const StronaPdf strona = UlozStronePdf(true, margines, projekt.SzablonProjektu.Width, projekt.SzablonProjektu.Height);
         const double S = strona.skala;
         const auto naStronie = [&](double x, double y) { return strona.przesuniecie.map(QPointF(x * S, y * S)); };
         const QMap<QString, Slowo> s = slowa(opcje.Plik);
@@ -148,6 +194,118 @@ TEST_F(EksportPdf, TextsLandWhereTheLayoutPutsThem)
         EXPECT_NEAR(obiekt.center().x(), naStronie(400, 0).x(), 1.0) << margines;
         EXPECT_NEAR(obiekt.center().y(), naStronie(0, 800).y(), 1.5) << margines;
     }
+}
+
+TEST_F(EksportPdf, MarginKeptOnEverySideAndTheChartCentred)
+{
+    for (const bool a4 : {true, false}) {
+        SCOPED_TRACE(a4 ? "A4" : "A3");
+        opcje.A4 = a4;
+        opcje.MarginesMm = 20;
+        QString blad;
+        ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+        QSizeF strona;
+        const QRectF wykres = zadrukowane(opcje.Plik, 144, &strona);
+        const double m = 20 / 25.4 * 72;
+        const double piksel = 0.5; // one pixel of the render
+        EXPECT_GE(wykres.left(), m - piksel);
+        EXPECT_GE(wykres.top(), m - piksel);
+        EXPECT_LE(wykres.right(), strona.width() - m + piksel);
+        EXPECT_LE(wykres.bottom(), strona.height() - m + piksel);
+        EXPECT_NEAR(wykres.left(), strona.width() - wykres.right(), 2 * piksel);
+        EXPECT_NEAR(wykres.top(), strona.height() - wykres.bottom(), 2 * piksel);
+        // As large as the margin allows: the template's shape meets it top and bottom.
+        EXPECT_NEAR(wykres.top(), m, 2 * piksel);
+    }
+}
+
+TEST_F(EksportPdf, JpegPicturesGoInAsTheirOwnBytes)
+{
+    QString blad;
+    ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+    // page num type width height color comp bpc enc ...: the background and the two photos as DCT.
+    const QStringList wiersze = QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), opcje.Plik}))
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList obrazy;
+    for (const QString &w : wiersze.mid(2)) {
+        const QStringList pola = w.simplified().split(QLatin1Char(' '));
+        obrazy.append(pola.mid(2, 6).join(QLatin1Char(' ')));
+    }
+    EXPECT_EQ(obrazy, (QStringList{QStringLiteral("image 1400 1000 rgb 3 8"), QStringLiteral("image 300 400 rgb 3 8"),
+                                   QStringLiteral("smask 64 64 gray 1 8"), QStringLiteral("image 300 400 rgb 3 8"),
+                                   QStringLiteral("smask 64 64 gray 1 8")}));
+    for (const QString &w : wiersze.mid(2)) {
+        const QStringList pola = w.simplified().split(QLatin1Char(' '));
+        if (pola.value(2) == QLatin1String("image")) {
+            EXPECT_EQ(pola.value(8), QStringLiteral("jpeg")) << qPrintable(w);
+        }
+    }
+
+    const QString przedrostek = katalog.filePath(QStringLiteral("wyjete"));
+    wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-all"), opcje.Plik, przedrostek});
+    EXPECT_EQ(zawartosc(przedrostek + QStringLiteral("-000.jpg")), zawartosc(plikTla));
+    EXPECT_EQ(zawartosc(przedrostek + QStringLiteral("-001.jpg")), zawartosc(zdjecie));
+}
+
+TEST_F(EksportPdf, PicturesAPdfCannotCarryAreDrawnDecoded)
+{
+    // A PNG background and a clipped photo: decoded and drawn, the file sound.
+    QImage obraz(1400, 1000, QImage::Format_RGB32);
+    obraz.fill(QColor(240, 230, 200));
+    const QString png = katalog.filePath(QStringLiteral("tlo.png"));
+    ASSERT_TRUE(obraz.save(png));
+    projekt.ZnajdzRamkeDane(2)->UstawWycinek(10, 10, 200, 300);
+    QString blad;
+    ASSERT_TRUE(ZapiszPdfWywodu(projekt, png, opcje, &blad)) << qPrintable(blad);
+    const QString lista = QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), opcje.Plik}));
+    EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral(" image +1400 +1000 ")))) << qPrintable(lista);
+    EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral(" image +300 +400 ")))) << qPrintable(lista);
+    EXPECT_FALSE(lista.contains(QRegularExpression(QStringLiteral(" image +2 +1 ")))) << qPrintable(lista);
+    QProcess sprawdz;
+    sprawdz.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), opcje.Plik});
+    ASSERT_TRUE(sprawdz.waitForFinished(60000));
+    EXPECT_EQ(sprawdz.exitCode(), 0) << sprawdz.readAllStandardOutput().toStdString();
+}
+
+TEST_F(EksportPdf, TextReadsBackAsTypedInTheMappedFont)
+{
+    // The project's "Tahoma" is drawn, and embedded, as its Linux look-alike.
+    ASSERT_EQ(projekt.Font, QStringLiteral("Tahoma"));
+    osoba(1, QStringLiteral("Zofia Filipina"));
+    QString blad;
+    ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+    const QString tekst = QString::fromUtf8(wyjscie(QStringLiteral("pdftotext"), {opcje.Plik, QStringLiteral("-")}));
+    EXPECT_TRUE(tekst.contains(QStringLiteral("Zofia Filipina"))) << qPrintable(tekst);
+    const QString czcionki = QString::fromUtf8(wyjscie(QStringLiteral("pdffonts"), {opcje.Plik}));
+    EXPECT_TRUE(czcionki.contains(QRegularExpression(QStringLiteral("[A-Z]{6}\\+DejaVuSans +CID TrueType +Identity-H +yes"))))
+        << qPrintable(czcionki);
+}
+
+TEST_F(EksportPdf, LongNamesStayInsideTheirFrames)
+{
+    // Frame 3 is vertical (X 900, Y 900, W 700, H 200) with a photo in its
+    // lowest third: its texts run upward between y 200 and 900 - 233.
+    osoba(3, QStringLiteral("Konstanty Bonifacy Maksymilian Władysław"), zdjecie);
+    projekt.ZnajdzRamkeDane(3)->Line2 = QStringLiteral("Michalski-Szczepankiewicz-Wierzbowski");
+    // Frame 1 (X 100, Y 100, W 600) has no photo: centred over all of W.
+    osoba(1, QStringLiteral("Przemysław Świętochowski-Przybyszewski"));
+    QString blad;
+    ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+    const double S = UlozStronePdf(true, 0, 1400, 1000).skala;
+    const QMap<QString, Slowo> s = slowa(opcje.Plik);
+    for (const char *slowo : {"Konstanty", "Bonifacy", "Maksymilian", "Władysław", "Michalski-Szczepankiewicz-Wierzbowski"}) {
+        SCOPED_TRACE(slowo);
+        ASSERT_TRUE(s.contains(QString::fromUtf8(slowo)));
+        const QRectF r = s.value(QString::fromUtf8(slowo)).ramka;
+        EXPECT_GE(r.left(), 900 * S - 0.5);
+        EXPECT_LE(r.right(), 1100 * S + 0.5);
+        EXPECT_GE(r.top(), 200 * S - 0.5);
+        EXPECT_LE(r.bottom(), (900 - 233) * S + 0.5);
+    }
+    const QRectF pierwsze = s.value(QStringLiteral("Przemysław")).ramka;
+    const QRectF drugie = s.value(QStringLiteral("Świętochowski-Przybyszewski")).ramka;
+    EXPECT_GE(std::min(pierwsze.left(), drugie.left()), 100 * S - 0.5);
+    EXPECT_LE(std::max(pierwsze.right(), drugie.right()), 700 * S + 0.5);
 }
 
 TEST_F(EksportPdf, PhotosShareOneSoftMaskAndFontsAreEmbeddedSubsets)

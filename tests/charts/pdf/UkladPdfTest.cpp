@@ -54,27 +54,34 @@ TEST(StronaPdf, PaperMarginAndScale)
 {
     EXPECT_EQ(RozmiarStronyPdf(true), QSize(842, 595));
     EXPECT_EQ(RozmiarStronyPdf(false), QSize(1191, 842));
-    EXPECT_EQ(MarginesPdf(10), 28);
+    EXPECT_NEAR(MarginesPdf(10), 28.3465, 1e-4);
     EXPECT_EQ(MarginesPdf(0), 0);
 
-    const StronaPdf bez = UlozStronePdf(true, 0, 6982);
+    const StronaPdf bez = UlozStronePdf(true, 0, 6982, 4863);
     EXPECT_DOUBLE_EQ(bez.skala, 842.0 / 6982);
     EXPECT_TRUE(bez.przesuniecie.isIdentity());
 
-    // 28 points: shrunk by (842 - 28) / 842, 14 right; the chart's top lies
-    // 595 * 28 / 842 - 14 below the page's top.
-    const StronaPdf a4 = UlozStronePdf(true, 10, 6982);
-    const double k = 814.0 / 842;
-    EXPECT_EQ(a4.margines, 28);
-    EXPECT_DOUBLE_EQ(a4.przesuniecie.m11(), k);
-    EXPECT_DOUBLE_EQ(a4.przesuniecie.m22(), k);
-    EXPECT_DOUBLE_EQ(a4.przesuniecie.map(QPointF(0, 0)).x(), 14);
-    EXPECT_NEAR(a4.przesuniecie.map(QPointF(0, 0)).y(), 595.0 * 28 / 842 - 14, 1e-9);
-    EXPECT_NEAR(a4.przesuniecie.map(QPointF(842, 0)).x(), 842 - 14, 1e-9);
-
-    const StronaPdf a3 = UlozStronePdf(false, 10, 7028);
-    EXPECT_DOUBLE_EQ(a3.skala, 1191.0 / 7028);
-    EXPECT_NEAR(a3.przesuniecie.map(QPointF(0, 842)).y(), 842 - 14, 1e-9);
+    // The chart, scaled as large as fits inside the margin on all four sides,
+    // centred on the page, whichever side limits it.
+    struct Przypadek { bool a4; int mm; int w; int h; };
+    const Przypadek przypadki[] = {
+        {true, 10, 6982, 4863}, {true, 20, 6982, 4863}, {false, 20, 7028, 4900},
+        {true, 20, 4000, 4000}, {false, 70, 8000, 2000},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.mm * 1000 + p.w);
+        const StronaPdf s = UlozStronePdf(p.a4, p.mm, p.w, p.h);
+        const double m = MarginesPdf(p.mm);
+        const QRectF wykres = s.przesuniecie.mapRect(QRectF(0, 0, p.w * s.skala, p.h * s.skala));
+        const QSizeF strona = s.rozmiar;
+        EXPECT_GE(wykres.left(), m - 1e-9);
+        EXPECT_GE(wykres.top(), m - 1e-9);
+        EXPECT_LE(wykres.right(), strona.width() - m + 1e-9);
+        EXPECT_LE(wykres.bottom(), strona.height() - m + 1e-9);
+        EXPECT_NEAR(wykres.center().x(), strona.width() / 2, 1e-9);
+        EXPECT_NEAR(wykres.center().y(), strona.height() / 2, 1e-9);
+        EXPECT_TRUE(std::abs(wykres.left() - m) < 1e-9 || std::abs(wykres.top() - m) < 1e-9);
+    }
 }
 
 TEST(UkladRamkiPdf, HorizontalFrameWithPhoto)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -214,8 +215,10 @@ TEST(RysownikWywodu, ObiektyTekstIObrazek)
     EXPECT_EQ(t.czcionka, QStringLiteral("Georgia"));
     EXPECT_EQ(t.styl, 1);
     EXPECT_FALSE(t.zdjecie); // a text beats a picture
-    tekst.FontSize = 2147483647; // read from a file: capped, never overflowing
-    EXPECT_EQ(uloz(szablon(1), r, tekst).linie.first().rozmiar, 10000);
+    tekst.FontSize = 2147483647; // read from a file: capped, never overflowing, then fitted
+    EXPECT_EQ(UlozRamke(szablon(1), r, tekst, QString(), 0, MiaraTekstu()).linie.first().rozmiar, 10000);
+    const LiniaRamki wielka = uloz(szablon(1), r, tekst).linie.first();
+    EXPECT_LE(SzerokoscTekstu(wielka.tekst, tekst.FontName, 1, wielka.rozmiar), r.W);
 
     Q_RamkaDane obrazek;
     obrazek.Picture = istniejacy;
@@ -249,5 +252,24 @@ TEST(RysownikWywodu, UlozenieZdjeciaWObszarze)
     for (const auto &p : przypadki) {
         SCOPED_TRACE(p.zrodlo.width());
         EXPECT_EQ(UlozZdjecieWRamce(QRect(10, 20, 100, 100), p.zrodlo, p.centruj), p.oczekiwane);
+    }
+}
+
+TEST(RysownikWywodu, WindowsNamesDrawWithTheirInstalledLookAlikes)
+{
+    // Stored names stay Windows names; the font drawn is the mapped family,
+    // installed by scripts/setup, and any other name is taken as it is.
+    struct Przypadek { const char *nazwa; const char *rysowana; };
+    const Przypadek przypadki[] = {
+        {"Tahoma", "DejaVu Sans"}, {"tahoma", "DejaVu Sans"}, {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"}, {"Calibri", "Carlito"}, {"Cambria", "Caladea"},
+        {"Comic Sans MS", "Comic Neue"}, {"Book Antiqua", "P052"}, {"Liberation Serif", "Liberation Serif"},
+    };
+    for (const Przypadek &p : przypadki) {
+        const QFont font = CzcionkaWywodu(QString::fromUtf8(p.nazwa), 3, 40);
+        // A family that two foundries supply is reported as "Family [foundry]".
+        EXPECT_EQ(QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0), QString::fromUtf8(p.rysowana)) << p.nazwa;
+        EXPECT_TRUE(font.bold() && font.italic()) << p.nazwa;
+        EXPECT_EQ(font.pixelSize(), 40);
     }
 }
