@@ -16,8 +16,6 @@
 #include <memory>
 #include <vector>
 
-class QIODevice;
-
 class CzytnikXml
 {
 public:

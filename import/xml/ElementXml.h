@@ -109,17 +109,19 @@ public:
     /// Adds a mark for a node that is no element of interest.
     void DodajZnak();
 
-    /// Calls `f` with each element, in the order they were added.
+    /// Calls `f` with each element, in the order they were added, and lets
+    /// the memory of each block go once its elements are done; the store is
+    /// empty afterwards.
     template<class F>
-    void Kazdy(F &&f) const
+    void Oproznij(F &&f)
     {
-        for (const std::vector<std::uint64_t> &blok : m_bloki) {
+        for (std::vector<std::uint64_t> &blok : m_bloki) {
             for (std::size_t i = 0; i < blok.size(); i += ElementXml(blok.data() + i).Slowa())
                 f(ElementXml(blok.data() + i));
+            std::vector<std::uint64_t>().swap(blok);
         }
+        m_bloki.clear();
     }
-    /// Whether nothing was added.
-    bool Pusty() const { return m_bloki.empty(); }
 
 private:
     std::vector<std::vector<std::uint64_t>> m_bloki;

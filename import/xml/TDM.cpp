@@ -272,6 +272,12 @@ std::vector<int> policzDzieciSekcji(const QString &plik)
     return sumy;
 }
 
+// Whether the section's records are read with the elements inside them (group photos: their markers).
+bool zDziecmi(const OpisSekcji &opis)
+{
+    return opis.sekcja == Sekcja::ZdjeciaGrupowe;
+}
+
 // One read of a version-2 document, as it streams. The sections are read in
 // their fixed order: one that comes before its turn is kept in a store
 // until its turn, and sections that never came are passed over at the end.
@@ -354,7 +360,7 @@ void CzytnikWersji2::Czytaj(const ElementXml &korzen)
             return Zachowaj(k);
         const Wezel dalej = SekcjaTeraz(Sekcje[k]);
         KoniecKolei();
-        while (m_kolej < Sekcje.size() && m_zachowane[m_kolej]) {
+        while (!m_czytnik.Zepsuty() && m_kolej < Sekcje.size() && m_zachowane[m_kolej]) {
             Odtworz(m_kolej);
             KoniecKolei();
         }
@@ -388,13 +394,12 @@ Wezel CzytnikWersji2::SekcjaTeraz(const OpisSekcji &opis)
     PoczatekSekcji(opis, m_czytnik.Zapisz());
     if (!opis.rekord)
         return m_czytnik.Pomin();
-    const bool zDziecmi = opis.sekcja == Sekcja::ZdjeciaGrupowe;
     return m_czytnik.KazdeDziecko([&](Wezel w) {
         if (w != Wezel::Element) {
             Dziecko(opis, ElementXml());
             return m_czytnik.Nastepny();
         }
-        Dziecko(opis, m_czytnik.JestElementem(opis.rekord) ? m_czytnik.Zapisz(zDziecmi) : ElementXml());
+        Dziecko(opis, m_czytnik.JestElementem(opis.rekord) ? m_czytnik.Zapisz(zDziecmi(opis)) : ElementXml());
         return m_czytnik.Pomin();
     });
 }
@@ -407,11 +412,9 @@ Wezel CzytnikWersji2::Zachowaj(std::size_t k)
     magazyn.Dodaj(m_czytnik.Zapisz());
     if (!opis.rekord)
         return m_czytnik.Pomin();
-    const bool zDziecmi = opis.sekcja == Sekcja::ZdjeciaGrupowe;
     return m_czytnik.KazdeDziecko([&](Wezel w) {
-        const bool rekord = w == Wezel::Element && m_czytnik.JestElementem(opis.rekord);
-        if (rekord)
-            magazyn.Dodaj(m_czytnik.Zapisz(zDziecmi));
+        if (w == Wezel::Element && m_czytnik.JestElementem(opis.rekord))
+            magazyn.Dodaj(m_czytnik.Zapisz(zDziecmi(opis)));
         else
             magazyn.DodajZnak();
         return w == Wezel::Element ? m_czytnik.Pomin() : m_czytnik.Nastepny();
@@ -422,7 +425,7 @@ void CzytnikWersji2::Odtworz(std::size_t k)
 {
     const OpisSekcji &opis = Sekcje[k];
     bool sekcja = true;
-    m_zachowane[k]->Kazdy([&](const ElementXml &e) {
+    m_zachowane[k]->Oproznij([&](const ElementXml &e) {
         if (sekcja)
             PoczatekSekcji(opis, e);
         else
