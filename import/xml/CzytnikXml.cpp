@@ -164,7 +164,7 @@ struct CzytnikXml::Stan
 
     void ZapiszElement(std::vector<std::uint64_t> &bufor, const xmlNode *element, bool zDziecmi);
 
-    static void Blad(void *stan, xmlError *blad)
+    static void ZapiszBlad(void *stan, xmlError *blad)
     {
         auto &s = *static_cast<Stan *>(stan);
         if (blad->code == XML_ERR_UNDECLARED_ENTITY || blad->code == XML_WAR_UNDECLARED_ENTITY)
@@ -224,7 +224,7 @@ bool CzytnikXml::Rozpocznij()
         m_blad = QStringLiteral("Out of memory.");
         return false;
     }
-    xmlTextReaderSetStructuredErrorHandler(m_stan->czytnik, &Stan::Blad, m_stan.get());
+    xmlTextReaderSetStructuredErrorHandler(m_stan->czytnik, &Stan::ZapiszBlad, m_stan.get());
     return true;
 }
 
