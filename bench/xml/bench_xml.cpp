@@ -1,10 +1,11 @@
 // Reads a synthetic export of the other program's XML database of 100,000
 // persons (or the count given on the command line) and prints one line per
 // figure:
-//   floor   xmllint --noout parsing the same file, measured in this run
+//   floor   xmllint --noout parsing the same file, measured in this run, and its memory peak
 //   read    TDM::LoadBazaXML into a fresh database, post-processing included
 //   peak    the highest resident memory while reading
-// Each time is the best of a few runs; the read must stay within 3 x floor.
+// Each time is the best of a few runs; the read must stay within 1.5 x floor
+// and its peak within 400 MB.
 
 #include "GeneratorEksportuXml.h"
 #include "Globals.h"
@@ -20,9 +21,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/resource.h>
+
 namespace {
 
-constexpr double Granica = 3.0;
+constexpr double Granica = 1.5;
+constexpr double GranicaSzczytuMB = 400;
+
+// The highest resident memory of any child process waited for so far, in bytes.
+qint64 szczytDzieci()
+{
+    rusage uzycie{};
+    return getrusage(RUSAGE_CHILDREN, &uzycie) == 0 ? qint64(uzycie.ru_maxrss) * 1024 : -1;
+}
 
 void xmllint(const QString &sciezka)
 {
@@ -73,7 +84,8 @@ int main(int argc, char **argv)
     std::printf("xml persons=%d file_MB=%.1f\n", osoby, rozmiar / 1e6);
 
     const double podloga = najlepszyCzas([&] { xmllint(sciezka); });
-    std::printf("xml persons=%d floor_xmllint_s=%.3f\n", osoby, podloga);
+    std::printf("xml persons=%d floor_xmllint_s=%.3f floor_xmllint_peak_MB=%.1f\n", osoby, podloga,
+                szczytDzieci() / 1e6);
 
     int wczytane = 0;
     const bool szczytZerowany = zerujSzczyt();
@@ -84,5 +96,7 @@ int main(int argc, char **argv)
     std::printf("xml persons=%d peak_MB=%.1f peak_to_file=%.2f%s\n", osoby, szczyt / 1e6,
                 double(szczyt) / double(rozmiar), szczytZerowany ? "" : " (peak of the whole run)");
     std::printf("xml read_to_floor %s %.1f\n", stosunek <= Granica ? "within" : "ABOVE", Granica);
-    return stosunek <= Granica ? 0 : 1;
+    const bool szczytWGranicy = szczyt >= 0 && szczyt / 1e6 <= GranicaSzczytuMB;
+    std::printf("xml peak %s %.0f MB\n", szczytWGranicy ? "within" : "ABOVE", GranicaSzczytuMB);
+    return stosunek <= Granica && szczytWGranicy ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #include "TDM.h"
 
 #include "ConvertError.h"
+#include "CzytnikXml.h"
 #include "DelphiStrings.h"
-#include "DokumentXml.h"
 #include "FormatEksportuXml.h"
 #include "Globals.h"
 #include "KnownFolders.h"
@@ -17,6 +17,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -67,16 +69,16 @@ std::optional<int> numerPozycji(const char *nazwa, std::string_view lista)
 class Atrybuty
 {
 public:
-    explicit Atrybuty(WezelXml element) : m_element(element) {}
+    explicit Atrybuty(const ElementXml &element) : m_element(element) {}
 
-    const xmlAttr *Znajdz(const char *nazwa) const
+    AtrybutXml Znajdz(const char *nazwa) const
     {
         if (!m_indeksSprawdzony)
             ZbudujIndeks();
         if (!m_indeks)
             return m_element.ZnajdzAtrybut(nazwa);
         const auto it = m_indeks->find(nazwa);
-        return it == m_indeks->end() ? nullptr : it->second;
+        return it == m_indeks->end() ? AtrybutXml() : m_element.AtrybutNr(it->second);
     }
 
 private:
@@ -85,19 +87,16 @@ private:
     void ZbudujIndeks() const
     {
         m_indeksSprawdzony = true;
-        int liczba = 0;
-        for (const xmlAttr *a = m_element.PierwszyAtrybut(); a && liczba <= ProgIndeksu; a = a->next)
-            ++liczba;
-        if (liczba <= ProgIndeksu)
+        if (m_element.LiczbaAtrybutow() <= ProgIndeksu)
             return;
         m_indeks.emplace();
-        for (const xmlAttr *a = m_element.PierwszyAtrybut(); a; a = a->next)
-            m_indeks->emplace(reinterpret_cast<const char *>(a->name), a);
+        for (int i = 0; i < m_element.LiczbaAtrybutow(); ++i)
+            m_indeks->emplace(m_element.AtrybutNr(i).nazwa, i);
     }
 
-    WezelXml m_element;
+    const ElementXml &m_element;
     mutable bool m_indeksSprawdzony = false;
-    mutable std::optional<std::unordered_map<std::string_view, const xmlAttr *>> m_indeks;
+    mutable std::optional<std::unordered_map<std::string_view, int>> m_indeks;
 };
 
 int liczba(const char *nazwa, const QString &wartosc)
@@ -108,55 +107,55 @@ int liczba(const char *nazwa, const QString &wartosc)
     return wynik;
 }
 
-int liczba(const xmlAttr *atrybut)
+int liczba(const AtrybutXml &atrybut)
 {
-    return liczba(reinterpret_cast<const char *>(atrybut->name), WartoscAtrybutu(atrybut));
+    return liczba(atrybut.nazwa, atrybut.Tekst());
 }
 
 // Optional attributes: the target keeps its value when the attribute is missing.
-void czytajTekst(const WezelXml &e, const char *nazwa, QString &cel)
+void czytajTekst(const ElementXml &e, const char *nazwa, QString &cel)
 {
-    if (const xmlAttr *a = e.ZnajdzAtrybut(nazwa))
-        cel = WartoscAtrybutu(a);
+    if (const AtrybutXml a = e.ZnajdzAtrybut(nazwa))
+        cel = a.Tekst();
 }
 
-void czytajLiczbe(const WezelXml &e, const char *nazwa, int &cel)
+void czytajLiczbe(const ElementXml &e, const char *nazwa, int &cel)
 {
-    if (const xmlAttr *a = e.ZnajdzAtrybut(nazwa))
+    if (const AtrybutXml a = e.ZnajdzAtrybut(nazwa))
         cel = liczba(a);
 }
 
-void czytajDate(const WezelXml &e, const char *nazwa, QMData &cel)
+void czytajDate(const ElementXml &e, const char *nazwa, QMData &cel)
 {
-    if (const xmlAttr *a = e.ZnajdzAtrybut(nazwa))
-        cel.UstawZZapisu(WartoscAtrybutu(a));
+    if (const AtrybutXml a = e.ZnajdzAtrybut(nazwa))
+        cel.UstawZZapisu(a.Tekst());
 }
 
-void czytajListe(const WezelXml &e, const char *nazwa, std::vector<int> &cel, bool posortowana = false)
+void czytajListe(const ElementXml &e, const char *nazwa, std::vector<int> &cel, bool posortowana = false)
 {
-    const xmlAttr *a = e.ZnajdzAtrybut(nazwa);
+    const AtrybutXml a = e.ZnajdzAtrybut(nazwa);
     if (!a)
         return;
     try {
-        RozbijListeLiczb(WartoscAtrybutu(a), cel, posortowana);
+        RozbijListeLiczb(a.Tekst(), cel, posortowana);
     } catch (const EConvertError &blad) {
         bladAtrybutu(nazwa, blad.message());
     }
 }
 
 // A required item of a counted list: missing is an error.
-const xmlAttr *pozycja(const Atrybuty &atrybuty, const char *nazwa)
+AtrybutXml pozycja(const Atrybuty &atrybuty, const char *nazwa)
 {
-    const xmlAttr *a = atrybuty.Znajdz(nazwa);
+    const AtrybutXml a = atrybuty.Znajdz(nazwa);
     if (!a)
         bladAtrybutu(nazwa, QStringLiteral("the attribute is missing"));
     return a;
 }
 
 // Counted list L with every item required; nothing when L is missing.
-void czytajListeLiczona(const WezelXml &e, const char *lista, std::vector<int> &cel)
+void czytajListeLiczona(const ElementXml &e, const char *lista, std::vector<int> &cel)
 {
-    const xmlAttr *licznik = e.ZnajdzAtrybut(lista);
+    const AtrybutXml licznik = e.ZnajdzAtrybut(lista);
     if (!licznik)
         return;
     const int n = liczba(licznik);
@@ -168,22 +167,22 @@ void czytajListeLiczona(const WezelXml &e, const char *lista, std::vector<int> &
 
 // Counted list L whose missing items are skipped: the items present, in
 // number order. Only attributes that exist are visited, whatever L says.
-std::vector<int> listaLiczonaObecnych(const WezelXml &e, const char *lista)
+std::vector<int> listaLiczonaObecnych(const ElementXml &e, const char *lista)
 {
     std::vector<int> wynik;
-    const xmlAttr *licznik = e.ZnajdzAtrybut(lista);
+    const AtrybutXml licznik = e.ZnajdzAtrybut(lista);
     if (!licznik)
         return wynik;
     const int n = liczba(licznik);
-    std::vector<std::pair<int, const xmlAttr *>> obecne;
-    for (const xmlAttr *a = e.PierwszyAtrybut(); a; a = a->next) {
-        const std::optional<int> numer = numerPozycji(reinterpret_cast<const char *>(a->name), lista);
+    std::vector<std::pair<int, int>> obecne;
+    for (int i = 0; i < e.LiczbaAtrybutow(); ++i) {
+        const std::optional<int> numer = numerPozycji(e.AtrybutNr(i).nazwa, lista);
         if (numer && *numer <= n)
-            obecne.emplace_back(*numer, a);
+            obecne.emplace_back(*numer, i);
     }
     std::sort(obecne.begin(), obecne.end());
-    for (const auto &[numer, a] : obecne)
-        wynik.push_back(liczba(a));
+    for (const auto &[numer, i] : obecne)
+        wynik.push_back(liczba(e.AtrybutNr(i)));
     return wynik;
 }
 
@@ -207,7 +206,7 @@ int czescRozdzielczosci(double ulamek, double rozdzielczosc)
 }
 
 // The same error, said of the element it was found in.
-[[noreturn]] void bladElementu(const WezelXml &e, const EConvertError &blad)
+[[noreturn]] void bladElementu(const ElementXml &e, const EConvertError &blad)
 {
     throw EConvertError(QStringLiteral("%1 (line %2): %3").arg(QString::fromUtf8(e.Nazwa())).arg(e.Linia())
                             .arg(blad.message()));
@@ -226,73 +225,153 @@ private:
     QMBaza *m_poprzednia;
 };
 
-// One read of a version-2 document.
+using Wezel = CzytnikXml::Wezel;
+
+// The place of a section in the reading order; Sekcje.size() for any other name.
+std::size_t numerSekcji(const char *nazwa)
+{
+    std::size_t k = 0;
+    while (k < Sekcje.size() && std::strcmp(Sekcje[k].nazwa, nazwa) != 0)
+        ++k;
+    return k;
+}
+
+// Calls `f` with the place in the reading order of each section under the
+// root where the reader stands, in file order; `f` moves past the section
+// and returns where the reader then stands. A second section of a name, and
+// anything else, is passed over.
+template<class F>
+void kazdaSekcja(CzytnikXml &c, F &&f)
+{
+    std::vector<bool> widziane(Sekcje.size(), false);
+    c.KazdeDziecko([&](Wezel w) {
+        if (w != Wezel::Element)
+            return c.Nastepny();
+        const std::size_t k = numerSekcji(c.Nazwa());
+        if (k == Sekcje.size() || widziane[k])
+            return c.Pomin();
+        widziane[k] = true;
+        return f(k);
+    });
+}
+
+// The number of child nodes of each section, as the progress dialog shows
+// them; a pass of its own, since the sections are read as they stream.
+std::vector<int> policzDzieciSekcji(const QString &plik)
+{
+    std::vector<int> sumy(Sekcje.size(), 0);
+    CzytnikXml c;
+    if (!c.Otworz(plik) || !c.DoKorzenia())
+        return sumy;
+    kazdaSekcja(c, [&](std::size_t k) {
+        return c.KazdeDziecko([&](Wezel dziecko) {
+            ++sumy[k];
+            return dziecko == Wezel::Element ? c.Pomin() : c.Nastepny();
+        });
+    });
+    return sumy;
+}
+
+// Whether the section's records are read with the elements inside them (group photos: their markers).
+bool zDziecmi(const OpisSekcji &opis)
+{
+    return opis.sekcja == Sekcja::ZdjeciaGrupowe;
+}
+
+// One read of a version-2 document, as it streams. The sections are read in
+// their fixed order: one that comes before its turn is kept in a store
+// until its turn, and sections that never came are passed over at the end.
 class CzytnikWersji2
 {
 public:
-    CzytnikWersji2(QMBaza &baza, const TDM::SondaRozmiaruZdjecia &sonda) : m_baza(baza), m_sonda(sonda) {}
+    CzytnikWersji2(QMBaza &baza, const TDM::SondaRozmiaruZdjecia &sonda, CzytnikXml &czytnik,
+                   PostepWczytywania *postep, std::vector<int> sumy)
+        : m_baza(baza), m_sonda(sonda), m_czytnik(czytnik), m_postep(postep), m_sumy(std::move(sumy)),
+          m_zachowane(Sekcje.size())
+    {
+    }
 
-    void Czytaj(const WezelXml &korzen, PostepWczytywania *postep);
+    /// Reads the root's attributes and everything inside the root, where the reader stands.
+    void Czytaj(const ElementXml &korzen);
 
 private:
-    void Korzen(const WezelXml &korzen);
-    void SekcjaRekordow(const OpisSekcji &opis, const WezelXml &sekcja, PostepWczytywania *postep);
-    void Rekord(Sekcja sekcja, const WezelXml &e);
+    void Korzen(const ElementXml &korzen);
+    Wezel SekcjaTeraz(const OpisSekcji &opis);
+    Wezel Zachowaj(std::size_t k);
+    void Odtworz(std::size_t k);
+    void KoniecKolei();
+    void PoczatekSekcji(const OpisSekcji &opis, const ElementXml &sekcja);
+    void Dziecko(const OpisSekcji &opis, const ElementXml &e);
+    void Rekord(Sekcja sekcja, const ElementXml &e);
 
-    void Osoba(const WezelXml &e);
-    void Rodzina(const WezelXml &e);
-    void Zdarzenie(const WezelXml &e);
-    void Zdjecie(const WezelXml &e);
-    void Widok(const WezelXml &e);
-    void Miejsce(const WezelXml &e);
-    void Zrodlo(const WezelXml &e);
-    void KartaG(const WezelXml &e);
-    void ZdjecieGrupowe(const WezelXml &e);
-    ZG_Element Znacznik(const WezelXml &e, const ZG_Zdjecie &zdjecie);
-    void Odwolanie(const WezelXml &e);
+    void Osoba(const ElementXml &e);
+    void Rodzina(const ElementXml &e);
+    void Zdarzenie(const ElementXml &e);
+    void Zdjecie(const ElementXml &e);
+    void Widok(const ElementXml &e);
+    void Miejsce(const ElementXml &e);
+    void Zrodlo(const ElementXml &e);
+    void KartaG(const ElementXml &e);
+    void ZdjecieGrupowe(const ElementXml &e);
+    ZG_Element Znacznik(const ElementXml &e, const ZG_Zdjecie &zdjecie);
+    void Odwolanie(const ElementXml &e);
 
     /// Passes every attribute the catalogue names to the setter, in document
     /// order; the attribute of code `odlozony` is handed back instead.
     template<class R>
-    std::optional<QString> AtrybutyKatalogu(const WezelXml &e, R &rekord, void (*ustaw)(R &, int, const QString &),
+    std::optional<QString> AtrybutyKatalogu(const ElementXml &e, R &rekord, void (*ustaw)(R &, int, const QString &),
                                             std::optional<int> odlozony = std::nullopt);
-    std::optional<int> Kod(const xmlAttr *atrybut);
-    int IdRekordu(const WezelXml &e);
-    int IdNieWiekszeOdLicznika(const WezelXml &e);
+    std::optional<int> Kod(const char *nazwa);
+    int IdRekordu(const ElementXml &e);
+    int IdNieWiekszeOdLicznika(const ElementXml &e);
 
     QMBaza &m_baza;
     const TDM::SondaRozmiaruZdjecia &m_sonda;
+    CzytnikXml &m_czytnik;
+    PostepWczytywania *m_postep;
+    std::vector<int> m_sumy;  // child nodes of each section, when the dialog is shown
+
+    // The section whose turn it is, and the sections that came before their turn.
+    std::size_t m_kolej = 0;
+    std::vector<std::unique_ptr<MagazynElementow>> m_zachowane;
+
+    // The section being read: its progress and catalogue.
+    int m_dziecko = 0;
+    int m_suma = 0;
     ListaAtrybutow m_katalog;
-    // Attribute names are shared strings of the parsed document, so one
-    // lookup per distinct name and section serves every record.
-    std::unordered_map<const xmlChar *, std::optional<int>> m_kodyNazw;
+    // Names come interned from the reader, so one lookup per distinct name
+    // and section serves every record.
+    std::unordered_map<const char *, std::optional<int>> m_kodyNazw;
     std::optional<int> m_kodPrzyczynyZgonu;
 
     // The group photo whose markers are being read: its picture's resolution once known.
     std::optional<double> m_rozdzielczoscZdjecia;
 };
 
-void CzytnikWersji2::Czytaj(const WezelXml &korzen, PostepWczytywania *postep)
+void CzytnikWersji2::Czytaj(const ElementXml &korzen)
 {
     try {
         Korzen(korzen);
     } catch (const EConvertError &blad) {
         bladElementu(korzen, blad);
     }
-    if (const WezelXml historia = korzen.PierwszyElement(Opis(Sekcja::Historia).nazwa)) {
-        try {
-            czytajListeLiczona(historia, "ZDA", m_baza.Historia);
-        } catch (const EConvertError &blad) {
-            bladElementu(historia, blad);
+    kazdaSekcja(m_czytnik, [&](std::size_t k) {
+        if (k != m_kolej)
+            return Zachowaj(k);
+        const Wezel dalej = SekcjaTeraz(Sekcje[k]);
+        KoniecKolei();
+        while (!m_czytnik.Zepsuty() && m_kolej < Sekcje.size() && m_zachowane[m_kolej]) {
+            Odtworz(m_kolej);
+            KoniecKolei();
         }
-    }
-    if (postep)
-        postep->ResetCounters();
-    for (const OpisSekcji &opis : Sekcje) {
-        if (!opis.rekord)
-            continue;
-        if (const WezelXml sekcja = korzen.PierwszyElement(opis.nazwa))
-            SekcjaRekordow(opis, sekcja, postep);
+        return dalej;
+    });
+    if (m_czytnik.Zepsuty())
+        return;
+    // The root is over: a section that has not come is not there.
+    for (; m_kolej < Sekcje.size(); KoniecKolei()) {
+        if (m_zachowane[m_kolej])
+            Odtworz(m_kolej);
     }
     if (m_baza.Historia.empty()) {
         for (int i = 0; i < m_baza.LiczbaZdarzen(); ++i) {
@@ -302,18 +381,72 @@ void CzytnikWersji2::Czytaj(const WezelXml &korzen, PostepWczytywania *postep)
     }
 }
 
-void CzytnikWersji2::Korzen(const WezelXml &korzen)
+void CzytnikWersji2::KoniecKolei()
+{
+    // The dialog starts counting once the history is read.
+    if (Sekcje[m_kolej].sekcja == Sekcja::Historia && m_postep)
+        m_postep->ResetCounters();
+    ++m_kolej;
+}
+
+Wezel CzytnikWersji2::SekcjaTeraz(const OpisSekcji &opis)
+{
+    PoczatekSekcji(opis, m_czytnik.Zapisz());
+    if (!opis.rekord)
+        return m_czytnik.Pomin();
+    return m_czytnik.KazdeDziecko([&](Wezel w) {
+        if (w != Wezel::Element) {
+            Dziecko(opis, ElementXml());
+            return m_czytnik.Nastepny();
+        }
+        Dziecko(opis, m_czytnik.JestElementem(opis.rekord) ? m_czytnik.Zapisz(zDziecmi(opis)) : ElementXml());
+        return m_czytnik.Pomin();
+    });
+}
+
+Wezel CzytnikWersji2::Zachowaj(std::size_t k)
+{
+    const OpisSekcji &opis = Sekcje[k];
+    m_zachowane[k] = std::make_unique<MagazynElementow>();
+    MagazynElementow &magazyn = *m_zachowane[k];
+    magazyn.Dodaj(m_czytnik.Zapisz());
+    if (!opis.rekord)
+        return m_czytnik.Pomin();
+    return m_czytnik.KazdeDziecko([&](Wezel w) {
+        if (w == Wezel::Element && m_czytnik.JestElementem(opis.rekord))
+            magazyn.Dodaj(m_czytnik.Zapisz(zDziecmi(opis)));
+        else
+            magazyn.DodajZnak();
+        return w == Wezel::Element ? m_czytnik.Pomin() : m_czytnik.Nastepny();
+    });
+}
+
+void CzytnikWersji2::Odtworz(std::size_t k)
+{
+    const OpisSekcji &opis = Sekcje[k];
+    bool sekcja = true;
+    m_zachowane[k]->Oproznij([&](const ElementXml &e) {
+        if (sekcja)
+            PoczatekSekcji(opis, e);
+        else
+            Dziecko(opis, e);
+        sekcja = false;
+    });
+    m_zachowane[k].reset();
+}
+
+void CzytnikWersji2::Korzen(const ElementXml &korzen)
 {
     czytajTekst(korzen, "Nazwa", m_baza.Nazwa);
     czytajTekst(korzen, "Autor", m_baza.Autor);
     czytajTekst(korzen, "Kontakt", m_baza.Kontakt);
     czytajTekst(korzen, "Uwagi", m_baza.Uwagi);
     czytajTekst(korzen, "Data", m_baza.Data);
-    if (const std::optional<QString> guid = korzen.Atrybut("GUID"))
+    if (const std::optional<QString> guid = korzen.Wartosc("GUID"))
         m_baza.GUID = *guid;
     else
         m_baza.GUID = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-    if (const std::optional<QString> rodziny = korzen.Atrybut("Rodziny")) {
+    if (const std::optional<QString> rodziny = korzen.Wartosc("Rodziny")) {
         // Added in their sorted order, each lands at the end of the list.
         QStringList nazwy = RozbijTekstPrzecinkowy(*rodziny);
         std::stable_sort(nazwy.begin(), nazwy.end(),
@@ -325,42 +458,46 @@ void CzytnikWersji2::Korzen(const WezelXml &korzen)
     TDM::LoadKomentarze(m_baza.Komentarze, korzen);
 }
 
-void CzytnikWersji2::SekcjaRekordow(const OpisSekcji &opis, const WezelXml &sekcja, PostepWczytywania *postep)
+void CzytnikWersji2::PoczatekSekcji(const OpisSekcji &opis, const ElementXml &sekcja)
 {
+    if (opis.sekcja == Sekcja::Historia) {
+        try {
+            czytajListeLiczona(sekcja, "ZDA", m_baza.Historia);
+        } catch (const EConvertError &blad) {
+            bladElementu(sekcja, blad);
+        }
+        return;
+    }
     if (opis.katalog)
         opis.katalog(m_katalog);
     m_kodyNazw.clear();
     m_kodPrzyczynyZgonu = opis.sekcja == Sekcja::Osoby ? m_katalog.ZnajdzKod(QStringLiteral("Przyczynazgonu"))
                                                        : std::nullopt;
-
-    const bool liczona = postep && opis.rodzajPostepu != 0;
-    int suma = 0;
-    if (liczona) {
+    m_dziecko = 0;
+    m_suma = 0;
+    if (m_postep && opis.rodzajPostepu != 0) {
         // The event total only drives the bar; a bad one counts as none.
-        suma = opis.suma == Suma::AtrybutLiczba
-                   ? delphi::StrToIntDef(sekcja.Atrybut(LiczbaZdarzen).value_or(QString()), 0)
-                   : sekcja.LiczbaDzieci();
-        postep->UpdateCounter(opis.rodzajPostepu, 0, suma);
-    }
-    // Each child is freed once read, which keeps the document and the
-    // database from both being whole in memory.
-    int j = 0;
-    for (WezelXml e = sekcja.PierwszeDziecko(), nastepny; e; e = nastepny) {
-        nastepny = e.Nastepny();
-        if (liczona)
-            postep->UpdateCounter(opis.rodzajPostepu, ++j, suma);
-        if (e.JestElementem(opis.rekord) && (opis.bezIdNoweId || e.MaAtrybut("ID"))) {
-            try {
-                Rekord(opis.sekcja, e);
-            } catch (const EConvertError &blad) {
-                bladElementu(e, blad);
-            }
-        }
-        DokumentXml::Usun(e);
+        m_suma = opis.suma == Suma::AtrybutLiczba
+                     ? delphi::StrToIntDef(sekcja.Wartosc(LiczbaZdarzen).value_or(QString()), 0)
+                     : m_sumy[std::size_t(&opis - Sekcje.data())];
+        m_postep->UpdateCounter(opis.rodzajPostepu, 0, m_suma);
     }
 }
 
-void CzytnikWersji2::Rekord(Sekcja sekcja, const WezelXml &e)
+void CzytnikWersji2::Dziecko(const OpisSekcji &opis, const ElementXml &e)
+{
+    if (m_postep && opis.rodzajPostepu != 0)
+        m_postep->UpdateCounter(opis.rodzajPostepu, ++m_dziecko, m_suma);
+    if (e.JestElementem(opis.rekord) && (opis.bezIdNoweId || e.MaAtrybut("ID"))) {
+        try {
+            Rekord(opis.sekcja, e);
+        } catch (const EConvertError &blad) {
+            bladElementu(e, blad);
+        }
+    }
+}
+
+void CzytnikWersji2::Rekord(Sekcja sekcja, const ElementXml &e)
 {
     switch (sekcja) {
     case Sekcja::Osoby: return Osoba(e);
@@ -377,44 +514,45 @@ void CzytnikWersji2::Rekord(Sekcja sekcja, const WezelXml &e)
     }
 }
 
-std::optional<int> CzytnikWersji2::Kod(const xmlAttr *atrybut)
+std::optional<int> CzytnikWersji2::Kod(const char *nazwa)
 {
-    const auto [it, nowy] = m_kodyNazw.try_emplace(atrybut->name);
+    const auto [it, nowy] = m_kodyNazw.try_emplace(nazwa);
     if (nowy)
-        it->second = m_katalog.ZnajdzKod(QString::fromUtf8(reinterpret_cast<const char *>(atrybut->name)));
+        it->second = m_katalog.ZnajdzKod(QString::fromUtf8(nazwa));
     return it->second;
 }
 
 template<class R>
-std::optional<QString> CzytnikWersji2::AtrybutyKatalogu(const WezelXml &e, R &rekord,
+std::optional<QString> CzytnikWersji2::AtrybutyKatalogu(const ElementXml &e, R &rekord,
                                                         void (*ustaw)(R &, int, const QString &),
                                                         std::optional<int> odlozony)
 {
     std::optional<QString> wartoscOdlozona;
-    for (const xmlAttr *a = e.PierwszyAtrybut(); a; a = a->next) {
-        const std::optional<int> kod = Kod(a);
+    for (int i = 0; i < e.LiczbaAtrybutow(); ++i) {
+        const AtrybutXml a = e.AtrybutNr(i);
+        const std::optional<int> kod = Kod(a.nazwa);
         if (!kod)
             continue;
         if (kod == odlozony)
-            wartoscOdlozona = WartoscAtrybutu(a);
+            wartoscOdlozona = a.Tekst();
         else
-            ustaw(rekord, *kod, WartoscAtrybutu(a));
+            ustaw(rekord, *kod, a.Tekst());
     }
     return wartoscOdlozona;
 }
 
-int CzytnikWersji2::IdRekordu(const WezelXml &e)
+int CzytnikWersji2::IdRekordu(const ElementXml &e)
 {
     return liczba(e.ZnajdzAtrybut("ID"));
 }
 
-int CzytnikWersji2::IdNieWiekszeOdLicznika(const WezelXml &e)
+int CzytnikWersji2::IdNieWiekszeOdLicznika(const ElementXml &e)
 {
     const int id = IdRekordu(e);
     return id > m_baza.LicznikId() ? m_baza.NoweId() : id;
 }
 
-void CzytnikWersji2::Osoba(const WezelXml &e)
+void CzytnikWersji2::Osoba(const ElementXml &e)
 {
     auto o = std::make_unique<TDaneOsoby>();
     o->Id = IdRekordu(e);
@@ -432,7 +570,7 @@ void CzytnikWersji2::Osoba(const WezelXml &e)
     m_baza.DodajOsobe(std::move(o));
 }
 
-void CzytnikWersji2::Rodzina(const WezelXml &e)
+void CzytnikWersji2::Rodzina(const ElementXml &e)
 {
     auto r = std::make_unique<TRodzina>();
     r->Id = IdRekordu(e);
@@ -447,7 +585,7 @@ void CzytnikWersji2::Rodzina(const WezelXml &e)
     czytajListe(e, "Odwolania", r->Odwolania);
     czytajListeLiczona(e, "ZDA", r->Zdarzenia);
     czytajListeLiczona(e, "ZDJ", r->Zdjecia);
-    if (const xmlAttr *licznik = e.ZnajdzAtrybut("DZI")) {
+    if (const AtrybutXml licznik = e.ZnajdzAtrybut("DZI")) {
         const int n = liczba(licznik);
         const Atrybuty atrybuty(e);
         NazwaPozycji nazwa;
@@ -466,7 +604,7 @@ void CzytnikWersji2::Rodzina(const WezelXml &e)
     m_baza.DodajRodzine(std::move(r));
 }
 
-void CzytnikWersji2::Zdarzenie(const WezelXml &e)
+void CzytnikWersji2::Zdarzenie(const ElementXml &e)
 {
     auto z = std::make_unique<TZdarzenie>();
     z->Id = IdRekordu(e);
@@ -475,7 +613,7 @@ void CzytnikWersji2::Zdarzenie(const WezelXml &e)
     m_baza.DodajZdarzenie(std::move(z));
 }
 
-void CzytnikWersji2::Zdjecie(const WezelXml &e)
+void CzytnikWersji2::Zdjecie(const ElementXml &e)
 {
     auto z = std::make_unique<TZdjecie>();
     z->Id = IdRekordu(e);
@@ -483,7 +621,7 @@ void CzytnikWersji2::Zdjecie(const WezelXml &e)
     m_baza.DodajZdjecie(std::move(z));
 }
 
-void CzytnikWersji2::Widok(const WezelXml &e)
+void CzytnikWersji2::Widok(const ElementXml &e)
 {
     auto w = std::make_unique<TWidok>();
     w->Id = IdNieWiekszeOdLicznika(e);
@@ -494,7 +632,7 @@ void CzytnikWersji2::Widok(const WezelXml &e)
     m_baza.DodajWidok(std::move(w));
 }
 
-void CzytnikWersji2::Miejsce(const WezelXml &e)
+void CzytnikWersji2::Miejsce(const ElementXml &e)
 {
     auto m = std::make_unique<TMiejsce>();
     m->Id = e.MaAtrybut("ID") ? IdRekordu(e) : m_baza.NoweId();
@@ -505,7 +643,7 @@ void CzytnikWersji2::Miejsce(const WezelXml &e)
     m_baza.DodajMiejsce(std::move(m));
 }
 
-void CzytnikWersji2::Zrodlo(const WezelXml &e)
+void CzytnikWersji2::Zrodlo(const ElementXml &e)
 {
     auto z = std::make_unique<TZrodlo>();
     z->Id = IdNieWiekszeOdLicznika(e);
@@ -514,7 +652,7 @@ void CzytnikWersji2::Zrodlo(const WezelXml &e)
     m_baza.DodajZrodlo(std::move(z));
 }
 
-void CzytnikWersji2::KartaG(const WezelXml &e)
+void CzytnikWersji2::KartaG(const ElementXml &e)
 {
     auto k = std::make_unique<TKartaGrobu>();
     k->Id = IdRekordu(e);
@@ -524,14 +662,14 @@ void CzytnikWersji2::KartaG(const WezelXml &e)
     m_baza.DodajKarteGrobu(std::move(k));
 }
 
-void CzytnikWersji2::ZdjecieGrupowe(const WezelXml &e)
+void CzytnikWersji2::ZdjecieGrupowe(const ElementXml &e)
 {
     auto z = std::make_unique<ZG_Zdjecie>();
     z->Id = IdRekordu(e);
     czytajTekst(e, "Nazwa", z->Nazwa);
     czytajTekst(e, "Rodzina", z->Rodzina);
     czytajTekst(e, "Kategoria", z->Kategoria);
-    if (const std::optional<QString> plik = e.Atrybut("Plik"))
+    if (const std::optional<QString> plik = e.Wartosc("Plik"))
         z->UstawPlik(*plik);
     czytajLiczbe(e, "Prywatne", z->Prywatne);
     czytajTekst(e, "Opis", z->Opis);
@@ -542,18 +680,14 @@ void CzytnikWersji2::ZdjecieGrupowe(const WezelXml &e)
     czytajLiczbe(e, "KolorLinii", z->KolorLinii);
 
     m_rozdzielczoscZdjecia.reset();
-    if (const WezelXml znaczniki = e.PierwszyElement(Znaczniki)) {
-        // Only elements are markers; comments and text between them are not.
-        for (WezelXml m = znaczniki.PierwszeDziecko(); m; m = m.Nastepny()) {
-            if (m.JestElementem())
-                z->DodajElement(Znacznik(m, *z));
-        }
-    }
+    // Only elements are markers; comments and text between them are not.
+    if (const ElementXml znaczniki = e.PierwszyElement(Znaczniki))
+        znaczniki.KazdeDziecko([&](const ElementXml &m) { z->DodajElement(Znacznik(m, *z)); });
     z->Przenumeruj();
     m_baza.DodajZdjecieGrupowe(std::move(z));
 }
 
-ZG_Element CzytnikWersji2::Znacznik(const WezelXml &e, const ZG_Zdjecie &zdjecie)
+ZG_Element CzytnikWersji2::Znacznik(const ElementXml &e, const ZG_Zdjecie &zdjecie)
 {
     ZG_Element m;
     czytajTekst(e, "Kod", m.Kod);
@@ -562,7 +696,7 @@ ZG_Element CzytnikWersji2::Znacznik(const WezelXml &e, const ZG_Zdjecie &zdjecie
     czytajLiczbe(e, "X", m.X);
     czytajLiczbe(e, "Y", m.Y);
     czytajTekst(e, "Opis", m.Opis);
-    if (e.Atrybut("VER") == QLatin1String(WersjaZnacznika2)) {
+    if (e.Wartosc("VER") == QLatin1String(WersjaZnacznika2)) {
         czytajLiczbe(e, "X2", m.X);
         czytajLiczbe(e, "Y2", m.Y);
         czytajLiczbe(e, "W", m.W);
@@ -587,7 +721,7 @@ ZG_Element CzytnikWersji2::Znacznik(const WezelXml &e, const ZG_Zdjecie &zdjecie
     return m;
 }
 
-void CzytnikWersji2::Odwolanie(const WezelXml &e)
+void CzytnikWersji2::Odwolanie(const ElementXml &e)
 {
     auto o = std::make_unique<TZrodloOdwolanie>();
     o->Id = IdRekordu(e);
@@ -600,27 +734,20 @@ void CzytnikWersji2::Odwolanie(const WezelXml &e)
     czytajDate(e, "WpisData", o->WpisData);
     czytajTekst(e, "WpisTekst", o->WpisTekst);
     czytajTekst(e, "WpisUwagi", o->WpisUwagi);
-    if (const std::optional<QString> plik = e.Atrybut("Plik"))
+    if (const std::optional<QString> plik = e.Wartosc("Plik"))
         o->UstawPlik(1, *plik);
-    if (const std::optional<QString> plik = e.Atrybut("Plik2"))
+    if (const std::optional<QString> plik = e.Wartosc("Plik2"))
         o->UstawPlik(2, *plik);
     czytajLiczbe(e, "Prywatne", o->Prywatne);
     m_baza.DodajOdwolanie(std::move(o));
 }
 
-// The root element: BazaQM8 is looked for first.
-WezelXml korzen(const DokumentXml &dokument)
-{
-    const WezelXml qm8 = dokument.ElementGlowny(KorzenQM8);
-    return qm8 ? qm8 : dokument.ElementGlowny(KorzenQMGeno);
-}
-
 } // namespace
 
-void TDM::LoadKomentarze(QMCommentList &lista, const WezelXml &element)
+void TDM::LoadKomentarze(QMCommentList &lista, const ElementXml &element)
 {
     lista.clear();
-    const xmlAttr *licznik = element.ZnajdzAtrybut("CM");
+    const AtrybutXml licznik = element.ZnajdzAtrybut("CM");
     if (!licznik)
         return;
     const int n = liczba(licznik);
@@ -628,28 +755,34 @@ void TDM::LoadKomentarze(QMCommentList &lista, const WezelXml &element)
     NazwaPozycji nazwa;
     for (int i = 1; i <= n; ++i) {
         QMComment komentarz;
-        komentarz.Nazwa = WartoscAtrybutu(pozycja(atrybuty, nazwa("CM_N", i)));
-        komentarz.Wartosc = WartoscAtrybutu(pozycja(atrybuty, nazwa("CM_V", i)));
+        komentarz.Nazwa = pozycja(atrybuty, nazwa("CM_N", i)).Tekst();
+        komentarz.Wartosc = pozycja(atrybuty, nazwa("CM_V", i)).Tekst();
         lista.push_back(std::move(komentarz));
     }
 }
 
 bool TDM::LoadBazaXML(QMBaza &baza, const QString &plik)
 {
-    DokumentXml dokument;
-    if (!dokument.Wczytaj(plik))
-        throw EBladPlikuXml(dokument.Blad());
-    const WezelXml glowny = korzen(dokument);
-    if (!glowny)
+    CzytnikXml czytnik;
+    if (!czytnik.Otworz(plik))
+        throw EBladPlikuXml(czytnik.Blad());
+    // The root must bear one of the two names; a document with another root
+    // is still read to its end, so that a broken one says so.
+    if (!czytnik.DoKorzenia() || (!czytnik.JestElementem(KorzenQM8) && !czytnik.JestElementem(KorzenQMGeno))) {
+        if (!czytnik.Dokoncz())
+            throw EBladPlikuXml(czytnik.Blad());
         return false;
+    }
+    MagazynElementow magazynKorzenia;
+    const ElementXml glowny = magazynKorzenia.Dodaj(czytnik.Zapisz());
 
     const BiezacaBaza biezaca(baza);
     baza.Wyczysc();
     bool wynik = false;
     try {
-        const std::optional<QString> id = glowny.Atrybut("ID");
+        const std::optional<QString> id = glowny.Wartosc("ID");
         baza.UstawLicznikId(id ? liczba("ID", *id) : LicznikIdBezId);
-        const std::optional<QString> wersja = glowny.Atrybut("Wersja");
+        const std::optional<QString> wersja = glowny.Wartosc("Wersja");
         const int numerWersji = wersja ? liczba("Wersja", *wersja) : 1;
         baza.Nazwa.clear();
         baza.Autor.clear();
@@ -661,10 +794,20 @@ bool TDM::LoadBazaXML(QMBaza &baza, const QString &plik)
             // The dialog closes when the read ends, however it ends.
             const std::unique_ptr<PostepWczytywania> postep =
                 !gCicheWczytywanie && m_tworcaOkna ? m_tworcaOkna() : nullptr;
-            CzytnikWersji2(baza, m_sonda).Czytaj(glowny, postep.get());
+            std::vector<int> sumy = postep ? policzDzieciSekcji(plik) : std::vector<int>();
+            CzytnikWersji2(baza, m_sonda, czytnik, postep.get(), std::move(sumy)).Czytaj(glowny);
             wynik = true;
         }
+        if (!czytnik.Dokoncz())
+            throw EBladPlikuXml(czytnik.Blad());
     } catch (const EConvertError &) {
+        // A file that is broken as well says that first, as a file read
+        // whole before any value is converted would.
+        baza.Wyczysc();
+        if (!czytnik.Dokoncz())
+            throw EBladPlikuXml(czytnik.Blad());
+        throw;
+    } catch (const EBladPlikuXml &) {
         baza.Wyczysc();
         throw;
     }

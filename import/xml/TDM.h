@@ -13,7 +13,7 @@
 #include <stdexcept>
 
 class QMBaza;
-class WezelXml;
+class ElementXml;
 
 // A data file that cannot be read or is not a well-formed, safe XML document.
 class EBladPlikuXml : public std::runtime_error
@@ -40,18 +40,19 @@ public:
     void UstawOknoPostepu(TworcaOknaPostepu tworca) { m_tworcaOkna = std::move(tworca); }
 
     /// Reads the export into the database, which is current (gBaza) while
-    /// it is read. True when a version-1 or version-2 document was read
-    /// (version 1 holds no records); false, with the database as it was, when
-    /// the document has no root of either name; false for another version,
-    /// which reads no records. Throws EBladPlikuXml, with the database as it
-    /// was, when the file cannot be read or parsed, and EConvertError, with
-    /// the database emptied so that no half-read data stay behind, when a
-    /// value breaks the format.
+    /// it is read; records are converted as the file streams by. True when a
+    /// version-1 or version-2 document was read (version 1 holds no records);
+    /// false, with the database as it was, when the document has no root of
+    /// either name; false for another version, which reads no records. Throws
+    /// EBladPlikuXml when the file cannot be read or parsed, with the database
+    /// as it was when the fault lies before the root element and emptied when
+    /// it lies after, and EConvertError, with the database emptied so that no
+    /// half-read data stay behind, when a value breaks the format.
     bool LoadBazaXML(QMBaza &baza, const QString &plik);
 
     /// Empties the list, then appends the element's comments CM_N_i and
     /// CM_V_i for i from 1 to CM; a missing item throws EConvertError.
-    static void LoadKomentarze(QMCommentList &lista, const WezelXml &element);
+    static void LoadKomentarze(QMCommentList &lista, const ElementXml &element);
 
 private:
     SondaRozmiaruZdjecia m_sonda;

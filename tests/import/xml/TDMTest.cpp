@@ -48,19 +48,23 @@ TEST_F(XmlTest, RecordsWithoutIdAreSkippedExceptPlacesWhichGetANewOne)
 
 TEST_F(XmlTest, ViewsAndSourcesAboveTheCounterGetNewIds)
 {
-    ASSERT_TRUE(wczytaj(dokument(R"(
-        <Widoki><Widok ID="90"/><Widok ID="150" Nazwa="W"/></Widoki>
+    const char *widoki = R"(<Widoki><Widok ID="90"/><Widok ID="150" Nazwa="W"/></Widoki>)";
+    const char *reszta = R"(
         <Zrodla><Zrodlo ID="100" Nazwa="rowne"/><Zrodlo ID="120" Nazwa="wyzsze"/></Zrodla>
         <Odwolania><Odwolanie ID="5" IdZrodla="120"/></Odwolania>
-        <Rodziny><Rodzina ID="999"/></Rodziny>)", "ID=\"100\" Wersja=\"2\"")));
-    ASSERT_EQ(baza.LiczbaWidokow(), 2);
-    EXPECT_EQ(baza.Widok(0)->Id, 90);
-    EXPECT_EQ(baza.Widok(1)->Id, 101);
-    EXPECT_EQ(baza.Widok(1)->Nazwa, QStringLiteral("W"));
-    EXPECT_EQ(baza.Zrodlo(0)->Id, 100);
-    EXPECT_EQ(baza.Zrodlo(1)->Id, 102);
-    EXPECT_EQ(baza.ZnajdzZrodlo(baza.Odwolanie(0)->IdZrodla), nullptr); // still names the old id
-    EXPECT_EQ(baza.Rodzina(0)->Id, 999); // other records keep theirs
+        <Rodziny><Rodzina ID="999"/></Rodziny>)";
+    // The views take their new ids first, wherever they stand in the file.
+    for (const QByteArray &wnetrze : {QByteArray(widoki) + reszta, QByteArray(reszta) + widoki}) {
+        ASSERT_TRUE(wczytaj(dokument(wnetrze.constData(), "ID=\"100\" Wersja=\"2\"")));
+        ASSERT_EQ(baza.LiczbaWidokow(), 2);
+        EXPECT_EQ(baza.Widok(0)->Id, 90);
+        EXPECT_EQ(baza.Widok(1)->Id, 101);
+        EXPECT_EQ(baza.Widok(1)->Nazwa, QStringLiteral("W"));
+        EXPECT_EQ(baza.Zrodlo(0)->Id, 100);
+        EXPECT_EQ(baza.Zrodlo(1)->Id, 102);
+        EXPECT_EQ(baza.ZnajdzZrodlo(baza.Odwolanie(0)->IdZrodla), nullptr); // still names the old id
+        EXPECT_EQ(baza.Rodzina(0)->Id, 999); // other records keep theirs
+    }
 }
 
 TEST_F(XmlTest, DefaultPhotoMustBeAmongTheRecordsPhotos)
@@ -364,18 +368,26 @@ TEST_F(XmlTest, TheProgressDialogCountsEveryChildAndClosesAfterTheRead)
     QByteArray osoby = "<Osoby>";
     for (int i = 1; i <= 10; ++i)
         osoby += "<Osoba ID=\"" + QByteArray::number(i) + "\"/>";
-    osoby += "</Osoby><Zdarzenia Liczba=\"5\"><Zdarzenie ID=\"50\"/><Inny/></Zdarzenia><Miejsca><Miejsce/></Miejsca>";
-
-    gCicheWczytywanie = false;
-    ASSERT_TRUE(wczytaj(dokument(osoby.constData())));
-    EXPECT_EQ(zapis.resety, 1);
-    EXPECT_EQ(zapis.otwarte, 0);
+    osoby += "</Osoby>";
+    const QByteArray zdarzenia = "<Zdarzenia Liczba=\"5\"><Zdarzenie ID=\"50\"/><Inny/></Zdarzenia>";
+    const QByteArray miejsca = "<Miejsca><Miejsce/></Miejsca>";
     std::vector<std::tuple<int, int, int>> oczekiwane;
     for (int i = 0; i <= 10; ++i)
         oczekiwane.emplace_back(1, i, 10);
     for (int i = 0; i <= 2; ++i)
         oczekiwane.emplace_back(3, i, 5); // the section's own total, every child counted
-    EXPECT_EQ(zapis.aktualizacje, oczekiwane);
+
+    // Sections that come before their turn wait for it and count the same.
+    gCicheWczytywanie = false;
+    for (const QByteArray &wnetrze : {osoby + zdarzenia + miejsca, zdarzenia + miejsca + osoby}) {
+        zapis = {};
+        ASSERT_TRUE(wczytaj(dokument(wnetrze.constData())));
+        EXPECT_EQ(zapis.resety, 1);
+        EXPECT_EQ(zapis.otwarte, 0);
+        EXPECT_EQ(zapis.aktualizacje, oczekiwane);
+        EXPECT_EQ(baza.LiczbaZdarzen(), 1);
+    }
+    osoby += zdarzenia + miejsca;
 
     // Silent loading shows nothing; a broken file still closes the dialog.
     zapis = {};
@@ -386,4 +398,30 @@ TEST_F(XmlTest, TheProgressDialogCountsEveryChildAndClosesAfterTheRead)
     EXPECT_THROW(wczytaj(dokument("<Osoby><Osoba ID=\"x\"/></Osoby>")), EConvertError);
     EXPECT_EQ(zapis.resety, 1);
     EXPECT_EQ(zapis.otwarte, 0);
+}
+
+TEST_F(XmlTest, ABrokenFileSaysSoWhereverTheFaultLies)
+{
+    // Far more persons than the reader takes in at once, so the fault lies
+    // well after records were read; the reason is the one the whole document gives.
+    QByteArray osoby = "<Osoby>";
+    for (int i = 1; i <= 3000; ++i)
+        osoby += "\n<Osoba ID=\"" + QByteArray::number(i) + "\" Nazwisko=\"Nowak\"/>";
+    osoby += "</Osoby>";
+    const QByteArray ucieta = dokument(osoby.constData()).chopped(200);
+    QByteArray zlaWartosc = ucieta;
+    zlaWartosc.replace("<Osoba ID=\"2\"", "<Osoba ID=\"x\"");
+    QByteArray innyKorzen = ucieta;
+    innyKorzen.replace("<BazaQM8 ", "<BazaQM9 ");
+    QByteArray wersja1 = ucieta;
+    wersja1.replace("Wersja=\"2\"", "Wersja=\"1\"");
+    for (const QByteArray &tresc : {ucieta, zlaWartosc, innyKorzen, wersja1}) {
+        const QString powod = blad<EBladPlikuXml>(tresc);
+        EXPECT_EQ(powod, QStringLiteral("Line 2998: Premature end of data in tag Osoby line 3"));
+        EXPECT_EQ(baza.LiczbaOsob(), 0);
+        EXPECT_EQ(gBaza, &baza);
+    }
+    // Whole, the same file reads.
+    ASSERT_TRUE(wczytaj(dokument(osoby.constData())));
+    EXPECT_EQ(baza.LiczbaOsob(), 3000);
 }
