@@ -12,6 +12,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class PrzebiegiGedcom
@@ -55,10 +57,13 @@ private:
     _ODWOLANIE czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const;
     QString podtag(qsizetype indeks, QStringView znacznik) const;
     QString podtagBezposredni(qsizetype indeks, QStringView znacznik) const;
+    void podtagi(qsizetype indeks, bool tylkoDzieci,
+                 std::initializer_list<std::pair<QStringView, QString *>> pola) const;
     const QString &nazwaZdarzenia(int numer) const;
 
     const LinieGedcom &m_linie;
     std::array<QString, 9> m_nazwyZdarzen; ///< numbered texts 499 to 507
     std::vector<Poczatek> m_poczatki;
+    qsizetype m_koniecRekordu = 0; ///< index of the line after the record being read
     BledyGedcom m_bledy;
 };
