@@ -74,21 +74,21 @@ int CzytajPoziom(QStringView poziom)
 QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znacznik, int granica,
                      bool tylkoDzieci)
 {
-    QString wartosc;
+    QStringView wartosc;
     ZnajdzPodtagi(linie, od, {&znacznik, 1}, granica, tylkoDzieci, {&wartosc, 1});
-    return wartosc;
+    return wartosc.toString();
 }
 
 void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStringView> znaczniki, int granica,
-                   bool tylkoDzieci, std::span<QString> wartosci)
+                   bool tylkoDzieci, std::span<QStringView> wartosci)
 {
     assert(znaczniki.size() == wartosci.size());
     constexpr size_t najwiecej = 8;
     assert(znaczniki.size() <= najwiecej);
     std::array<bool, najwiecej> znalezione{};
     size_t brakuje = znaczniki.size();
-    for (QString &w : wartosci)
-        w.clear();
+    for (QStringView &w : wartosci)
+        w = {};
     LiniaGedcom l;
     for (qsizetype j = od; j < linie.Liczba() && brakuje > 0; ++j) {
         RozbijLinie(linie.Linia(j), l);
@@ -98,7 +98,7 @@ void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStri
             if (!znalezione[k] && l.Znacznik == znaczniki[k]
                 && (!tylkoDzieci || CzytajPoziom(l.Poziom) == granica + 1)) {
                 znalezione[k] = true;
-                wartosci[k] = l.Wartosc.toString();
+                wartosci[k] = l.Wartosc;
                 --brakuje;
             }
         }

@@ -76,7 +76,7 @@ QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znaczni
                      bool tylkoDzieci);
 
 /// ZnajdzPodtag for several tags in one scan: wartosci[k] receives what
-/// ZnajdzPodtag would give for znaczniki[k], and the scan throws where one
-/// of those look-ups would.
+/// ZnajdzPodtag would give for znaczniki[k] (a view into linie), and the scan
+/// throws where one of those look-ups would.
 void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStringView> znaczniki, int granica,
-                   bool tylkoDzieci, std::span<QString> wartosci);
+                   bool tylkoDzieci, std::span<QStringView> wartosci);

@@ -171,26 +171,26 @@ void PrzebiegiGedcom::podtagi(qsizetype indeks, bool tylkoDzieci,
                               std::initializer_list<std::pair<QStringView, QString *>> pola) const
 {
     std::array<QStringView, 8> znaczniki;
-    std::array<QString, 8> wartosci;
+    std::array<QStringView, 8> wartosci;
     size_t n = 0;
     for (const auto &pole : pola)
         znaczniki.at(n++) = pole.first;
     ZnajdzPodtagi(m_linie, indeks + 1, {znaczniki.data(), n}, 1, tylkoDzieci, {wartosci.data(), n});
     n = 0;
     for (const auto &pole : pola)
-        *pole.second = std::move(wartosci[n++]);
+        *pole.second = m_wspolne.Tekst(wartosci[n++]);
 }
 
 _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const
 {
     _Multimedia m;
-    przejdzPodstrukture(indeks, obje, [&m](const LiniaGedcom &l, int glebokosc) {
+    przejdzPodstrukture(indeks, obje, [&m, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"FORM")
-            m.Forma = l.Wartosc.toString();
+            m.Forma = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"FILE")
             m.Plik = l.Wartosc.toString();
         else if (l.Znacznik == u"TITL")
-            m.Tytul = l.Wartosc.toString();
+            m.Tytul = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"NOTE" && glebokosc == 1)
             m.Notatka = l.WartoscSurowa.toString();
         else if (glebokosc == 2)
@@ -202,17 +202,17 @@ _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedco
 _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const
 {
     _ODWOLANIE o;
-    o.OdnosnikZrodla = sour.Wartosc.toString();
+    o.OdnosnikZrodla = m_wspolne.Tekst(sour.Wartosc);
     o.Typ = zdarzenie;
-    przejdzPodstrukture(indeks, sour, [&o](const LiniaGedcom &l, int glebokosc) {
+    przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"PAGE")
-            o.Strona = l.Wartosc.toString();
+            o.Strona = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"EVEN")
-            o.Typ = l.Wartosc.toString();
+            o.Typ = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"QUAY")
             o.Wiarygodnosc = delphi::StrToIntDef(l.Wartosc.toString(), o.Wiarygodnosc);
         else if (l.Znacznik == u"DATE" && glebokosc == 2)
-            o.WpisData = KonwertujDate(l.Wartosc.toString());
+            o.WpisData = m_wspolne.Tekst(KonwertujDate(l.Wartosc.toString()));
         else if (l.Znacznik == u"TEXT" && glebokosc == 2)
             o.WpisTekst = l.WartoscSurowa.toString();
         else if (glebokosc == 3)
@@ -239,13 +239,13 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
         if (poziom1)
             zdarzenie.clear();
         const QStringView z = l.Znacznik;
-        const auto wartosc = [&l] { return l.Wartosc.toString(); };
+        const auto wartosc = [&] { return m_wspolne.Tekst(l.Wartosc); };
         if (poziom1 && z == u"NAME") {
             typNazwy = delphi::Trim(podtagBezposredni(j, u"TYPE"));
             if (typNazwy.isEmpty())
-                r.Nazwa = wartosc();
+                r.Nazwa = l.Wartosc.toString();
             else if (typPanienski(typNazwy))
-                r.NazwiskoRodowe = wartosc().remove(u'/');
+                r.NazwiskoRodowe = l.Wartosc.toString().remove(u'/');
         } else if (poziom2 && z == u"GIVN") {
             if (typNazwy.isEmpty())
                 r.Imiona = wartosc();
@@ -320,12 +320,10 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [](_Osoba &r) {
+    const auto koniec = [this](_Osoba &r) {
         r.RozdzielImieNazwisko();
-        r.DataUrodzenia = KonwertujDate(r.DataUrodzenia);
-        r.DataChrztu = KonwertujDate(r.DataChrztu);
-        r.DataZgonu = KonwertujDate(r.DataZgonu);
-        r.DataPochowku = KonwertujDate(r.DataPochowku);
+        for (QString *data : {&r.DataUrodzenia, &r.DataChrztu, &r.DataZgonu, &r.DataPochowku})
+            *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
     przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Nazwa; });
 }
@@ -382,10 +380,9 @@ void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [](_Fam &r) {
-        r.SlubData = KonwertujDate(r.SlubData);
-        r.ZareczynyData = KonwertujDate(r.ZareczynyData);
-        r.KoniecData = KonwertujDate(r.KoniecData);
+    const auto koniec = [this](_Fam &r) {
+        for (QString *data : {&r.SlubData, &r.ZareczynyData, &r.KoniecData})
+            *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
     przejdz(Rodzaj::Rodzina, dane.RekordyRodzin, start, linia, koniec, [](const _Fam &) { return QString(); });
 }

@@ -7,6 +7,7 @@
 #include "BledyGedcom.h"
 #include "Gedcom.h"
 #include "LinieGedcom.h"
+#include "TekstyWspolne.h"
 
 #include <QString>
 
@@ -66,4 +67,7 @@ private:
     std::vector<Poczatek> m_poczatki;
     qsizetype m_koniecRekordu = 0; ///< index of the line after the record being read
     BledyGedcom m_bledy;
+    // Values that many records repeat (places, dates, names, references),
+    // held once for the store and the database.
+    mutable TekstyWspolne m_wspolne;
 };
