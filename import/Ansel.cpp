@@ -1,5 +1,6 @@
 #include "Ansel.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -58,6 +59,10 @@ bool podstawa(uchar bajt)
 
 QString DekodujAnsel(QByteArrayView bajty)
 {
+    // A letter takes the few marks nearest to it; a longer run has no
+    // letter of its own and is dropped. Composing stays per letter, so a
+    // hostile run costs no more than its length.
+    constexpr qsizetype najwiecejZnakow = 4;
     QString wynik;
     wynik.reserve(bajty.size());
     const qsizetype n = bajty.size();
@@ -69,12 +74,14 @@ QString DekodujAnsel(QByteArrayView bajty)
             ++i;
             continue;
         }
-        QString znaki;
-        for (; i < n && znakLaczacy(uchar(bajty[i])); ++i)
-            znaki.append(QChar(znak(uchar(bajty[i]))));
+        const qsizetype poczatek = i;
+        while (i < n && znakLaczacy(uchar(bajty[i])))
+            ++i;
         if (i < n && podstawa(uchar(bajty[i]))) {
-            znaki.prepend(QChar(znak(uchar(bajty[i]))));
-            wynik.append(znaki.normalized(QString::NormalizationForm_C));
+            QString litera(QChar(znak(uchar(bajty[i]))));
+            for (qsizetype k = std::max(poczatek, i - najwiecejZnakow); k < i; ++k)
+                litera.append(QChar(znak(uchar(bajty[k]))));
+            wynik.append(litera.normalized(QString::NormalizationForm_C));
             ++i;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "DelphiStrings.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -29,38 +30,97 @@ qsizetype pozycja(const QString &szukany, const QString &s)
     return s.indexOf(szukany) + 1;
 }
 
-struct Zamiana
+// The month (1-12) whose English abbreviation stands at p, 0 when none does.
+int miesiacW(const QString &s, qsizetype p)
 {
-    QString z;
-    QString na;
-};
-
-// ' JAN ' -> '-01-' for every month, then 'JAN ' -> '01-', in this order.
-const std::vector<Zamiana> &zamianyMiesiecy()
-{
-    static const std::vector<Zamiana> zamiany = [] {
-        static const char *const miesiace[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                               "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-        std::vector<Zamiana> w;
-        for (const bool wSrodku : {true, false}) {
-            for (int m = 0; m < 12; ++m) {
-                const QString nazwa = QString::fromLatin1(miesiace[m]) + u' ';
-                const QString numer = QStringLiteral("%1-").arg(m + 1, 2, 10, QLatin1Char('0'));
-                w.push_back(wSrodku ? Zamiana{u' ' + nazwa, u'-' + numer} : Zamiana{nazwa, numer});
-            }
-        }
-        return w;
-    }();
-    return zamiany;
+    static const char16_t *const miesiace[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
+                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    if (p < 0 || p + 3 > s.size())
+        return 0;
+    const QStringView trzy = QStringView(s).sliced(p, 3);
+    for (int m = 0; m < 12; ++m) {
+        if (trzy == QStringView(miesiace[m]))
+            return m + 1;
+    }
+    return 0;
 }
 
+// Month names to numbers in one pass, with the result of replacing every
+// ' JAN ' by '-01-' and so on to ' DEC ', then every 'JAN ' by '01-' and so
+// on, in this order. The first set can collide only where two names share
+// a blank (' JAN FEB '); there the earlier month, then the leftmost name,
+// takes the blank. A name of the second kind never touches one of the first.
 void zamienMiesiace(QString &data)
 {
-    for (const Zamiana &z : zamianyMiesiecy()) {
-        // Looking first is much cheaper than a replace that finds nothing.
-        if (data.contains(z.z))
-            data.replace(z.z, z.na);
+    const qsizetype n = data.size();
+    struct Nazwa
+    {
+        qsizetype pozycja; ///< the blank before the name
+        int miesiac;
+    };
+    std::vector<Nazwa> wSrodku;
+    for (qsizetype i = 0; i + 4 < n; ++i) {
+        if (data[i] == u' ' && data[i + 4] == u' ') {
+            if (const int m = miesiacW(data, i + 1))
+                wSrodku.push_back({i, m});
+        }
     }
+    std::vector<qsizetype> zamienione; // the blanks before the names replaced, in order
+    if (!wSrodku.empty()) {
+        std::vector<Nazwa> kolejnosc = wSrodku;
+        std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
+                         [](const Nazwa &a, const Nazwa &b) { return a.miesiac < b.miesiac; });
+        for (const Nazwa &k : kolejnosc) {
+            const bool kolizja = std::any_of(zamienione.begin(), zamienione.end(), [&k](qsizetype z) {
+                return z == k.pozycja - 4 || z == k.pozycja + 4;
+            });
+            if (!kolizja)
+                zamienione.push_back(k.pozycja);
+        }
+        std::sort(zamienione.begin(), zamienione.end());
+    }
+    QString wynik;
+    wynik.reserve(n);
+    size_t nastepna = 0;
+    const auto numer = [&wynik](int m) {
+        wynik += QChar(u'0' + m / 10);
+        wynik += QChar(u'0' + m % 10);
+        wynik += u'-';
+    };
+    for (qsizetype i = 0; i < n;) {
+        if (nastepna < zamienione.size() && zamienione[nastepna] == i) {
+            wynik += u'-';
+            numer(miesiacW(data, i + 1));
+            i += 5;
+            ++nastepna;
+            continue;
+        }
+        const bool przedZamieniona = nastepna < zamienione.size() && zamienione[nastepna] == i + 3;
+        if (i + 3 < n && data[i + 3] == u' ' && !przedZamieniona) {
+            if (const int m = miesiacW(data, i)) {
+                numer(m);
+                i += 4;
+                continue;
+            }
+        }
+        wynik += data[i];
+        ++i;
+    }
+    data = std::move(wynik);
+}
+
+// The qualifier words in Polish.
+QString kwalifikatorPoPolsku(const QString &kwalifikator)
+{
+    if (kwalifikator == u"FROM ")
+        return QStringLiteral("od ");
+    if (kwalifikator == u"TO ")
+        return QStringLiteral("do ");
+    if (kwalifikator == u"BEF ")
+        return QStringLiteral("przed ");
+    if (kwalifikator == u"AFT ")
+        return QStringLiteral("po ");
+    return QStringLiteral("około "); // ABT, CAL and EST
 }
 
 void dopelnijDzien(QString &data)
@@ -119,15 +179,8 @@ QString KonwertujDate(const QString &data)
     if (!d2.isEmpty())
         zamienMiesiace(d2);
 
-    if (!kwalifikator.isEmpty()) {
-        kwalifikator.replace(QStringLiteral("FROM"), QStringLiteral("od"));
-        kwalifikator.replace(QStringLiteral("TO"), QStringLiteral("do"));
-        kwalifikator.replace(QStringLiteral("CAL"), QStringLiteral("ABT"));
-        kwalifikator.replace(QStringLiteral("EST"), QStringLiteral("ABT"));
-        kwalifikator.replace(QStringLiteral("ABT"), QStringLiteral("około"));
-        kwalifikator.replace(QStringLiteral("BEF"), QStringLiteral("przed"));
-        kwalifikator.replace(QStringLiteral("AFT"), QStringLiteral("po"));
-    }
+    if (!kwalifikator.isEmpty())
+        kwalifikator = kwalifikatorPoPolsku(kwalifikator);
 
     dopelnijDzien(d1);
     dopelnijDzien(d2);

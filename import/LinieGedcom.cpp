@@ -3,6 +3,7 @@
 #include "ConvertError.h"
 #include "DelphiStrings.h"
 
+#include <array>
 #include <cassert>
 #include <limits>
 #include <utility>
@@ -41,7 +42,8 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
     l.WartoscSurowa = {};
     const QStringView t = delphi::Trim(linia);
     const qsizetype p1 = t.indexOf(u' ');
-    if (p1 < 0)
+    l.BezPoziomu = p1 < 0;
+    if (l.BezPoziomu)
         return;
     l.Poziom = t.first(p1);
     const QStringView reszta = delphi::TrimLeft(t.sliced(p1));
@@ -72,13 +74,35 @@ int CzytajPoziom(QStringView poziom)
 QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znacznik, int granica,
                      bool tylkoDzieci)
 {
+    QStringView wartosc;
+    ZnajdzPodtagi(linie, od, {&znacznik, 1}, granica, tylkoDzieci, {&wartosc, 1});
+    return wartosc.toString();
+}
+
+void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStringView> znaczniki, int granica,
+                   bool tylkoDzieci, std::span<QStringView> wartosci)
+{
+    assert(znaczniki.size() == wartosci.size());
+    constexpr size_t najwiecej = 8;
+    assert(znaczniki.size() <= najwiecej);
+    std::array<bool, najwiecej> znalezione{};
+    size_t brakuje = znaczniki.size();
+    for (QStringView &w : wartosci)
+        w = {};
     LiniaGedcom l;
-    for (qsizetype j = od; j < linie.Liczba(); ++j) {
+    for (qsizetype j = od; j < linie.Liczba() && brakuje > 0; ++j) {
         RozbijLinie(linie.Linia(j), l);
-        if (l.Znacznik == znacznik && (!tylkoDzieci || CzytajPoziom(l.Poziom) == granica + 1))
-            return l.Wartosc.toString();
-        if (granica >= CzytajPoziom(l.Poziom))
-            return {};
+        if (l.BezPoziomu)
+            continue;
+        for (size_t k = 0; k < znaczniki.size(); ++k) {
+            if (!znalezione[k] && l.Znacznik == znaczniki[k]
+                && (!tylkoDzieci || CzytajPoziom(l.Poziom) == granica + 1)) {
+                znalezione[k] = true;
+                wartosci[k] = l.Wartosc;
+                --brakuje;
+            }
+        }
+        if (brakuje > 0 && granica >= CzytajPoziom(l.Poziom))
+            return;
     }
-    return {};
 }

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 /// The decoded text of a file split into lines. Each line starts at its first
@@ -51,11 +52,15 @@ struct LiniaGedcom
     /// tag, blanks at both ends kept: what CONC joins, where a blank at the
     /// split belongs to the text.
     QStringView WartoscSurowa;
+    /// A line without a blank (a bare word, such as a note's raw line break):
+    /// it has no level or tag of its own, and no walk or scan hands it on.
+    bool BezPoziomu = false;
 };
 
 /// Splits one line. Runs of blanks between the parts count as one. The
 /// value is always set; level and tag only when the line holds a blank, so a
-/// line without one keeps the level and tag of the line split before it.
+/// line without one keeps the level and tag of the line split before it and
+/// is marked BezPoziomu.
 void RozbijLinie(QStringView linia, LiniaGedcom &l);
 
 /// The level read as an integer; throws EConvertError when it is not one.
@@ -64,7 +69,14 @@ int CzytajPoziom(QStringView poziom);
 /// The value of the first line from index od on whose tag equals znacznik,
 /// looking no further than the first line whose level is at most granica;
 /// with tylkoDzieci only lines at level granica + 1 (the direct children of
-/// a line at that level) count. Empty when there is none. Throws
-/// EConvertError for a level that is not an integer.
+/// a line at that level) count. Lines without a level are passed over. Empty
+/// when there is none. Throws EConvertError for a level that is not an
+/// integer.
 QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znacznik, int granica,
                      bool tylkoDzieci);
+
+/// ZnajdzPodtag for several tags in one scan: wartosci[k] receives what
+/// ZnajdzPodtag would give for znaczniki[k] (a view into linie), and the scan
+/// throws where one of those look-ups would.
+void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStringView> znaczniki, int granica,
+                   bool tylkoDzieci, std::span<QStringView> wartosci);

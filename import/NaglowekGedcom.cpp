@@ -45,6 +45,8 @@ NaglowekGedcom CzytajNaglowek(const LinieGedcom &linie)
     while (i < linie.Liczba()) {
         RozbijLinie(linie.Linia(i), l);
         ++i;
+        if (l.BezPoziomu)
+            continue;
         if (l.Poziom == u"0" || l.Znacznik == u"HEAD") {
             if (l.Znacznik == u"HEAD") {
                 wNaglowku = true;

@@ -5,6 +5,7 @@
 #include "DelphiStrings.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -74,7 +75,7 @@ void PrzebiegiGedcom::znajdzRekordy()
     LiniaGedcom l;
     for (qsizetype i = 0; i < m_linie.Liczba(); ++i) {
         RozbijLinie(m_linie.Linia(i), l);
-        if (l.Poziom != u"0")
+        if (l.BezPoziomu || l.Poziom != u"0")
             continue;
         // Record keywords are compared exactly, case included.
         Rodzaj rodzaj = Rodzaj::Inny;
@@ -93,7 +94,8 @@ void PrzebiegiGedcom::znajdzRekordy()
 // Walks the records of one kind. For each: start() resets the pass's own
 // state, the lines up to the next level-0 line go to linia(), then koniec()
 // finishes the record and it is appended. An error inside a record drops it
-// and is recorded with nazwa(), the name the record had so far.
+// and is recorded with nazwa(), the name the record had so far. Lines
+// without a level belong to no tag and are passed over.
 template <class Rekord, class Start, class Linia, class Koniec, class Nazwa>
 void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start start, Linia linia, Koniec koniec,
                               Nazwa nazwa)
@@ -112,11 +114,13 @@ void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start sta
         rekord.Odnosnik = l.Znacznik.toString();
         rekord.PierwszaLinia = int(pierwsza + 1);
         rekord.OstatniaLinia = int(koniecRekordu - 1);
+        m_koniecRekordu = koniecRekordu;
         start();
         try {
             for (qsizetype j = pierwsza + 1; j < koniecRekordu; ++j) {
                 RozbijLinie(m_linie.Linia(j), l);
-                linia(rekord, j, l);
+                if (!l.BezPoziomu)
+                    linia(rekord, j, l);
             }
             koniec(rekord);
             cel.push_back(std::move(rekord));
@@ -130,24 +134,21 @@ void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start sta
 
 // The lines below the one at indeks (deeper than it), each given to
 // obsluga with its depth below that line; the scan stops at the first line
-// that is not deeper, which is not part of the structure. A line with no
-// level yet (no line with a blank since the scan began) has no depth.
+// that is not deeper, which is not part of the structure, and at the end of
+// the record. Lines without a level are passed over.
 template <class Obsluga>
 void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &naglowek, Obsluga obsluga) const
 {
-    constexpr int bezGlebokosci = -1;
     const int poziomNaglowka = CzytajPoziom(naglowek.Poziom);
     LiniaGedcom l;
-    for (qsizetype j = indeks + 1; j < m_linie.Liczba(); ++j) {
+    for (qsizetype j = indeks + 1; j < m_koniecRekordu; ++j) {
         RozbijLinie(m_linie.Linia(j), l);
-        int glebokosc = bezGlebokosci;
-        if (!l.Poziom.isEmpty()) {
-            const qint64 roznica = qint64(CzytajPoziom(l.Poziom)) - poziomNaglowka;
-            if (roznica <= 0)
-                break;
-            glebokosc = int(std::min<qint64>(roznica, std::numeric_limits<int>::max()));
-        }
-        obsluga(l, glebokosc);
+        if (l.BezPoziomu)
+            continue;
+        const qint64 roznica = qint64(CzytajPoziom(l.Poziom)) - poziomNaglowka;
+        if (roznica <= 0)
+            break;
+        obsluga(l, int(std::min<qint64>(roznica, std::numeric_limits<int>::max())));
     }
 }
 
@@ -164,16 +165,32 @@ QString PrzebiegiGedcom::podtagBezposredni(qsizetype indeks, QStringView znaczni
     return ZnajdzPodtag(m_linie, indeks + 1, znacznik, 1, true);
 }
 
+// Several tags looked up in one scan, each value into its field: with
+// tylkoDzieci from the direct children only, like podtagBezposredni.
+void PrzebiegiGedcom::podtagi(qsizetype indeks, bool tylkoDzieci,
+                              std::initializer_list<std::pair<QStringView, QString *>> pola) const
+{
+    std::array<QStringView, 8> znaczniki;
+    std::array<QStringView, 8> wartosci;
+    size_t n = 0;
+    for (const auto &pole : pola)
+        znaczniki.at(n++) = pole.first;
+    ZnajdzPodtagi(m_linie, indeks + 1, {znaczniki.data(), n}, 1, tylkoDzieci, {wartosci.data(), n});
+    n = 0;
+    for (const auto &pole : pola)
+        *pole.second = m_wspolne.Tekst(wartosci[n++]);
+}
+
 _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const
 {
     _Multimedia m;
-    przejdzPodstrukture(indeks, obje, [&m](const LiniaGedcom &l, int glebokosc) {
+    przejdzPodstrukture(indeks, obje, [&m, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"FORM")
-            m.Forma = l.Wartosc.toString();
+            m.Forma = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"FILE")
             m.Plik = l.Wartosc.toString();
         else if (l.Znacznik == u"TITL")
-            m.Tytul = l.Wartosc.toString();
+            m.Tytul = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"NOTE" && glebokosc == 1)
             m.Notatka = l.WartoscSurowa.toString();
         else if (glebokosc == 2)
@@ -185,17 +202,17 @@ _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedco
 _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const
 {
     _ODWOLANIE o;
-    o.OdnosnikZrodla = sour.Wartosc.toString();
+    o.OdnosnikZrodla = m_wspolne.Tekst(sour.Wartosc);
     o.Typ = zdarzenie;
-    przejdzPodstrukture(indeks, sour, [&o](const LiniaGedcom &l, int glebokosc) {
+    przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"PAGE")
-            o.Strona = l.Wartosc.toString();
+            o.Strona = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"EVEN")
-            o.Typ = l.Wartosc.toString();
+            o.Typ = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"QUAY")
             o.Wiarygodnosc = delphi::StrToIntDef(l.Wartosc.toString(), o.Wiarygodnosc);
         else if (l.Znacznik == u"DATE" && glebokosc == 2)
-            o.WpisData = KonwertujDate(l.Wartosc.toString());
+            o.WpisData = m_wspolne.Tekst(KonwertujDate(l.Wartosc.toString()));
         else if (l.Znacznik == u"TEXT" && glebokosc == 2)
             o.WpisTekst = l.WartoscSurowa.toString();
         else if (glebokosc == 3)
@@ -222,13 +239,13 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
         if (poziom1)
             zdarzenie.clear();
         const QStringView z = l.Znacznik;
-        const auto wartosc = [&l] { return l.Wartosc.toString(); };
+        const auto wartosc = [&] { return m_wspolne.Tekst(l.Wartosc); };
         if (poziom1 && z == u"NAME") {
             typNazwy = delphi::Trim(podtagBezposredni(j, u"TYPE"));
             if (typNazwy.isEmpty())
-                r.Nazwa = wartosc();
+                r.Nazwa = l.Wartosc.toString();
             else if (typPanienski(typNazwy))
-                r.NazwiskoRodowe = wartosc().remove(u'/');
+                r.NazwiskoRodowe = l.Wartosc.toString().remove(u'/');
         } else if (poziom2 && z == u"GIVN") {
             if (typNazwy.isEmpty())
                 r.Imiona = wartosc();
@@ -253,22 +270,17 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
             r.Plec = wartosc();
         } else if (poziom1 && z == u"BIRT") {
             zdarzenie = nazwaZdarzenia(TekstUrodzenie);
-            r.DataUrodzenia = podtagBezposredni(j, u"DATE");
-            r.MiejsceUrodzenia = podtagBezposredni(j, u"PLAC");
+            podtagi(j, true, {{u"DATE", &r.DataUrodzenia}, {u"PLAC", &r.MiejsceUrodzenia}});
         } else if (poziom1 && z == u"BAPM") {
             zdarzenie = nazwaZdarzenia(TekstChrzest);
-            r.DataChrztu = podtagBezposredni(j, u"DATE");
-            r.MiejsceChrztu = podtagBezposredni(j, u"PLAC");
+            podtagi(j, true, {{u"DATE", &r.DataChrztu}, {u"PLAC", &r.MiejsceChrztu}});
         } else if (poziom1 && z == u"DEAT") {
             zdarzenie = nazwaZdarzenia(TekstZgon);
             r.Zmarla = true;
-            r.DataZgonu = podtagBezposredni(j, u"DATE");
-            r.MiejsceZgonu = podtagBezposredni(j, u"PLAC");
-            r.PrzyczynaZgonu = podtagBezposredni(j, u"CAUS");
+            podtagi(j, true, {{u"DATE", &r.DataZgonu}, {u"PLAC", &r.MiejsceZgonu}, {u"CAUS", &r.PrzyczynaZgonu}});
         } else if (poziom1 && z == u"BURI") {
             zdarzenie = nazwaZdarzenia(TekstPochowek);
-            r.DataPochowku = podtagBezposredni(j, u"DATE");
-            r.MiejscePochowku = podtagBezposredni(j, u"PLAC");
+            podtagi(j, true, {{u"DATE", &r.DataPochowku}, {u"PLAC", &r.MiejscePochowku}});
         } else if (poziom1 && z == u"OCCU") {
             r.Zawod = wartosc();
         } else if (poziom1 && z == u"NATI") {
@@ -277,15 +289,15 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
             r.Religia = wartosc();
         } else if (poziom1 && z == u"RESI") {
             // The address parts may sit under ADDR, one level deeper.
-            r.Adres.Miejscowosc = podtag(j, u"CITY");
-            r.Adres.Ulica = podtag(j, u"ADDR");
-            if (const QString adr1 = podtag(j, u"ADR1"); !adr1.isEmpty())
-                r.Adres.Ulica = adr1;
-            r.Adres.Woj = podtag(j, u"STAE");
-            r.Adres.Kod = podtag(j, u"POST");
-            r.Adres.Panstwo = podtag(j, u"CTRY");
-            if (r.Adres.Miejscowosc.isEmpty())
-                r.Adres.Miejscowosc = podtag(j, u"PLAC");
+            _Adres &a = r.Adres;
+            QString adr1;
+            podtagi(j, false,
+                    {{u"CITY", &a.Miejscowosc}, {u"ADDR", &a.Ulica}, {u"ADR1", &adr1}, {u"STAE", &a.Woj},
+                     {u"POST", &a.Kod}, {u"CTRY", &a.Panstwo}});
+            if (!adr1.isEmpty())
+                a.Ulica = std::move(adr1);
+            if (a.Miejscowosc.isEmpty())
+                a.Miejscowosc = podtag(j, u"PLAC");
         } else if (poziom1 && (z == u"ADOPT" || z == u"ADOP")) {
             zdarzenie = nazwaZdarzenia(TekstAdopcja);
             r.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
@@ -308,12 +320,10 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [](_Osoba &r) {
+    const auto koniec = [this](_Osoba &r) {
         r.RozdzielImieNazwisko();
-        r.DataUrodzenia = KonwertujDate(r.DataUrodzenia);
-        r.DataChrztu = KonwertujDate(r.DataChrztu);
-        r.DataZgonu = KonwertujDate(r.DataZgonu);
-        r.DataPochowku = KonwertujDate(r.DataPochowku);
+        for (QString *data : {&r.DataUrodzenia, &r.DataChrztu, &r.DataZgonu, &r.DataPochowku})
+            *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
     przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Nazwa; });
 }
@@ -345,8 +355,7 @@ void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
         // its date and its place.
         const auto zdarzenieRodziny = [&](int numer, QString &data, QString &miejsce) {
             zdarzenie = nazwaZdarzenia(numer);
-            data = podtagBezposredni(j, u"DATE");
-            miejsce = podtagBezposredni(j, u"PLAC");
+            podtagi(j, true, {{u"DATE", &data}, {u"PLAC", &miejsce}});
         };
         if (poziom1 && z == u"MARR") {
             r.Slub = 1;
@@ -371,10 +380,9 @@ void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [](_Fam &r) {
-        r.SlubData = KonwertujDate(r.SlubData);
-        r.ZareczynyData = KonwertujDate(r.ZareczynyData);
-        r.KoniecData = KonwertujDate(r.KoniecData);
+    const auto koniec = [this](_Fam &r) {
+        for (QString *data : {&r.SlubData, &r.ZareczynyData, &r.KoniecData})
+            *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
     przejdz(Rodzaj::Rodzina, dane.RekordyRodzin, start, linia, koniec, [](const _Fam &) { return QString(); });
 }
@@ -398,8 +406,7 @@ void PrzebiegiGedcom::WczytajZrodla(_Gedcom &dane)
                 r.Skrot = l.Wartosc.toString();
             } else if (z == u"REPO") {
                 // MEDI stands under CALN in the standard.
-                r.Sygnatura = podtag(j, u"CALN");
-                r.Nosnik = podtag(j, u"MEDI");
+                podtagi(j, false, {{u"CALN", &r.Sygnatura}, {u"MEDI", &r.Nosnik}});
             } else if (z == u"TEXT") {
                 r.Tekst = l.WartoscSurowa.toString();
                 tekst = true;

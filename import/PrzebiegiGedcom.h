@@ -7,11 +7,14 @@
 #include "BledyGedcom.h"
 #include "Gedcom.h"
 #include "LinieGedcom.h"
+#include "TekstyWspolne.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class PrzebiegiGedcom
@@ -55,10 +58,16 @@ private:
     _ODWOLANIE czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const;
     QString podtag(qsizetype indeks, QStringView znacznik) const;
     QString podtagBezposredni(qsizetype indeks, QStringView znacznik) const;
+    void podtagi(qsizetype indeks, bool tylkoDzieci,
+                 std::initializer_list<std::pair<QStringView, QString *>> pola) const;
     const QString &nazwaZdarzenia(int numer) const;
 
     const LinieGedcom &m_linie;
     std::array<QString, 9> m_nazwyZdarzen; ///< numbered texts 499 to 507
     std::vector<Poczatek> m_poczatki;
+    qsizetype m_koniecRekordu = 0; ///< index of the line after the record being read
     BledyGedcom m_bledy;
+    // Values that many records repeat (places, dates, names, references),
+    // held once for the store and the database.
+    mutable TekstyWspolne m_wspolne;
 };

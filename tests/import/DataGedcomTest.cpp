@@ -36,6 +36,12 @@ TEST(DataGedcom, ConvertsToTheProgramsDateText)
         {"INT 1850 (SPRING)", QStringLiteral("INT 1850 (SPRING)")},
         {"@#DJULIAN@ 1 JAN 1700", QStringLiteral("@#DJULIAN@ 1-01-1700")},
         {"1 JAN 1700/01", QStringLiteral("1-01-1700/01")},
+        // Names that share a blank: the earlier month takes it, then the
+        // leftmost name, as month-by-month replacing would.
+        {"ABT FEB JAN 1900", QStringLiteral("około FEB-01-1900")},
+        {"1 JAN JAN 1900", QStringLiteral("1-01-01-1900")},
+        {"X FEB JAN MAR 1900", QStringLiteral("X FEB-01-03-1900")},
+        {"EST 2 JANFEB 1900", QStringLiteral("około 2 JAN02-1900")},
     };
     for (const Przypadek &p : przypadki)
         EXPECT_EQ(KonwertujDate(QString::fromUtf8(p.gedcom)), p.wynik) << p.gedcom;

@@ -285,6 +285,58 @@ TEST(PrzejscieRekordow, RecordBoundariesAndKeywords)
     EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->Nazwa, QStringLiteral("Pierwszy /Drugi/"));
 }
 
+// Lines without a level (raw line breaks in a note, a bare word) belong to no
+// tag: nothing re-reads the tag before them, nothing splits a record at them,
+// and no scan of the record's structures stops or fails there.
+TEST(PrzejscieRekordow, LinesWithoutALevelArePassedOver)
+{
+    const auto w = wczytajPlik(daneTestowe("bez_poziomu.ged"));
+    EXPECT_EQ(w->plik.Naglowek().Char, QStringLiteral("UTF-8"));
+    EXPECT_EQ(w->bledy.Liczba(), 0);
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
+    const _Osoba &o = w->dane.RekordyOsob[0];
+    EXPECT_EQ(o.Nazwa, QStringLiteral("Jan /Kowalski/"));
+    EXPECT_EQ(o.Notatki, QStringLiteral("Pierwsza linia") + crlf + QStringLiteral("trzecia"));
+    ASSERT_EQ(o.ListaOdwolan.size(), 1u);
+    EXPECT_EQ(o.ListaOdwolan[0].Strona, QStringLiteral("12"));
+    ASSERT_EQ(o.ListaMultimediow.size(), 1u);
+    EXPECT_EQ(o.ListaMultimediow[0].Plik, QStringLiteral("b.jpg"));
+    EXPECT_EQ(o.OdnosnikiZdjec, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.ZdjecieGlowne, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.DataUrodzenia, QStringLiteral("01-01-1900"));
+    EXPECT_EQ(o.MiejsceUrodzenia, QStringLiteral("Kraków"));
+    EXPECT_EQ(o.Adres.Miejscowosc, QStringLiteral("Gdańsk"));
+    ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
+    EXPECT_EQ(w->dane.RekordyRodzin[0].Maz, QStringLiteral("@I1@"));
+    EXPECT_EQ(w->dane.RekordyRodzin[0].SlubData, QStringLiteral("02-02-1920"));
+    EXPECT_EQ(w->dane.RekordyZrodel.size(), 1u);
+    EXPECT_EQ(w->dane.RekordyZdjec.size(), 1u);
+}
+
+// A long run of such lines under the structures that scan their lines (a
+// citation, a media link, a picture list): each line is read once, where it
+// used to re-run the structure's scan to the end of the file.
+TEST(PrzejscieRekordow, LongRunsOfLinesWithoutALevelReadOnce)
+{
+    constexpr int bezPoziomu = 100000;
+    QByteArray dane = "0 HEAD\n1 CHAR UTF-8\n0 @S1@ SOUR\n1 TITL Metryki\n0 @I1@ INDI\n1 NAME Jan /Kowalski/\n";
+    for (const char *naglowek : {"1 SOUR @S1@\n", "1 OBJE\n", "1 PICTURES @P1@\n"}) {
+        dane += naglowek;
+        for (int i = 0; i < bezPoziomu / 3; ++i)
+            dane += "linia\n";
+    }
+    dane += "1 SEX M\n0 @I2@ INDI\n1 NAME Anna /Nowak/\n0 TRLR\n";
+    const auto w = wczytajTekst(dane);
+    EXPECT_EQ(w->bledy.Liczba(), 0);
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 2u);
+    const _Osoba &o = w->dane.RekordyOsob[0];
+    EXPECT_EQ(o.ListaOdwolan.size(), 1u);
+    EXPECT_EQ(o.ListaMultimediow.size(), 1u);
+    EXPECT_EQ(o.OdnosnikiZdjec, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.Plec, QStringLiteral("M"));
+    EXPECT_EQ(w->dane.RekordyOsob[1].Nazwa, QStringLiteral("Anna /Nowak/"));
+}
+
 TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
 {
     const auto w = wczytajPlik(daneTestowe("bledy.ged"));
