@@ -11,6 +11,16 @@ QString TekstKomunikatu(const QString &klucz, const QString &wstawka)
     return tekst;
 }
 
+QString TekstWyniku(const Wynik &wynik)
+{
+    QStringList czesci;
+    if (!wynik.Klucz.isEmpty())
+        czesci << TekstKomunikatu(wynik.Klucz, wynik.Wstawka);
+    if (!wynik.Szczegoly.isEmpty())
+        czesci << wynik.Szczegoly;
+    return czesci.join(u'\n');
+}
+
 void PokazKomunikat(const QString &klucz, const QString &wstawka, MessageKind rodzaj)
 {
     uiServices().showMessage(rodzaj, klucz, TekstKomunikatu(klucz, wstawka));

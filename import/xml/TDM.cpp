@@ -213,19 +213,6 @@ int czescRozdzielczosci(double ulamek, double rozdzielczosc)
                             .arg(blad.message()));
 }
 
-// Makes the database current for the read and puts the previous one back after.
-class BiezacaBaza
-{
-public:
-    explicit BiezacaBaza(QMBaza &baza) : m_poprzednia(gBaza) { gBaza = &baza; }
-    ~BiezacaBaza() { gBaza = m_poprzednia; }
-    BiezacaBaza(const BiezacaBaza &) = delete;
-    BiezacaBaza &operator=(const BiezacaBaza &) = delete;
-
-private:
-    QMBaza *m_poprzednia;
-};
-
 // One read of a version-2 document.
 class CzytnikWersji2
 {
@@ -462,7 +449,7 @@ void CzytnikWersji2::Rodzina(const WezelXml &e)
     }
     TDM::LoadKomentarze(r->Komentarze, e);
     sprawdzDomyslne(r->IdZdjecieDom, r->Zdjecia);
-    r->PowiazMalzonkow();
+    r->PowiazMalzonkow(m_baza);
     m_baza.DodajRodzine(std::move(r));
 }
 
@@ -643,7 +630,6 @@ bool TDM::LoadBazaXML(QMBaza &baza, const QString &plik)
     if (!glowny)
         return false;
 
-    const BiezacaBaza biezaca(baza);
     baza.Wyczysc();
     bool wynik = false;
     try {

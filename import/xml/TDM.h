@@ -39,10 +39,9 @@ public:
     /// without one no dialog is shown.
     void UstawOknoPostepu(TworcaOknaPostepu tworca) { m_tworcaOkna = std::move(tworca); }
 
-    /// Reads the export into the database, which is current (gBaza) while
-    /// it is read. True when a version-1 or version-2 document was read
-    /// (version 1 holds no records); false, with the database as it was, when
-    /// the document has no root of either name; false for another version,
+    /// Reads the export into the database. True when a version-1 or
+    /// version-2 document was read (version 1 holds no records); false, with
+    /// the database as it was, when the document has no root of either name; false for another version,
     /// which reads no records. Throws EBladPlikuXml, with the database as it
     /// was, when the file cannot be read or parsed, and EConvertError, with
     /// the database emptied so that no half-read data stay behind, when a

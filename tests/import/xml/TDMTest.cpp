@@ -239,7 +239,7 @@ TEST_F(XmlTest, BrokenValuesEndTheLoadWithNothingLeft)
         EXPECT_NE(blad<EConvertError>(dokument("<Osoby><Osoba ID=\"1\"/></Osoby>", atrybuty)), QStringLiteral("(nothing thrown)"));
         EXPECT_EQ(baza.LiczbaOsob(), 0);
     }
-    EXPECT_EQ(gBaza, &baza);
+    EXPECT_EQ(gBaza, nullptr) << "the reader never makes its database current";
 }
 
 TEST_F(XmlTest, UnreadableFilesLeaveTheDatabaseAlone)
