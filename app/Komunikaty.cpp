@@ -4,11 +4,7 @@
 
 QString TekstKomunikatu(const QString &klucz, const QString &wstawka)
 {
-    QString tekst = gJezyk.Pobierz(klucz);
-    const qsizetype miejsce = tekst.indexOf(QLatin1String("%s"));
-    if (miejsce >= 0)
-        tekst.replace(miejsce, 2, wstawka);
-    return tekst;
+    return gJezyk.Pobierz(klucz, wstawka);
 }
 
 QString TekstWyniku(const Wynik &wynik)

@@ -2,6 +2,7 @@
 
 #include "ConvertError.h"
 #include "HttpGet.h"
+#include "Komunikaty.h"
 #include "UiServices.h"
 
 QString OpisBledu(const std::exception_ptr &blad)
@@ -12,7 +13,7 @@ QString OpisBledu(const std::exception_ptr &blad)
     } catch (const EConvertError &e) {
         tekst = e.message();
     } catch (const HttpError &e) {
-        tekst = e.reason();
+        tekst = TekstWyniku(e.powod());
     } catch (const std::exception &e) {
         tekst = QString::fromUtf8(e.what());
     } catch (...) {

@@ -22,7 +22,9 @@ TEST_F(ObslugaBledowTest, AnExceptionEndingAHandlerIsShownAndTheWindowGoesOn)
         QString tekst;
     } przypadki[] = {
         {[] { throw EConvertError(QStringLiteral("'x1' nie jest liczbą")); }, QStringLiteral("'x1' nie jest liczbą")},
-        {[] { throw HttpError(QStringLiteral("brak połączenia")); }, QStringLiteral("brak połączenia")},
+        {[] { throw HttpError(Wynik::BladSystemu(QStringLiteral("brak połączenia"))); }, QStringLiteral("brak połączenia")},
+        {[] { throw HttpError(Wynik::Blad(QStringLiteral("TXT_HTTP_ODPOWIEDZ"), QStringLiteral("404"))); },
+         QString::fromUtf8("Serwer odpowiedział kodem 404.")},
         {[] { throw std::runtime_error("disk full"); }, QStringLiteral("disk full")},
         {[] { throw 42; }, QString()},
     };

@@ -163,7 +163,8 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
     EXPECT_TRUE(ui.messages[1].text.contains(zly));
-    EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("header")));
+    EXPECT_TRUE(ui.messages[1].text.contains(TekstKomunikatu(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"))))
+        << "why, in the program's language";
 }
 
 } // namespace
