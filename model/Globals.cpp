@@ -2,6 +2,7 @@
 
 #include "DelphiDateFormat.h"
 #include "DelphiDateTime.h"
+#include "KnownFolders.h"
 #include "QM_OpisOsoby.h"
 #include "ZestawParametrow.h"
 
@@ -80,6 +81,7 @@ void ResetujGlobalne()
 {
     ustawWartosciStartowe();
     gZestawyParametrow.clear();
+    KnownFolders::setProgramFolder(QString());
     delphi::ResetFormatSettings();
     delphi::PinToday(std::nullopt);
     FormatOpisuOsoby = gListaOpisowOsoby.Formaty[QM_ListaOpisowOsoby::FormatDomyslny];

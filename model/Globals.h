@@ -51,12 +51,13 @@ extern bool gDodajKoncowke;
 extern int gPokazOpisZwiazekSposob;
 extern bool gPokazDateChrztuGdyBrakDatyUr;
 
-/// Puts every global above, the parameter sets, the date and number formats,
-/// "today", the person description format and every global registered with
-/// DodajResetGlobalnych back to their start values.
+/// Puts every global above, the parameter sets, the program folder, the date
+/// and number formats, "today", the person description format and every
+/// global registered with DodajResetGlobalnych back to their start values.
 void ResetujGlobalne();
 
 /// Registers the reset of a global that another library keeps (the template
-/// definitions, the photo download hooks), run by every ResetujGlobalne.
-/// Returns true, so that the owner registers from a static initialiser.
+/// definitions, the photo download hooks, the GEDCOM record store), run by
+/// every ResetujGlobalne. Returns true, so that the owner registers from a
+/// static initialiser.
 bool DodajResetGlobalnych(void (*reset)());
