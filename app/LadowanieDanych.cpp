@@ -58,7 +58,7 @@ void LadowanieDanych::LoadBazaDanych()
             PokazKomunikat(QStringLiteral("TXT_BRAK_PLIKU"), m_plikDanych);
             return;
         }
-        // Linking records acts on gBaza, so the new database is current before a reader fills it.
+        // The GEDCOM form imports into the current database, so the new one is current before a reader fills it.
         m_baza = std::make_unique<QMBaza>();
         gBaza = m_baza.get();
         gCicheWczytywanie = true;
