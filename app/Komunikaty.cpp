@@ -7,11 +7,17 @@
 
 QString TekstKomunikatu(const QString &klucz, const QString &wstawka)
 {
-    QString tekst = gJezyk.Pobierz(klucz);
-    const qsizetype miejsce = tekst.indexOf(QLatin1String("%s"));
-    if (miejsce >= 0)
-        tekst.replace(miejsce, 2, wstawka);
-    return tekst;
+    return gJezyk.Pobierz(klucz, wstawka);
+}
+
+QString TekstWyniku(const Wynik &wynik)
+{
+    QStringList czesci;
+    if (!wynik.Klucz.isEmpty())
+        czesci << TekstKomunikatu(wynik.Klucz, wynik.Wstawka);
+    if (!wynik.Szczegoly.isEmpty())
+        czesci << wynik.Szczegoly;
+    return czesci.join(u'\n');
 }
 
 void PokazKomunikat(const QString &klucz, const QString &wstawka, MessageKind rodzaj)

@@ -5,11 +5,16 @@
 // never read as a format, so a file name holding "%" stays as it is.
 
 #include "UiServices.h"
+#include "Wynik.h"
 
 #include <QString>
 
 /// The current-language text of `klucz` with its placeholder filled with `wstawka`.
 QString TekstKomunikatu(const QString &klucz, const QString &wstawka = {});
+
+/// The words of a failed result: its reason's text (placeholder filled), then
+/// the system's words on a line of their own.
+QString TekstWyniku(const Wynik &wynik);
 
 /// Shows the text of `klucz` (placeholder filled) in a plain message box.
 void PokazKomunikat(const QString &klucz, const QString &wstawka = {},

@@ -1,9 +1,9 @@
 #include "LadowanieDanych.h"
 
-#include "Aplikacja.h"
 #include "Globals.h"
 #include "KnownFolders.h"
 #include "Komunikaty.h"
+#include "ObslugaBledow.h"
 #include "Pliki.h"
 #include "QMBaza.h"
 
@@ -58,7 +58,7 @@ void LadowanieDanych::LoadBazaDanych()
             PokazKomunikat(QStringLiteral("TXT_BRAK_PLIKU"), m_plikDanych);
             return;
         }
-        // Linking records acts on gBaza, so the new database is current before a reader fills it.
+        // The GEDCOM form imports into the current database, so the new one is current before a reader fills it.
         m_baza = std::make_unique<QMBaza>();
         gBaza = m_baza.get();
         gCicheWczytywanie = true;
@@ -73,7 +73,7 @@ void LadowanieDanych::LoadBazaDanych()
         } catch (...) {
             // A half-filled database would pass for the file's data: drop it and say which file failed.
             usunBaze();
-            const QString powod = Aplikacja::OpisBledu(std::current_exception());
+            const QString powod = OpisBledu(std::current_exception());
             uiServices().showMessage(MessageKind::Error, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"),
                                      TekstKomunikatu(QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"), m_plikDanych)
                                          + QStringLiteral("\n\n") + powod);

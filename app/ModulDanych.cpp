@@ -4,14 +4,10 @@
 #include "TDM.h"
 #include "TFormWczytywanieDanych.h"
 
-TDM *DM = nullptr;
-
 ModulDanych::ModulDanych(QWidget *rodzicOkna)
     : m_dm(std::make_unique<TDM>()),
       m_okno(std::make_unique<TFormWczytywanieDanych>(rodzicOkna))
 {
-    DM = m_dm.get();
-    FormWczytywanieDanych = m_okno.get();
     m_dm->UstawSondeRozmiaruZdjecia(OdczytajRozmiarZdjecia);
     m_dm->UstawOknoPostepu([] {
         auto okno = std::make_unique<TFormWczytywanieDanych>();
@@ -20,11 +16,7 @@ ModulDanych::ModulDanych(QWidget *rodzicOkna)
     });
 }
 
-ModulDanych::~ModulDanych()
-{
-    FormWczytywanieDanych = nullptr;
-    DM = nullptr;
-}
+ModulDanych::~ModulDanych() = default;
 
 CzytnikDanych ModulDanych::CzytnikXml() const
 {

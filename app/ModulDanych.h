@@ -13,14 +13,12 @@ class QWidget;
 class TDM;
 class TFormWczytywanieDanych;
 
-extern TDM *DM;
-
 class ModulDanych
 {
 public:
-    /// Makes the data module and the start-up progress dialog and sets their globals.
+    /// Makes the data module and the start-up progress dialog.
     explicit ModulDanych(QWidget *rodzicOkna);
-    /// Clears the globals and destroys both.
+    /// Destroys both.
     ~ModulDanych();
     ModulDanych(const ModulDanych &) = delete;
     ModulDanych &operator=(const ModulDanych &) = delete;

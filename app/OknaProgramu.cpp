@@ -32,13 +32,11 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     FormZadaniaForm = m_zadania.get();
     m_modulDanych = std::make_unique<ModulDanych>(m_zadania.get());
     m_dostep = std::make_unique<TFormDostep>(m_zadania.get());
-    FormDostep = m_dostep.get();
     m_wyborTestu = std::make_unique<TFormWyborTestuVX>(m_zadania->Wartosci, m_zadania->Dane, m_zadania.get());
     FormWyborTestuVX = m_wyborTestu.get();
     m_listaOsob = std::make_unique<TFormListaOsobVX>(m_zadania->Dane, m_zadania.get());
     FormListaOsobVX = m_listaOsob.get();
     m_gedcom = std::make_unique<TFormGedcomImport>(m_zadania.get());
-    FormGedcomImport = m_gedcom.get();
     m_zadania->Dane.UstawCzytniki(m_modulDanych->CzytnikXml(), m_gedcom->CzytnikGedcom());
     m_edycjaDanych = std::make_unique<TFormEdycjaDanych>(m_zadania.get());
     FormEdycjaDanych = m_edycjaDanych.get();
@@ -80,13 +78,11 @@ OknaProgramu::~OknaProgramu()
     m_podglad.reset();
     FormEdycjaDanych = nullptr;
     m_edycjaDanych.reset();
-    FormGedcomImport = nullptr;
     m_gedcom.reset();
     FormListaOsobVX = nullptr;
     m_listaOsob.reset();
     FormWyborTestuVX = nullptr;
     m_wyborTestu.reset();
-    FormDostep = nullptr;
     m_dostep.reset();
     m_modulDanych.reset();
     FormZadaniaForm = nullptr;

@@ -2,7 +2,7 @@
 
 // The windows the program creates once at start, in a fixed order, and keeps
 // until it ends. The start window comes first: the others take its language
-// code and version. Each window is also reachable through its global. Photos
+// code and version. The windows that others open are reachable through their globals. Photos
 // given by web address in project files go through the download cache while
 // the windows live.
 

@@ -75,7 +75,7 @@ QString PobierzZdjecie(const QString &odnosnik, const HttpGetOptions &opcje)
         BusyCursor zajety;
         powod = zapiszAtomowo(plik, httpGet(odnosnik, opcje));
     } catch (const HttpError &blad) {
-        powod = blad.reason();
+        powod = TekstWyniku(blad.powod());
     }
     if (!powod.isEmpty()) {
         pokazBladPobierania(odnosnik, powod);

@@ -18,7 +18,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-TFormDostep *FormDostep = nullptr;
 
 std::unique_ptr<QTextDocument> DokumentRaportu(const QString &tytul,
                                                const QList<QPair<QString, QString>> &pozycje)

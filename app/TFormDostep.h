@@ -73,4 +73,3 @@ private:
 };
 
 /// The one display-options form, created at start-up.
-extern TFormDostep *FormDostep;

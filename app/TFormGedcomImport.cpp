@@ -1,5 +1,6 @@
 #include "TFormGedcomImport.h"
 
+#include "Globals.h"
 #include "KnownFolders.h"
 #include "Komunikaty.h"
 #include "UiServices.h"
@@ -19,7 +20,19 @@
 
 #include <stdexcept>
 
-TFormGedcomImport *FormGedcomImport = nullptr;
+namespace {
+
+// The records left out, one per line, with their count when not all are listed.
+QString TekstBledowRekordow(const BledyGedcom &bledy)
+{
+    QString tekst = bledy.Pierwsze().join(u'\n');
+    if (bledy.Liczba() > bledy.Pierwsze().size())
+        tekst += QLatin1Char('\n') + TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BLEDY_RAZEM"),
+                                                      QString::number(bledy.Liczba()));
+    return tekst;
+}
+
+} // namespace
 
 TFormGedcomImport::TFormGedcomImport(QWidget *rodzic)
     : QDialog(rodzic)
@@ -70,18 +83,49 @@ FormularzImportuGedcom::Wynik TFormGedcomImport::BitBtn1Click(QObject *sender)
     const bool cichy = sender == nullptr;
     m_formularz.Plik = AdvFileNameEditProgram->text();
     m_formularz.UsunDane = CheckBoxUsun->isChecked();
-    const Wynik wynik = m_formularz.Importuj(cichy);
-    pokazNaglowek();
-    if (wynik == Wynik::BrakPliku && !cichy) {
-        AdvFileNameEditProgram->setFocus();
-    } else if (wynik == Wynik::BladPliku && !cichy) {
-        const QString klucz = QStringLiteral("TXT_KOM_NIEZNANY_FORMAT");
-        uiServices().showMessage(MessageKind::Error, klucz,
-                                 TekstKomunikatu(klucz, m_formularz.Plik) + QStringLiteral("\n\n") + m_formularz.Blad);
-    } else if (wynik == Wynik::Zaimportowano) {
-        accept();
+    Wynik wynik;
+    {
+        const BusyCursor zajety;
+        wynik = m_formularz.Importuj(gBaza);
     }
+    pokazNaglowek();
+    pokazWynik(wynik, cichy);
+    if (wynik == Wynik::BrakPliku && !cichy)
+        AdvFileNameEditProgram->setFocus();
+    else if (wynik == Wynik::Zaimportowano)
+        accept();
     return wynik;
+}
+
+void TFormGedcomImport::pokazWynik(FormularzImportuGedcom::Wynik wynik, bool cichy)
+{
+    using Wynik = FormularzImportuGedcom::Wynik;
+    switch (wynik) {
+    case Wynik::BrakPliku:
+        if (!cichy)
+            uiServices().showMessage(MessageKind::Information, QString(), gTeksty.Tekst(TekstNr::GedcomBrakPliku));
+        break;
+    case Wynik::BrakBazy:
+        break;
+    case Wynik::BladPliku:
+        if (!cichy) {
+            const QString klucz = QStringLiteral("TXT_KOM_NIEZNANY_FORMAT");
+            uiServices().showMessage(MessageKind::Error, klucz,
+                                     TekstKomunikatu(klucz, m_formularz.Plik) + QStringLiteral("\n\n")
+                                         + m_formularz.Blad);
+        }
+        break;
+    case Wynik::Zaimportowano:
+        // Records left out and a file cut short are told even when silent.
+        if (m_formularz.Bledy.Liczba() > 0)
+            uiServices().showMessage(MessageKind::Error, QString(), TekstBledowRekordow(m_formularz.Bledy));
+        if (m_formularz.BezZakonczenia)
+            PokazKomunikat(QStringLiteral("TXT_GEDCOM_NIEPELNY"), m_formularz.Plik, MessageKind::Error);
+        if (!cichy)
+            uiServices().showMessage(MessageKind::Information, QString(),
+                                     gTeksty.Tekst(TekstNr::GedcomKoniecImportu));
+        break;
+    }
 }
 
 void TFormGedcomImport::BitBtn2Click()

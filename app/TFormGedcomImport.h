@@ -15,9 +15,6 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
-class TFormGedcomImport;
-extern TFormGedcomImport *FormGedcomImport;
-
 class TFormGedcomImport : public QDialog
 {
     Q_OBJECT
@@ -29,6 +26,8 @@ public:
     /// "Importuj": imports the file into the current database, silently when
     /// there is no sender. A file that cannot be read is reported unless
     /// silent and leaves the form open; after an import the form closes.
+    /// Records left out and a file without its end line are reported even
+    /// when silent, the end of the import only when not.
     FormularzImportuGedcom::Wynik BitBtn1Click(QObject *sender);
 
     /// "Zamknij": closes the form.
@@ -52,6 +51,7 @@ public:
 
 private:
     void pokazNaglowek();
+    void pokazWynik(FormularzImportuGedcom::Wynik wynik, bool cichy);
 
     FormularzImportuGedcom m_formularz;
 };

@@ -1,6 +1,6 @@
 #include "TFormSzablon.h"
 
-#include "Aplikacja.h"
+#include "ObslugaBledow.h"
 #include "ConvertError.h"
 #include "DelphiStrings.h"
 #include "ObrazySzablonow.h"
@@ -119,7 +119,7 @@ void TFormSzablon::Button2Click()
         narysujObraz(PlikTla(Szablon, 1, false));
         PaintBox1->update();
     } catch (const EConvertError &) {
-        Aplikacja::PokazBlad(std::current_exception());
+        PokazBlad(std::current_exception());
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-TFormWczytywanieDanych *FormWczytywanieDanych = nullptr;
 
 namespace {
 

@@ -35,4 +35,3 @@ private:
 };
 
 /// The dialog made with the other windows at start; nothing shows it.
-extern TFormWczytywanieDanych *FormWczytywanieDanych;

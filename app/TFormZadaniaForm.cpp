@@ -5,6 +5,7 @@
 #include "JezykProgramu.h"
 #include "KnownFolders.h"
 #include "Komunikaty.h"
+#include "ObslugaBledow.h"
 #include "OknaProgramu.h"
 #include "ProjektWywodu.h"
 #include "TFormEdycjaDanych.h"
@@ -88,8 +89,9 @@ void TFormZadaniaForm::zbudujWnetrze()
     SpeedButton4 = przycisk(QStringLiteral("nowy projekt ..."));
     SpeedButton1 = przycisk(QStringLiteral("otwórz projekt ..."));
     SpeedButton3 = przycisk(QStringLiteral("zakończ"));
-    connect(SpeedButton4, &QPushButton::clicked, this, &TFormZadaniaForm::AdvGlowButton7Click);
-    connect(SpeedButton1, &QPushButton::clicked, this, &TFormZadaniaForm::OpenProjekt);
+    // Both read the template catalogue, whose texts may break with a conversion error.
+    connect(SpeedButton4, &QPushButton::clicked, this, Chroniony([this] { AdvGlowButton7Click(); }));
+    connect(SpeedButton1, &QPushButton::clicked, this, Chroniony([this] { OpenProjekt(); }));
     connect(SpeedButton3, &QPushButton::clicked, this, &TFormZadaniaForm::AdvGlowButton1Click);
     Button1 = new QPushButton(QStringLiteral("Edytor szablonów"));
     connect(Button1, &QPushButton::clicked, this, &TFormZadaniaForm::Button1Click);

@@ -2,11 +2,12 @@
 
 #include "EdycjaRamki.h"
 #include "EksportObrazu.h"
-#include "EksportPdf.h"
+#include "EksportWywodu.h"
 #include "Globals.h"
 #include "KnownFolders.h"
 #include "Komunikaty.h"
 #include "ObrazySzablonow.h"
+#include "ObslugaBledow.h"
 #include "OknaProgramu.h"
 #include "PobierzZdjecie.h"
 #include "PoleRysunku.h"
@@ -130,7 +131,7 @@ QWidget *TWywodPrzodkowForm::zbudujKolumne()
         auto *p = new QPushButton(tekst);
         p->setAutoDefault(false);
         if (polecenie)
-            connect(p, &QPushButton::clicked, this, polecenie);
+            connect(p, &QPushButton::clicked, this, Chroniony([this, polecenie] { (this->*polecenie)(); }));
         return p;
     };
     AdvGlowButtonZapisz = przycisk(QStringLiteral("Zapisz projekt"), nullptr);

@@ -5,6 +5,7 @@ target_sources(arvelin_app PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/EdycjaRamki.h ${CMAKE_CURRENT_LIST_DIR}/EdycjaRamki.cpp
     ${CMAKE_CURRENT_LIST_DIR}/WycinekPodgladu.h ${CMAKE_CURRENT_LIST_DIR}/WycinekPodgladu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ProjektWywodu.h ${CMAKE_CURRENT_LIST_DIR}/ProjektWywodu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/EksportWywodu.h ${CMAKE_CURRENT_LIST_DIR}/EksportWywodu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PowiekszenieZdjecia.h ${CMAKE_CURRENT_LIST_DIR}/PowiekszenieZdjecia.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormPwiekszenie.h ${CMAKE_CURRENT_LIST_DIR}/TFormPwiekszenie.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TFormEdycjaDanych.h ${CMAKE_CURRENT_LIST_DIR}/TFormEdycjaDanych.cpp

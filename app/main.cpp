@@ -1,4 +1,5 @@
 #include "Aplikacja.h"
+#include "ObslugaBledow.h"
 #include "OknaProgramu.h"
 #include "TFormZadaniaForm.h"
 #include "WidgetUiServices.h"
@@ -14,7 +15,7 @@ int main(int argc, char **argv)
         okna.Start().show();
         aplikacja.exec();
     } catch (...) {
-        Aplikacja::PokazBlad(std::current_exception());
+        PokazBlad(std::current_exception());
     }
     return 0;
 }

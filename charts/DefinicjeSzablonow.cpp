@@ -1,10 +1,17 @@
 #include "DefinicjeSzablonow.h"
 
+#include "Globals.h"
 #include "TekstKluczy.h"
 
 #include <QFile>
 
 std::array<QString, 8> gDefinicjeSzablonow;
+
+namespace {
+
+const bool resetZarejestrowany = DodajResetGlobalnych([] { gDefinicjeSzablonow = {}; });
+
+} // namespace
 
 bool WczytajDefinicjeSzablonow()
 {

@@ -1,10 +1,8 @@
 #include "EksportObrazu.h"
 
-#include "Globals.h"
 #include "KnownFolders.h"
 #include "PomocnikiZdjec.h"
 #include "RysownikWywodu.h"
-#include "UiServices.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -54,47 +52,21 @@ QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skal
     return obraz;
 }
 
-bool ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik, QString *blad)
+Wynik ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik)
 {
-    const auto niepowodzenie = [&](const QString &powod) {
-        if (blad)
-            *blad = powod;
-        return false;
-    };
     const QImage obraz = ObrazWywodu(projekt, plikTla, SkalaEksportu);
     if (obraz.isNull())
-        return niepowodzenie(QStringLiteral("The template has no picture size."));
+        return Wynik::Blad(QStringLiteral("TXT_SZABLON_BEZ_ROZMIARU"));
     QSaveFile wyjscie(KnownFolders::localPath(plik));
     if (!wyjscie.open(QIODevice::WriteOnly))
-        return niepowodzenie(wyjscie.errorString());
+        return Wynik::BladSystemu(wyjscie.errorString());
     const bool jpeg = EksportDoJpeg(plik);
     QImageWriter zapis(&wyjscie, jpeg ? "jpeg" : "bmp");
     if (jpeg)
         zapis.setQuality(90);
     if (!zapis.write(obraz))
-        return niepowodzenie(zapis.errorString());
+        return Wynik::BladSystemu(zapis.errorString());
     if (!wyjscie.commit())
-        return niepowodzenie(wyjscie.errorString());
-    return true;
-}
-
-bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
-                          const std::function<void(const QString &)> &pokazPlik)
-{
-    QString blad;
-    bool zapisane;
-    {
-        const BusyCursor zajety;
-        zapisane = ZapiszObrazWywodu(projekt, plikTla, plik, &blad);
-    }
-    if (!zapisane) {
-        uiServices().showMessage(MessageKind::Error, QString(),
-                                 QStringLiteral("Cannot create file \"%1\". %2").arg(plik, blad));
-        return false;
-    }
-    uiServices().showMessage(MessageKind::Information, QStringLiteral("TXT_EXPORT_DANYCH"),
-                             gJezyk.Pobierz(QStringLiteral("TXT_EXPORT_DANYCH")));
-    if (pokazPlik)
-        pokazPlik(plik);
-    return true;
+        return Wynik::BladSystemu(wyjscie.errorString());
+    return {};
 }

@@ -4,12 +4,11 @@
 // way: JPEG (quality 90) when the name ends in .jpg or .jpeg, BMP otherwise.
 
 #include "Q_Projekt.h"
+#include "Wynik.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-#include <functional>
 
 // Returns the size of the exported picture: the template's Width/4 x Height/4.
 QSize RozmiarEksportuObrazu(const Q_Szablon &szablon);
@@ -30,13 +29,6 @@ bool EksportDoJpeg(const QString &plik);
 // then the frames; a null image for a template too small to give a picture.
 QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala = 0.25);
 
-// Writes the chart picture to plik; false with the reason in blad when it
-// cannot be written (an existing file is then left as it was).
-bool ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
-                       QString *blad = nullptr);
-
-// The export after the file name is chosen: writes the picture, reports
-// "TXT_EXPORT_DANYCH" and hands the file to pokazPlik (the photo viewer);
-// a failure is reported with its reason instead, and nothing is shown.
-bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
-                          const std::function<void(const QString &)> &pokazPlik);
+// Writes the chart picture to plik; a failure with its reason when it cannot
+// be written (an existing file is then left as it was).
+Wynik ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik);

@@ -3,7 +3,6 @@
 #include "Globals.h"
 #include "KnownFolders.h"
 #include "RysownikPdf.h"
-#include "UiServices.h"
 #include "UkladPdf.h"
 #include "WykonczeniePdf.h"
 #include "ZdjecieDoRysowania.h"
@@ -21,11 +20,10 @@
 
 namespace {
 
-bool niepowodzenie(QString *blad, const QString &powod)
+void niepowodzenie(Wynik *blad, Wynik powod)
 {
     if (blad)
-        *blad = powod;
-    return false;
+        *blad = std::move(powod);
 }
 
 // Draws the page with Qt: background picture from the top, then the frames.
@@ -66,16 +64,16 @@ QString AutorPdf()
 }
 
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                             QString *blad)
+                             Wynik *blad)
 {
     if (!HasloPdfDozwolone(opcje.Haslo)) {
-        niepowodzenie(blad, QStringLiteral("The password may hold printable ASCII characters only."));
+        niepowodzenie(blad, Wynik::Blad(QStringLiteral("TXT_HASLO_PDF_ZNAKI")));
         return {};
     }
     const StronaPdf strona = UlozStronePdf(opcje.A4, opcje.MarginesMm, projekt.SzablonProjektu.Width,
                                            projekt.SzablonProjektu.Height);
     if (strona.margines < 0 || 2 * strona.margines >= strona.rozmiar.height() || strona.skala <= 0) {
-        niepowodzenie(blad, QStringLiteral("The margin or the template's size leaves no room for the chart."));
+        niepowodzenie(blad, Wynik::Blad(QStringLiteral("TXT_MARGINES_BRAK_MIEJSCA")));
         return {};
     }
     WykonczenieDokumentuPdf wykonczenie;
@@ -87,7 +85,7 @@ QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, c
                                                               QStringLiteral("Mask.bmp"))));
 
     if (!ZdjecieDoRysowania(plikTla).jest()) {
-        niepowodzenie(blad, QStringLiteral("The template picture \"%1\" cannot be read.").arg(plikTla));
+        niepowodzenie(blad, Wynik::Blad(QStringLiteral("TXT_BRAK_OBRAZU_SZABLONU"), plikTla));
         return {};
     }
     QBuffer narysowany;
@@ -96,37 +94,21 @@ QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, c
     try {
         return WykonczPdf(narysowany.data(), wykonczenie);
     } catch (const std::exception &e) {
-        niepowodzenie(blad, QString::fromLocal8Bit(e.what()));
+        niepowodzenie(blad, Wynik::BladSystemu(QString::fromLocal8Bit(e.what())));
         return {};
     }
 }
 
-bool ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje, QString *blad)
+Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje)
 {
-    const QByteArray dokument = DokumentPdfWywodu(projekt, plikTla, opcje, blad);
+    Wynik wynik = Wynik::BladSystemu({}); // an empty document is a failure even without a reason
+    const QByteArray dokument = DokumentPdfWywodu(projekt, plikTla, opcje, &wynik);
     if (dokument.isEmpty())
-        return false;
+        return wynik;
     QSaveFile wyjscie(KnownFolders::localPath(opcje.Plik));
     if (!wyjscie.open(QIODevice::WriteOnly))
-        return niepowodzenie(blad, wyjscie.errorString());
+        return Wynik::BladSystemu(wyjscie.errorString());
     if (wyjscie.write(dokument) != dokument.size() || !wyjscie.commit())
-        return niepowodzenie(blad, wyjscie.errorString());
-    return true;
-}
-
-bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje)
-{
-    QString blad;
-    bool zapisany;
-    {
-        const BusyCursor zajety;
-        zapisany = ZapiszPdfWywodu(projekt, plikTla, opcje, &blad);
-    }
-    if (!zapisany) {
-        uiServices().showMessage(MessageKind::Error, QString(),
-                                 QStringLiteral("Cannot create file \"%1\". %2").arg(opcje.Plik, blad));
-        return false;
-    }
-    uiServices().openInDesktop(opcje.Plik);
-    return true;
+        return Wynik::BladSystemu(wyjscie.errorString());
+    return {};
 }

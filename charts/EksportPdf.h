@@ -5,6 +5,7 @@
 // shrunk by the margin, optionally protected by a password.
 
 #include "Q_Projekt.h"
+#include "Wynik.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,18 +27,12 @@ bool HasloPdfDozwolone(const QString &haslo);
 QString AutorPdf();
 
 /// Returns the finished PDF of the chart over the background picture file,
-/// or an empty array with the reason in blad: a password that is not
+/// or an empty array with the failure in blad: a password that is not
 /// printable ASCII, a margin of at least the page's width, a background
 /// picture that cannot be read, a file that the finishing pass cannot read.
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                             QString *blad = nullptr);
+                             Wynik *blad = nullptr);
 
 /// Writes the chart's PDF to opcje.Plik through a temporary file renamed into
-/// place; false with the reason in blad, an existing file left as it was.
-bool ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                     QString *blad = nullptr);
-
-/// The export after the options are confirmed: writes the PDF under the busy
-/// cursor and opens it in the desktop; a failure is reported with its reason
-/// instead, and nothing is opened.
-bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje);
+/// place; a failure with its reason leaves an existing file as it was.
+Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje);

@@ -1,6 +1,7 @@
 #include "Q_Projekt.h"
 
 #include "ConvertError.h"
+#include "Globals.h"
 #include "PolaTekstu.h"
 
 #include <algorithm>
@@ -52,6 +53,8 @@ Q_Projekt::PobieranieZdjecia &pobieranieZdjec()
     static Q_Projekt::PobieranieZdjecia pobieranie;
     return pobieranie;
 }
+
+const bool resetZarejestrowany = DodajResetGlobalnych([] { pobieranieZdjec() = {}; });
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "Q_Szablon.h"
 
 #include "ConvertError.h"
+#include "Globals.h"
 #include "PolaTekstu.h"
 
 #include <algorithm>
@@ -133,8 +134,7 @@ void Q_Szablon::WczytajZTekstu(const QString &tekst)
 
     const int liczba = CzytajInt(t, kItems, QStringLiteral("Count"), 0);
     if (liczba > NajwiecejRamek)
-        throw EConvertError(QStringLiteral("Items_Count %1 is more than %2 frames")
-                                .arg(liczba).arg(NajwiecejRamek));
+        throw EConvertError(gJezyk.Pobierz(QStringLiteral("TXT_ZA_DUZO_RAMEK"), QString::number(liczba)));
     for (int n = 1; n <= liczba; ++n) {
         Q_Ramka r;
         CzytajPola(t, kItems, PrefiksPozycji(n), r, kPolaRamki);

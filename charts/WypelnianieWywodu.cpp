@@ -1,6 +1,7 @@
 #include "WypelnianieWywodu.h"
 
 #include "DelphiStrings.h"
+#include "Globals.h"
 #include "QMBaza.h"
 #include "QM_OpisOsoby.h"
 
@@ -14,6 +15,8 @@ WypelnianieWywodu::PobieranieZdjecia &pobieranieZdjec()
     static WypelnianieWywodu::PobieranieZdjecia pobieranie;
     return pobieranie;
 }
+
+const bool resetZarejestrowany = DodajResetGlobalnych([] { pobieranieZdjec() = {}; });
 
 } // namespace
 

@@ -12,11 +12,3 @@ void BledyGedcom::Wyczysc()
     m_pierwsze.clear();
     m_liczba = 0;
 }
-
-QString BledyGedcom::Komunikat() const
-{
-    QString tekst = m_pierwsze.join(u'\n');
-    if (m_liczba > m_pierwsze.size())
-        tekst += QStringLiteral("\n... %1 errors in all").arg(m_liczba);
-    return tekst;
-}

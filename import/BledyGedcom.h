@@ -20,9 +20,6 @@ public:
     int Liczba() const { return m_liczba; }
     /// The first Pokazywane messages, in the order recorded.
     const QStringList &Pierwsze() const { return m_pierwsze; }
-    /// One text for a message box: the first messages, one per line, and,
-    /// when there were more, a last line with the total. Empty without errors.
-    QString Komunikat() const;
 
 private:
     QStringList m_pierwsze;

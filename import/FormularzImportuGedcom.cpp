@@ -1,24 +1,23 @@
 #include "FormularzImportuGedcom.h"
 
-#include "Globals.h"
 #include "ImportGedcom.h"
-#include "UiServices.h"
 
-FormularzImportuGedcom::Wynik FormularzImportuGedcom::Importuj(bool cichy)
+FormularzImportuGedcom::Wynik FormularzImportuGedcom::Importuj(QMBaza *baza)
 {
     Blad.clear();
-    if (Plik.isEmpty()) {
-        if (!cichy)
-            uiServices().showMessage(MessageKind::Information, QString(), gTeksty.Tekst(TekstNr::GedcomBrakPliku));
+    Bledy.Wyczysc();
+    BezZakonczenia = false;
+    if (Plik.isEmpty())
         return Wynik::BrakPliku;
-    }
-    if (!gBaza)
+    if (!baza)
         return Wynik::BrakBazy;
-    const WynikImportuGedcom wynik = ImportujGedcom(*gBaza, Plik, {cichy, UsunDane});
+    WynikImportuGedcom wynik = ImportujGedcom(*baza, Plik, {UsunDane});
     Naglowek = wynik.Naglowek.Wiersze;
     if (!wynik.Wczytano) {
         Blad = wynik.Blad;
         return Wynik::BladPliku;
     }
+    Bledy = std::move(wynik.Bledy);
+    BezZakonczenia = wynik.BezZakonczenia;
     return Wynik::Zaimportowano;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 // What the GEDCOM import form does, without its window: the window binds its
-// file-name edit and its "empty the data first" box to the fields below and
-// runs Importuj from its import button.
+// file-name edit and its "empty the data first" box to the fields below, runs
+// Importuj from its import button and tells the user what the fields hold.
+
+#include "BledyGedcom.h"
 
 #include <QList>
 #include <QPair>
 #include <QString>
+
+class QMBaza;
 
 class FormularzImportuGedcom
 {
@@ -16,7 +20,7 @@ public:
 
     enum class Wynik {
         BrakPliku,     ///< no file name given: nothing done
-        BrakBazy,      ///< no current database to import into: nothing done
+        BrakBazy,      ///< no database to import into: nothing done
         BladPliku,     ///< the file could not be read (Blad says why): the database is as it was
         Zaimportowano, ///< the file's records are in the database: the form closes
     };
@@ -29,9 +33,12 @@ public:
     QList<QPair<QString, QString>> Naglowek;
     /// Why the last file could not be read.
     QString Blad;
+    /// The records the last import left out for errors in them.
+    BledyGedcom Bledy;
+    /// The last file imported ends without its "0 TRLR" line.
+    bool BezZakonczenia = false;
 
-    /// Imports Plik into the current database (gBaza). When not silent, a
-    /// missing file name is reported (numbered text 42) and so is the end of
-    /// the import; records left out are reported either way.
-    Wynik Importuj(bool cichy);
+    /// Imports Plik into `baza` (the window's current database, null when
+    /// none is loaded). Shows nothing.
+    Wynik Importuj(QMBaza *baza);
 };

@@ -1,6 +1,14 @@
 #include "Gedcom.h"
 
+#include "Globals.h"
+
 _Gedcom GedcomDane;
+
+namespace {
+
+const bool resetZarejestrowany = DodajResetGlobalnych([] { GedcomDane.Wyczysc(); });
+
+} // namespace
 
 void _Gedcom::Wyczysc()
 {

@@ -4,10 +4,10 @@
 #include "Globals.h"
 #include "KnownFolders.h"
 #include "KonwersjaGedcom.h"
+#include "LinieGedcom.h"
 #include "PlikGedcom.h"
 #include "PrzebiegiGedcom.h"
 #include "QMBaza.h"
-#include "UiServices.h"
 
 #include <QFileInfo>
 
@@ -27,9 +27,19 @@ void oddajWolnaPamiec()
 #endif
 }
 
+// Whether the last line is the trailer "0 TRLR", as a file that was written whole ends.
+bool konczySieZnacznikiem(const LinieGedcom &linie)
+{
+    if (linie.Liczba() == 0)
+        return false;
+    LiniaGedcom ostatnia;
+    RozbijLinie(linie.Linia(linie.Liczba() - 1), ostatnia);
+    return ostatnia.Poziom == u"0" && ostatnia.Znacznik == u"TRLR";
+}
+
 // Reads the file into the store. The decoded lines are gone when it returns,
 // so they and the database being filled are never in memory together.
-bool wczytajRekordy(const QString &plik, WynikImportuGedcom &wynik, BledyGedcom &bledy)
+bool wczytajRekordy(const QString &plik, WynikImportuGedcom &wynik)
 {
     PlikGedcom gedcom;
     if (!gedcom.Wczytaj(plik)) {
@@ -38,9 +48,10 @@ bool wczytajRekordy(const QString &plik, WynikImportuGedcom &wynik, BledyGedcom 
         return false;
     }
     wynik.Naglowek = gedcom.Naglowek();
+    wynik.BezZakonczenia = !konczySieZnacznikiem(gedcom.Linie());
     PrzebiegiGedcom przebiegi(gedcom.Linie(), [](int numer) { return gTeksty.Tekst(numer); });
     przebiegi.Wczytaj(GedcomDane);
-    bledy = przebiegi.Bledy();
+    wynik.Bledy = przebiegi.Bledy();
     return true;
 }
 
@@ -49,25 +60,16 @@ bool wczytajRekordy(const QString &plik, WynikImportuGedcom &wynik, BledyGedcom 
 WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const OpcjeImportuGedcom &opcje)
 {
     WynikImportuGedcom wynik;
-    BledyGedcom bledy;
-    {
-        BusyCursor kursor;
-        wynik.Wczytano = wczytajRekordy(plik, wynik, bledy);
+    wynik.Wczytano = wczytajRekordy(plik, wynik);
+    oddajWolnaPamiec();
+    if (wynik.Wczytano) {
+        if (opcje.UsunDane)
+            baza.Wyczysc();
+        const QString folder = QFileInfo(KnownFolders::localPath(plik)).absolutePath();
+        KonwersjaGedcom(GedcomDane, baza, folder).PrzeniesDoBazy();
+        // The records were only the way from the file into the database.
+        GedcomDane.Wyczysc();
         oddajWolnaPamiec();
-        if (wynik.Wczytano) {
-            if (opcje.UsunDane)
-                baza.Wyczysc();
-            const QString folder = QFileInfo(KnownFolders::localPath(plik)).absolutePath();
-            KonwersjaGedcom(GedcomDane, baza, folder).PrzeniesDoBazy();
-            // The records were only the way from the file into the database.
-            GedcomDane.Wyczysc();
-            oddajWolnaPamiec();
-        }
     }
-    wynik.BledneRekordy = bledy.Liczba();
-    if (bledy.Liczba() > 0)
-        uiServices().showMessage(MessageKind::Error, QString(), bledy.Komunikat());
-    if (wynik.Wczytano && !opcje.Cichy)
-        uiServices().showMessage(MessageKind::Information, QString(), gTeksty.Tekst(TekstNr::GedcomKoniecImportu));
     return wynik;
 }

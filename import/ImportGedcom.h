@@ -4,6 +4,7 @@
 // record passes and the conversion into a database. The import form and the
 // data-file loading both go through it.
 
+#include "BledyGedcom.h"
 #include "NaglowekGedcom.h"
 
 #include <QString>
@@ -12,8 +13,6 @@ class QMBaza;
 
 struct OpcjeImportuGedcom
 {
-    /// No messages of its own but the one listing the records left out.
-    bool Cichy = true;
     /// Empty the database before the records are added.
     bool UsunDane = false;
 };
@@ -26,14 +25,15 @@ struct WynikImportuGedcom
     QString Blad;
     /// The header of the file read.
     NaglowekGedcom Naglowek;
-    /// How many records were left out for errors in them.
-    int BledneRekordy = 0;
+    /// The records left out for errors in them, for one message after the import.
+    BledyGedcom Bledy;
+    /// The file read ends without its "0 TRLR" line: it may have been cut
+    /// off, though what it holds was imported.
+    bool BezZakonczenia = false;
 };
 
-/// Imports the GEDCOM file into `baza`, which must be the current database
-/// (gBaza). The records are read first; only a file that reads is allowed to
-/// empty the database (when asked) and add to it. Records left out for
-/// errors are listed in one message, shown even when silent; when not
-/// silent the end of the import is reported too. GedcomDane holds the
-/// file's records only while the import runs.
+/// Imports the GEDCOM file into `baza`. The records are read first; only a
+/// file that reads is allowed to empty the database (when asked) and add to
+/// it. Nothing is shown: the caller reports what the result holds.
+/// GedcomDane holds the file's records only while the import runs.
 WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const OpcjeImportuGedcom &opcje);

@@ -146,7 +146,7 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
         return nullptr;
     auto osoba = std::make_unique<TDaneOsoby>();
     osoba->Id = m_baza.NoweId();
-    osoba->NadajIdentyfikator();
+    osoba->NadajIdentyfikator(m_baza);
     osoba->UstawNazwisko(r.Nazwisko);
     osoba->Rodowe = r.NazwiskoRodowe;
 
@@ -211,7 +211,7 @@ void KonwersjaGedcom::dodajRodzine(const _Fam &r)
 {
     auto rodzina = std::make_unique<TRodzina>();
     rodzina->Id = m_baza.NoweId();
-    rodzina->NadajUserId();
+    rodzina->NadajUserId(m_baza);
 
     rodzina->MazOsoba = utworzonaOsoba(r.Maz);
     rodzina->ZonaOsoba = utworzonaOsoba(r.Zona);

@@ -19,10 +19,9 @@ class TZdjecie;
 class KonwersjaGedcom
 {
 public:
-    /// Converts from `dane` into `baza`, which must be the current database
-    /// (gBaza): unions, children and running numbers are linked there. Photo
-    /// paths relative to nothing are taken as relative to `folderPliku`, the
-    /// folder of the GEDCOM file.
+    /// Converts from `dane` into `baza`: unions, children and running numbers
+    /// are linked there. Photo paths relative to nothing are taken as
+    /// relative to `folderPliku`, the folder of the GEDCOM file.
     KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku);
 
     /// Converts the whole store; writes each source and person record's Id

@@ -3,6 +3,7 @@
 #include "Ansel.h"
 #include "ConvertError.h"
 #include "DelphiStrings.h"
+#include "Globals.h"
 #include "KodowanieAnsi.h"
 
 #include <QFile>
@@ -96,22 +97,22 @@ bool PlikGedcom::Wczytaj(const QString &sciezka)
 {
     // Devices and pipes have no size to check and may never end.
     if (!QFileInfo(sciezka).isFile())
-        return niepowodzenie(QStringLiteral("not a file: ") + sciezka);
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_TO_NIE_PLIK"), sciezka));
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly))
-        return niepowodzenie(QStringLiteral("cannot open the file: ") + plik.errorString());
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_BLAD_OTWARCIA_PLIKU"), plik.errorString()));
     if (plik.size() > MaksymalnyRozmiar)
-        return niepowodzenie(QStringLiteral("the file is too large"));
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_PLIK_ZA_DUZY")));
     QByteArray dane = plik.readAll();
     if (plik.error() != QFileDevice::NoError)
-        return niepowodzenie(QStringLiteral("cannot read the file: ") + plik.errorString());
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_BLAD_ODCZYTU_PLIKU"), plik.errorString()));
     return WczytajDane(std::move(dane));
 }
 
 bool PlikGedcom::WczytajDane(QByteArray dane)
 {
     if (dane.size() > MaksymalnyRozmiar)
-        return niepowodzenie(QStringLiteral("the file is too large"));
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_PLIK_ZA_DUZY")));
     try {
         qsizetype znacznik = 0;
         QString tekst;
@@ -139,7 +140,7 @@ bool PlikGedcom::WczytajDane(QByteArray dane)
         m_linie = LinieGedcom(std::move(tekst));
         m_naglowek = CzytajNaglowek(m_linie);
     } catch (const EConvertError &e) {
-        return niepowodzenie(QStringLiteral("header: ") + e.message());
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"), e.message()));
     }
     m_blad.clear();
     return true;

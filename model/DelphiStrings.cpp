@@ -1,6 +1,7 @@
 #include "DelphiStrings.h"
 
 #include "ConvertError.h"
+#include "Globals.h"
 
 #include <cmath>
 #include <limits>
@@ -132,7 +133,7 @@ int StrToInt(const QString &s)
 {
     int value = 0;
     if (!TryStrToInt(s, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+        throw EConvertError(gJezyk.Pobierz(QStringLiteral("TXT_BLAD_LICZBY"), s));
     return value;
 }
 

@@ -2,7 +2,11 @@
 
 #include "DelphiDateFormat.h"
 #include "DelphiDateTime.h"
+#include "KnownFolders.h"
 #include "QM_OpisOsoby.h"
+#include "ZestawParametrow.h"
+
+#include <vector>
 
 QMBaza *gBaza;
 VX_Lang gJezyk;
@@ -62,6 +66,13 @@ void ustawWartosciStartowe()
     gPokazDateChrztuGdyBrakDatyUr = false;
 }
 
+// Built on first use, so that owners may register from their static initialisers.
+std::vector<void (*)()> &resetyBibliotek()
+{
+    static std::vector<void (*)()> resety;
+    return resety;
+}
+
 const bool zainicjowane = (ustawWartosciStartowe(), true);
 
 } // namespace
@@ -69,7 +80,17 @@ const bool zainicjowane = (ustawWartosciStartowe(), true);
 void ResetujGlobalne()
 {
     ustawWartosciStartowe();
+    gZestawyParametrow.clear();
+    KnownFolders::setProgramFolder(QString());
     delphi::ResetFormatSettings();
     delphi::PinToday(std::nullopt);
     FormatOpisuOsoby = gListaOpisowOsoby.Formaty[QM_ListaOpisowOsoby::FormatDomyslny];
+    for (void (*reset)() : resetyBibliotek())
+        reset();
+}
+
+bool DodajResetGlobalnych(void (*reset)())
+{
+    resetyBibliotek().push_back(reset);
+    return true;
 }

@@ -10,7 +10,8 @@
 
 class QMBaza;
 
-/// The current database, null when none is loaded; only the data-file loading sets it.
+/// The current database, null when none is loaded; only the data-file loading
+/// sets it, and only the windows read it: library code is handed its database.
 extern QMBaza *gBaza;
 
 extern VX_Lang gJezyk;
@@ -50,6 +51,13 @@ extern bool gDodajKoncowke;
 extern int gPokazOpisZwiazekSposob;
 extern bool gPokazDateChrztuGdyBrakDatyUr;
 
-/// Puts every global above, the date and number formats, "today" and the
-/// person description format back to their start values.
+/// Puts every global above, the parameter sets, the program folder, the date
+/// and number formats, "today", the person description format and every
+/// global registered with DodajResetGlobalnych back to their start values.
 void ResetujGlobalne();
+
+/// Registers the reset of a global that another library keeps (the template
+/// definitions, the photo download hooks, the GEDCOM record store), run by
+/// every ResetujGlobalne. Returns true, so that the owner registers from a
+/// static initialiser.
+bool DodajResetGlobalnych(void (*reset)());

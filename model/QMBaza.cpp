@@ -67,7 +67,10 @@ TDaneOsoby *QMBaza::DodajOsobe(std::unique_ptr<TDaneOsoby> osoba)
 {
     m_daneWyliczaneNieaktualne = true;
     m_zmiany = true;
-    return m_osoby.Dodaj(std::move(osoba));
+    TDaneOsoby *o = m_osoby.Dodaj(std::move(osoba));
+    if (o)
+        o->m_baza = this;
+    return o;
 }
 
 TRodzina *QMBaza::DodajRodzine(std::unique_ptr<TRodzina> rodzina)
@@ -84,7 +87,10 @@ TRodzina *QMBaza::DodajRodzine(std::unique_ptr<TRodzina> rodzina)
 TZdjecie *QMBaza::DodajZdjecie(std::unique_ptr<TZdjecie> zdjecie)
 {
     m_zmiany = true;
-    return m_zdjecia.Dodaj(std::move(zdjecie));
+    TZdjecie *z = m_zdjecia.Dodaj(std::move(zdjecie));
+    if (z)
+        z->m_baza = this;
+    return z;
 }
 
 TZdarzenie *QMBaza::DodajZdarzenie(std::unique_ptr<TZdarzenie> zdarzenie)
@@ -139,12 +145,6 @@ void QMBaza::DodajMiejsce(const QString &nazwa, int rodzaj, int idWlasciciela, i
     }
     miejsce->MiejsceOdw.emplace_back(rodzaj, idWlasciciela, typWlasciciela);
     m_zmiany = true;
-}
-
-void QMBaza::UniewaznijDaneWyliczane()
-{
-    if (gBaza)
-        gBaza->m_daneWyliczaneNieaktualne = true;
 }
 
 void QMBaza::OdbudujOdwolaniaMiejsc(bool wyczysc)

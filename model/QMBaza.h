@@ -126,8 +126,8 @@ public:
 
     /// Sets the modified flag.
     void UstawZmiany(bool zmiany) { m_zmiany = zmiany; }
-    /// Marks the derived data of the current database as stale.
-    static void UniewaznijDaneWyliczane();
+    /// Marks the derived data as stale.
+    void UniewaznijDaneWyliczane() { m_daneWyliczaneNieaktualne = true; }
     /// Marks the photos as changed.
     void UstawZmianyZdjec() { m_zmianyZdjec = true; }
 
@@ -217,6 +217,7 @@ public:
 
 private:
     friend class TRodzina;
+    friend class TDaneOsoby;
 
     // The largest numeric text of a field over a list, folded in as records
     // are added so that giving out numbers one by one stays linear.

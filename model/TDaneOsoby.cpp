@@ -182,15 +182,14 @@ QString TDaneOsoby::UstawUlice(int rodzaj, const QString &tekst)
 void TDaneOsoby::DodajZwiazek(int idRodziny)
 {
     Zwiazki.push_back(idRodziny);
-    QMBaza::UniewaznijDaneWyliczane();
+    if (m_baza)
+        m_baza->UniewaznijDaneWyliczane();
 }
 
-void TDaneOsoby::NadajIdentyfikator()
+void TDaneOsoby::NadajIdentyfikator(QMBaza &baza)
 {
-    const int najwiekszy = gBaza ? gBaza->NajwiekszyIdentyfikatorOsoby() : 0;
-    Identyfikator = QString::number(najwiekszy + 1);
-    if (gBaza)
-        gBaza->UwzglednijIdentyfikator(this);
+    Identyfikator = QString::number(baza.NajwiekszyIdentyfikatorOsoby() + 1);
+    baza.UwzglednijIdentyfikator(this);
 }
 
 QMData TDaneOsoby::DataUrodzeniaLubChrztu() const

@@ -9,6 +9,7 @@
 #include <vector>
 
 class ListaAtrybutow;
+class QMBaza;
 class QM_OpisOsoby;
 
 // One person of the genealogy database. The readers fill it; the person texts,
@@ -51,8 +52,8 @@ public:
     QString UstawUlice(int rodzaj, const QString &tekst);
     /// Appends a family in which the person is a spouse.
     void DodajZwiazek(int idRodziny);
-    /// Gives the person the number after the largest numeric one of the current database.
-    void NadajIdentyfikator();
+    /// Gives the person the number after the largest numeric one of the database.
+    void NadajIdentyfikator(QMBaza &baza);
 
     /// Sex 1.
     bool JestMezczyzna() const { return Plec == 1; }
@@ -142,6 +143,7 @@ public:
     int IdPowiazania = -1; // reset when a grave card or group photo naming the person goes
 
 private:
+    friend class QMBaza;
     friend class TRodzina;
 
     // Whole years from a birth to a death, or to today for the living.
@@ -150,4 +152,6 @@ private:
     static int PelneLata(double od, double doChwili);
     // The difference of the two moments' years.
     static int RoznicaLat(double od, double doChwili);
+
+    QMBaza *m_baza = nullptr; // the database holding the person, told when its unions change
 };

@@ -104,9 +104,10 @@ void TRodzina::UstawAtrybut(TRodzina &rodzina, int kod, const QString &wartosc)
 void TRodzina::DodajDziecko(const TDziecko &dziecko)
 {
     m_dzieci.push_back(dziecko);
-    if (m_baza)
+    if (m_baza) {
         m_baza->ZmienionoDzieci();
-    QMBaza::UniewaznijDaneWyliczane();
+        m_baza->UniewaznijDaneWyliczane();
+    }
 }
 
 bool TRodzina::JestDzieckiem(int idOsoby, bool adoptowane) const
@@ -118,10 +119,10 @@ bool TRodzina::JestDzieckiem(int idOsoby, bool adoptowane) const
     return false;
 }
 
-void TRodzina::PowiazMalzonkow()
+void TRodzina::PowiazMalzonkow(const QMBaza &baza)
 {
-    MazOsoba = gBaza ? gBaza->ZnajdzOsobe(Maz) : nullptr;
-    ZonaOsoba = gBaza ? gBaza->ZnajdzOsobe(Zona) : nullptr;
+    MazOsoba = baza.ZnajdzOsobe(Maz);
+    ZonaOsoba = baza.ZnajdzOsobe(Zona);
 }
 
 TDaneOsoby *TRodzina::Malzonek(int idOsoby) const
@@ -133,12 +134,10 @@ TDaneOsoby *TRodzina::Malzonek(int idOsoby) const
     return nullptr;
 }
 
-void TRodzina::NadajUserId()
+void TRodzina::NadajUserId(QMBaza &baza)
 {
-    const int najwiekszy = gBaza ? gBaza->NajwiekszyUserIdRodziny() : 0;
-    USERID = QString::number(najwiekszy + 1);
-    if (gBaza)
-        gBaza->UwzglednijUserId(this);
+    USERID = QString::number(baza.NajwiekszyUserIdRodziny() + 1);
+    baza.UwzglednijUserId(this);
 }
 
 QMData TRodzina::DataZwiazku(bool wedlugTrybu) const

@@ -47,12 +47,12 @@ public:
     /// A child link names the person; adopted links count only when asked.
     bool JestDzieckiem(int idOsoby, bool adoptowane) const;
 
-    /// Resolves `Maz` and `Zona` against the current database.
-    void PowiazMalzonkow();
+    /// Resolves `Maz` and `Zona` against the database.
+    void PowiazMalzonkow(const QMBaza &baza);
     /// The other spouse of the person, or null.
     TDaneOsoby *Malzonek(int idOsoby) const;
-    /// Gives the family the number after the largest numeric one of the current database.
-    void NadajUserId();
+    /// Gives the family the number after the largest numeric one of the database.
+    void NadajUserId(QMBaza &baza);
 
     /// The wedding date: the church date, or with the mode the date the program is set to use.
     QMData DataZwiazku(bool wedlugTrybu) const;

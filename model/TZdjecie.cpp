@@ -1,6 +1,5 @@
 #include "TZdjecie.h"
 
-#include "Globals.h"
 #include "Pliki.h"
 #include "QMBaza.h"
 #include "TabelaAtrybutow.h"
@@ -38,13 +37,17 @@ QString TZdjecie::Plik(bool jakZapisany) const
 void TZdjecie::UstawPlik(const QString &plik)
 {
     m_plik = plik;
-    if (gBaza)
-        gBaza->UstawZmianyZdjec();
+    ZaznaczZmiane();
 }
 
 void TZdjecie::UstawNazwe(const QString &nazwa)
 {
     Nazwa = nazwa;
-    if (gBaza)
-        gBaza->UstawZmianyZdjec();
+    ZaznaczZmiane();
+}
+
+void TZdjecie::ZaznaczZmiane()
+{
+    if (m_baza)
+        m_baza->UstawZmianyZdjec();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class ListaAtrybutow;
+class QMBaza;
 template<class R>
 class TabelaAtrybutow;
 
@@ -20,9 +21,9 @@ public:
 
     /// The path as stored, or resolved ("[#]" stands for the media folder).
     QString Plik(bool jakZapisany) const;
-    /// Sets the path and marks the current database's photos as changed.
+    /// Sets the path and marks the photos of the database holding it as changed.
     void UstawPlik(const QString &plik);
-    /// Sets the name and marks the current database's photos as changed.
+    /// Sets the name and marks the photos of the database holding it as changed.
     void UstawNazwe(const QString &nazwa);
 
     QString Nazwa;
@@ -41,7 +42,11 @@ public:
     QString NazwaTypuWlasciciela; // caption: what kind of record owns it
 
 private:
+    friend class QMBaza;
+
     static const TabelaAtrybutow<TZdjecie> &Tabela();
+    void ZaznaczZmiane();
 
     QString m_plik;
+    QMBaza *m_baza = nullptr; // the database holding the photo
 };

@@ -10,6 +10,15 @@ QString VX_Lang::Pobierz(const QString &klucz)
     return Tabela->value(delphi::UpperCase(klucz));
 }
 
+QString VX_Lang::Pobierz(const QString &klucz, const QString &wstawka)
+{
+    QString tekst = Pobierz(klucz);
+    const qsizetype miejsce = tekst.indexOf(QLatin1String("%s"));
+    if (miejsce >= 0)
+        tekst.replace(miejsce, 2, wstawka);
+    return tekst;
+}
+
 void VX_Lang::ZbudujTabele()
 {
     const QString zasob = KodJezyka == QLatin1String("EN") ? QStringLiteral(":/lang/en.txt")

@@ -16,6 +16,9 @@ public:
 
     /// The text of the key (letter case of the key ignored); "" for an unknown key.
     QString Pobierz(const QString &klucz);
+    /// The same with its first "%s" (written "[%s]" in the tables) replaced by
+    /// `wstawka` as plain text, never read as a format.
+    QString Pobierz(const QString &klucz, const QString &wstawka);
 
 private:
     void ZbudujTabele();

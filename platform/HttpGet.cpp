@@ -45,7 +45,7 @@ QByteArray checkedAddress(const QString &address)
     const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        throw HttpError(QStringLiteral("Not a web address: %1").arg(address));
+        throw HttpError(Wynik::Blad(QStringLiteral("TXT_HTTP_ZLY_ADRES"), address));
     return url.toEncoded();
 }
 
@@ -57,7 +57,7 @@ QByteArray httpGet(const QString &address, const HttpGetOptions &options)
     initialiseCurl();
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
-        throw HttpError(QStringLiteral("The HTTP client could not be started"));
+        throw HttpError(Wynik::Blad(QStringLiteral("TXT_HTTP_BRAK_KLIENTA")));
 
     Download download;
     download.maxBytes = options.maxBytes;
@@ -86,12 +86,12 @@ QByteArray httpGet(const QString &address, const HttpGetOptions &options)
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     // FAILONERROR lets some authentication replies through; the status decides.
     if (result == CURLE_OK && status >= 400)
-        throw HttpError(QStringLiteral("%1: the server answered %2").arg(address).arg(status));
+        throw HttpError(Wynik::Blad(QStringLiteral("TXT_HTTP_ODPOWIEDZ"), QString::number(status)));
     if (result == CURLE_OK)
         return download.body;
     if (download.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        throw HttpError(QStringLiteral("%1: the file is larger than %2 bytes").arg(address).arg(options.maxBytes));
+        throw HttpError(Wynik::Blad(QStringLiteral("TXT_HTTP_ZA_DUZY"), QString::number(options.maxBytes)));
     const QString detail = errorText[0] ? QString::fromUtf8(errorText).trimmed()
                                         : QString::fromUtf8(curl_easy_strerror(result));
-    throw HttpError(QStringLiteral("%1: %2").arg(address, detail));
+    throw HttpError(Wynik::BladSystemu(detail));
 }

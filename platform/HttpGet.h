@@ -2,23 +2,29 @@
 
 // Fetching a web address into memory: the one network request the program makes.
 
+#include "Wynik.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <stdexcept>
 
-/// Why a GET failed, in words fit for a log or a message box.
+/// Why a GET failed: a language-table reason, or libcurl's own words.
 class HttpError : public std::runtime_error
 {
 public:
-    explicit HttpError(const QString &reason)
-        : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    explicit HttpError(Wynik powod)
+        : std::runtime_error((powod.Klucz + QLatin1Char(' ') + powod.Wstawka + QLatin1Char(' ') + powod.Szczegoly)
+                                 .toStdString()),
+          m_powod(std::move(powod))
+    {
+    }
 
-    /// The reason as UTF-16 text.
-    const QString &reason() const { return m_reason; }
+    /// The reason, for the window to put into words.
+    const Wynik &powod() const { return m_powod; }
 
 private:
-    QString m_reason;
+    Wynik m_powod;
 };
 
 struct HttpGetOptions

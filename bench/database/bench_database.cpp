@@ -109,7 +109,7 @@ void zbuduj(QMBaza &baza, int liczbaOsob)
     for (int i = 0; i < liczbaOsob; ++i) {
         auto o = std::make_unique<TDaneOsoby>();
         o->Id = i + 1;
-        o->NadajIdentyfikator();
+        o->NadajIdentyfikator(baza);
         u.osoba(*o, "Nazwisko", nazwiska[i % nazwiska.size()]);
         u.osoba(*o, "ImiePierwsze", imiona[i % imiona.size()]);
         u.osoba(*o, "Plec", QString::number(i % 2));
@@ -128,7 +128,7 @@ void zbuduj(QMBaza &baza, int liczbaOsob)
     for (int f = 0; f < liczbaRodzin; ++f) {
         auto r = std::make_unique<TRodzina>();
         r->Id = liczbaOsob + f + 1;
-        r->NadajUserId();
+        r->NadajUserId(baza);
         const int maz = (liczbaOsob / 2 + 2 * f) % liczbaOsob + 1;
         const int zona = (liczbaOsob / 2 + 2 * f + 1) % liczbaOsob + 1;
         u.rodzina(*r, "Maz", QString::number(maz));
@@ -142,7 +142,7 @@ void zbuduj(QMBaza &baza, int liczbaOsob)
             if (TDaneOsoby *malzonek = baza.ZnajdzOsobe(idMalzonka))
                 malzonek->DodajZwiazek(r->Id);
         }
-        r->PowiazMalzonkow();
+        r->PowiazMalzonkow(baza);
         baza.DodajRodzine(std::move(r));
     }
 }

@@ -103,16 +103,12 @@ int main(int argc, char **argv)
     }
     const QString sciezka = QString::fromLocal8Bit(argv[1]);
     QMBaza baza;
-    gBaza = &baza;
-    OpcjeImportuGedcom opcje;
-    opcje.Cichy = true;
-    const WynikImportuGedcom wynik = ImportujGedcom(baza, sciezka, opcje);
+    const WynikImportuGedcom wynik = ImportujGedcom(baza, sciezka, OpcjeImportuGedcom{});
     if (!wynik.Wczytano) {
         std::fprintf(stderr, "cannot import %s: %s\n", qPrintable(sciezka), qPrintable(wynik.Blad));
         return 1;
     }
     QTextStream out(stdout);
     zrzuc(baza, out);
-    gBaza = nullptr;
     return 0;
 }

@@ -57,10 +57,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(cli.value("out")));
         return 1;
     }
-    QString blad;
-    if (cli.isSet("export") && !ZapiszObrazWywodu(projekt, tlo, cli.value("export"), &blad)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(cli.value("export")), qPrintable(blad));
-        return 1;
+    if (cli.isSet("export")) {
+        const Wynik wynik = ZapiszObrazWywodu(projekt, tlo, cli.value("export"));
+        if (!wynik) {
+            std::fprintf(stderr, "cannot write %s: %s %s\n", qPrintable(cli.value("export")),
+                         qPrintable(wynik.Klucz), qPrintable(wynik.Szczegoly));
+            return 1;
+        }
     }
     return 0;
 }

@@ -212,19 +212,6 @@ int czescRozdzielczosci(double ulamek, double rozdzielczosc)
                             .arg(blad.message()));
 }
 
-// Makes the database current for the read and puts the previous one back after.
-class BiezacaBaza
-{
-public:
-    explicit BiezacaBaza(QMBaza &baza) : m_poprzednia(gBaza) { gBaza = &baza; }
-    ~BiezacaBaza() { gBaza = m_poprzednia; }
-    BiezacaBaza(const BiezacaBaza &) = delete;
-    BiezacaBaza &operator=(const BiezacaBaza &) = delete;
-
-private:
-    QMBaza *m_poprzednia;
-};
-
 using Wezel = CzytnikXml::Wezel;
 
 // The place of a section in the reading order; Sekcje.size() for any other name.
@@ -600,7 +587,7 @@ void CzytnikWersji2::Rodzina(const ElementXml &e)
     }
     TDM::LoadKomentarze(r->Komentarze, e);
     sprawdzDomyslne(r->IdZdjecieDom, r->Zdjecia);
-    r->PowiazMalzonkow();
+    r->PowiazMalzonkow(m_baza);
     m_baza.DodajRodzine(std::move(r));
 }
 
@@ -776,7 +763,6 @@ bool TDM::LoadBazaXML(QMBaza &baza, const QString &plik)
     MagazynElementow magazynKorzenia;
     const ElementXml glowny = magazynKorzenia.Dodaj(czytnik.Zapisz());
 
-    const BiezacaBaza biezaca(baza);
     baza.Wyczysc();
     bool wynik = false;
     try {

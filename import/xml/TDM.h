@@ -39,8 +39,8 @@ public:
     /// without one no dialog is shown.
     void UstawOknoPostepu(TworcaOknaPostepu tworca) { m_tworcaOkna = std::move(tworca); }
 
-    /// Reads the export into the database, which is current (gBaza) while
-    /// it is read; records are converted as the file streams by. True when a
+    /// Reads the export into the database;
+    /// records are converted as the file streams by. True when a
     /// version-1 or version-2 document was read (version 1 holds no records);
     /// false, with the database as it was, when the document has no root of
     /// either name; false for another version, which reads no records. Throws

@@ -115,7 +115,7 @@ TEST_F(PobierzZdjecieTest, DeclinedOrFailedDownloadsGiveTheAddressAndKeepNoFile)
         {"/zdjecie.jpg", Answer::Cancel, nullptr},
         {"/brak.jpg", Answer::Yes, "404"},
         {"/wolne.jpg", Answer::Yes, "imed out"},
-        {"/duze.jpg", Answer::Yes, "larger than 4000 bytes"},
+        {"/duze.jpg", Answer::Yes, "Plik jest większy niż 4000 bajtów."},
     };
     for (const auto &p : przypadki) {
         ui.messages.clear();
@@ -129,7 +129,7 @@ TEST_F(PobierzZdjecieTest, DeclinedOrFailedDownloadsGiveTheAddressAndKeepNoFile)
         }
         ASSERT_EQ(ui.messages.size(), 1) << p.sciezka;
         EXPECT_TRUE(ui.messages.first().text.startsWith(QStringLiteral("Error download file: ") + adres));
-        EXPECT_TRUE(ui.messages.first().text.contains(QLatin1String(p.powod))) << ui.messages.first().text.toStdString();
+        EXPECT_TRUE(ui.messages.first().text.contains(QString::fromUtf8(p.powod))) << ui.messages.first().text.toStdString();
     }
     EXPECT_TRUE(QDir(FolderPobranychZdjec()).entryList(QDir::Files).isEmpty());
     // Asked again the next time the address is met.

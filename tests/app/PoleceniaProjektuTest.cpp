@@ -68,7 +68,7 @@ protected:
             r->Maz = maz;
             r->Zona = zona;
             r->DodajDziecko({dziecko, 1, 0, 0});
-            r->PowiazMalzonkow();
+            r->PowiazMalzonkow(baza);
             baza.DodajRodzine(std::move(r));
         };
         for (const auto &[id, plec] : {std::pair{1, 1}, {2, 1}, {3, 0}, {6, 1}, {7, 0}})

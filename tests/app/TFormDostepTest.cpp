@@ -5,6 +5,7 @@
 #include "OknaProgramu.h"
 #include "Pomocnicze.h"
 #include "TFormDostep.h"
+#include "TFormZadaniaForm.h"
 #include "TfrmPreview.h"
 
 #include <QCheckBox>
@@ -70,15 +71,15 @@ TEST_F(TFormDostepTest, StartUpDerivesTheFormatBeforeAnyDataIsLoaded)
     zapiszProfil();
     {
         OknaProgramu okna(QStringLiteral("PL"));
-        ASSERT_NE(FormDostep, nullptr);
+        const auto *dostep = okna.Start().findChild<TFormDostep *>();
+        ASSERT_NE(dostep, nullptr);
         ASSERT_NE(frmPreview, nullptr);
-        EXPECT_FALSE(FormDostep->isVisible());
+        EXPECT_FALSE(dostep->isVisible());
         EXPECT_FALSE(frmPreview->isVisible());
         EXPECT_EQ(FormatOpisuOsoby.Nazwa, gListaOpisowOsoby.Formaty[0].Nazwa);
         EXPECT_EQ(FormatOpisuOsoby.DataZgonu, 2);
         EXPECT_EQ(gBaza, nullptr);
     }
-    EXPECT_EQ(FormDostep, nullptr);
     EXPECT_EQ(frmPreview, nullptr);
 }
 

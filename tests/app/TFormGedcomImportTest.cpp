@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 #include "GenTeksty.h"
+#include "Komunikaty.h"
 #include "LadowanieDanych.h"
 #include "OknaProgramu.h"
 #include "QMBaza.h"
@@ -78,6 +79,50 @@ TEST_F(TFormGedcomImportTest, ImportCommand)
     EXPECT_FALSE(okno.isVisible());
 }
 
+TEST_F(TFormGedcomImportTest, AFileCutShortIsReportedAfterTheImportEvenWhenSilent)
+{
+    gBaza = &baza;
+    TFormGedcomImport okno;
+    const QString uciety = plik("uciety.ged", Ged.left(Ged.indexOf("0 TRLR")));
+    okno.AdvFileNameEditProgram->setText(uciety);
+    okno.BitBtn1->click();
+    EXPECT_EQ(baza.LiczbaOsob(), 2) << "the import itself as for a whole file";
+    EXPECT_EQ(ui.messageKeys(), (QStringList{QString(), QStringLiteral("TXT_GEDCOM_NIEPELNY"), QString()}));
+    EXPECT_EQ(ui.messages[0].text, BladRekordu);
+    EXPECT_EQ(ui.messages[1].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[1].text, TekstKomunikatu(QStringLiteral("TXT_GEDCOM_NIEPELNY"), uciety));
+    EXPECT_TRUE(ui.messages[1].text.contains(uciety));
+    EXPECT_EQ(ui.messages[2].text, gTeksty.Tekst(TekstNr::GedcomKoniecImportu));
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    ui.messages.clear();
+    EXPECT_EQ(okno.BitBtn1Click(nullptr), FormularzImportuGedcom::Wynik::Zaimportowano);
+    EXPECT_EQ(ui.messageKeys(), (QStringList{QString(), QStringLiteral("TXT_GEDCOM_NIEPELNY")})) << "silent";
+}
+
+TEST_F(TFormGedcomImportTest, ManyRecordErrorsAreListedWithTheirCountInTheProgramsLanguage)
+{
+    gBaza = &baza;
+    QByteArray dane;
+    for (int i = 0; i < 25; ++i)
+        dane += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME Os" + QByteArray::number(i) + "\n1 BIRT\nx DATE 1\n";
+    const QString plikBledow = plik("bledy.ged", dane + "0 TRLR\n");
+    for (const char *jezyk : {"PL", "EN"}) {
+        gJezyk = VX_Lang();
+        gJezyk.KodJezyka = QString::fromLatin1(jezyk);
+        ui.messages.clear();
+        TFormGedcomImport okno;
+        okno.AdvFileNameEditProgram->setText(plikBledow);
+        okno.BitBtn1Click(nullptr);
+        ASSERT_EQ(ui.messages.size(), 1) << jezyk;
+        const QStringList linie = ui.messages[0].text.split(u'\n');
+        ASSERT_EQ(linie.size(), 21) << jezyk;
+        EXPECT_EQ(linie.front(), QStringLiteral("Error GEDCOM! Os0 line: 1"));
+        EXPECT_EQ(linie.back(), TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BLEDY_RAZEM"), QStringLiteral("25")));
+    }
+    EXPECT_EQ(ui.messages[0].text.split(u'\n').back(), QStringLiteral("... 25 errors in all"));
+}
+
 TEST_F(TFormGedcomImportTest, TheFileIsChosenWithTheGedcomFilter)
 {
     TFormGedcomImport okno;
@@ -95,7 +140,8 @@ TEST_F(TFormGedcomImportTest, TheFileIsChosenWithTheGedcomFilter)
 TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
 {
     OknaProgramu okna;
-    ASSERT_NE(FormGedcomImport, nullptr);
+    const auto *forma = okna.Start().findChild<TFormGedcomImport *>();
+    ASSERT_NE(forma, nullptr);
     LadowanieDanych &dane = okna.Start().Dane;
 
     const QString dobry = plik("rodzina.ged", Ged);
@@ -104,8 +150,8 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     ASSERT_NE(gBaza, nullptr);
     EXPECT_EQ(gBaza->LiczbaOsob(), 2);
     EXPECT_EQ(gBaza->Osoba(0)->Nazwisko, QString::fromUtf8("Wąs"));
-    EXPECT_EQ(FormGedcomImport->AdvFileNameEditProgram->text(), dobry);
-    EXPECT_TRUE(FormGedcomImport->CheckBoxUsun->isChecked());
+    EXPECT_EQ(forma->AdvFileNameEditProgram->text(), dobry);
+    EXPECT_TRUE(forma->CheckBoxUsun->isChecked());
     ASSERT_EQ(ui.messages.size(), 1) << "silent but for the record left out";
     EXPECT_EQ(ui.messages[0].text, BladRekordu);
 
@@ -117,7 +163,8 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
     EXPECT_TRUE(ui.messages[1].text.contains(zly));
-    EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("header")));
+    EXPECT_TRUE(ui.messages[1].text.contains(TekstKomunikatu(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"))))
+        << "why, in the program's language";
 }
 
 } // namespace

@@ -78,9 +78,9 @@ TEST_F(TFormWczytywanieDanychTest, TheDataModuleReadsExportsAndClosesItsDialog)
 {
     TFormZadaniaForm start(QStringLiteral("PL"));
     ModulDanych modul(&start);
-    ASSERT_NE(DM, nullptr);
-    ASSERT_NE(FormWczytywanieDanych, nullptr);
-    EXPECT_FALSE(FormWczytywanieDanych->isVisible());
+    const auto *startowe = start.findChild<TFormWczytywanieDanych *>();
+    ASSERT_NE(startowe, nullptr);
+    EXPECT_FALSE(startowe->isVisible());
 
     const QString plik = sciezka(QStringLiteral("dane.qm8"));
     zapiszPlik(plik, "<BazaQM8 ID=\"50\" Wersja=\"2\"><Osoby><Osoba ID=\"1\" Nazwisko=\"Nowak\"/></Osoby></BazaQM8>");

@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "DefinicjeSzablonow.h"
 #include "DelphiDateFormat.h"
 #include "IniFile.h"
 #include "KnownFolders.h"
@@ -369,6 +370,24 @@ TEST_F(TFormZadaniaFormTest, ProjectFilesTakeWebPhotosFromTheDownloadCache)
     });
     EXPECT_EQ(zdjecia().first(), adres);  // the hook goes with the windows
     EXPECT_TRUE(ui.questions.isEmpty());
+}
+
+TEST_F(TFormZadaniaFormTest, ABrokenTemplateTextEndsTheCommandWithAMessageAndTheWindowGoesOn)
+{
+    const QString plik = sciezka(QStringLiteral("wywod.pdr"));
+    const QString tekst = QStringLiteral("Project_Szablon=7\r\nItems_Count=0\r\n");
+    writeFile(plik, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2));
+    gDefinicjeSzablonow[0] = QStringLiteral("Szablon_Width=szeroki\r\n");
+    TFormZadaniaForm okno(QStringLiteral("PL"));
+    okno.show();
+    for (int i = 0; i < 2; ++i) {
+        ui.openFileAnswers << plik;
+        okno.SpeedButton1->click();
+        ASSERT_EQ(ui.messages.size(), i + 1);
+        EXPECT_EQ(ui.messages[i].kind, MessageKind::Error);
+        EXPECT_EQ(ui.messages[i].text, gJezyk.Pobierz(QStringLiteral("TXT_BLAD_LICZBY"), QStringLiteral("szeroki")));
+    }
+    EXPECT_TRUE(okno.isVisible());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Q_Projekt.h"
 
+#include "Globals.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,7 +15,7 @@ namespace {
 class Q_ProjektTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { Q_Projekt::UstawPobieranieZdjec({}); }
+    void TearDown() override { ResetujGlobalne(); }
 
     QString sciezka(const char *nazwa) const { return dir.filePath(QLatin1String(nazwa)); }
 

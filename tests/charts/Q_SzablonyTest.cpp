@@ -1,5 +1,6 @@
 #include "ConvertError.h"
 #include "DefinicjeSzablonow.h"
+#include "Globals.h"
 #include "Q_Szablony.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,14 @@ namespace {
 class Katalog : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_TRUE(WczytajDefinicjeSzablonow()); }
     void SetUp() override
     {
-        zapisane = gDefinicjeSzablonow;
+        ResetujGlobalne();
+        ASSERT_TRUE(WczytajDefinicjeSzablonow());
         katalog.Wczytaj(QStringLiteral("/opt/arvelin/Schematy/"));
     }
-    void TearDown() override { gDefinicjeSzablonow = zapisane; }
+    void TearDown() override { ResetujGlobalne(); }
 
-    std::array<QString, 8> zapisane;
     Q_Szablony katalog;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Importing into a current database with scripted UI services, from the
+// Importing into a database (never made current) with scripted UI services, from the
 // program's start values; everything is put back after each test.
 
 #include "GedcomTestUtil.h"
@@ -29,7 +29,6 @@ protected:
         delphi::UseLocale(QLocale(QLocale::Polish, QLocale::Poland));
         gTeksty.KodJezyka = QStringLiteral("PL");
         gFormatDaty = QStringLiteral("dd.mm.yyyy");
-        gBaza = &baza;
         ASSERT_TRUE(folder.isValid());
     }
     void TearDown() override { ResetujGlobalne(); }

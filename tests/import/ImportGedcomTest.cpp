@@ -1,5 +1,5 @@
 // The import as one call and the import form's logic: what reaches the
-// database and what the user is told.
+// database and what the result tells the window (the library shows nothing).
 #include "BazaTestowa.h"
 
 #include "FormularzImportuGedcom.h"
@@ -42,18 +42,16 @@ TEST_F(ImportGedcomTest, Windows1250WithCrLineEnds)
     EXPECT_EQ(baza.Rodzina(0)->Malzonek(scislaw->Id), asz);
 }
 
-TEST_F(ImportGedcomTest, RecordErrorsAreShownInOneMessageEvenWhenSilent)
+TEST_F(ImportGedcomTest, RecordErrorsComeBackForTheWindow)
 {
     const QString plik = daneTestowe("bledy.ged");
-    const QString bledy = U("Error GEDCOM! Anna /Zła/ line: 7\n"
-                            "Error GEDCOM!  line: 16\n"
-                            "Error GEDCOM! Księga line: 23");
+    const QStringList bledy{U("Error GEDCOM! Anna /Zła/ line: 7"), U("Error GEDCOM!  line: 16"),
+                            U("Error GEDCOM! Księga line: 23")};
     const auto wynik = ImportujGedcom(baza, plik, {});
     EXPECT_TRUE(wynik.Wczytano);
-    EXPECT_EQ(wynik.BledneRekordy, 3);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(ui.messages[0].text, bledy);
+    EXPECT_EQ(wynik.Bledy.Liczba(), 3);
+    EXPECT_EQ(wynik.Bledy.Pierwsze(), bledy);
+    EXPECT_FALSE(wynik.BezZakonczenia);
     // The other records are all there.
     ASSERT_EQ(baza.LiczbaOsob(), 2);
     EXPECT_EQ(baza.Osoba(1)->ImiePierwsze, U("Piotr"));
@@ -63,16 +61,40 @@ TEST_F(ImportGedcomTest, RecordErrorsAreShownInOneMessageEvenWhenSilent)
     ASSERT_EQ(baza.LiczbaZrodel(), 1);
     EXPECT_EQ(baza.Zrodlo(0)->Tytul, U("Metryki"));
 
-    // Not silent: the same one message, then the end of the import.
-    ui.messages.clear();
-    ImportujGedcom(baza, plik, {.Cichy = false, .UsunDane = true});
-    ASSERT_EQ(ui.messages.size(), 2);
-    EXPECT_EQ(ui.messages[0].text, bledy);
-    EXPECT_EQ(ui.messages[1].kind, MessageKind::Information);
-    EXPECT_EQ(ui.messages[1].text, gTeksty.Tekst(TekstNr::GedcomKoniecImportu));
+    EXPECT_EQ(ImportujGedcom(baza, plik, {.UsunDane = true}).Bledy.Pierwsze(), bledy);
     EXPECT_EQ(baza.LiczbaOsob(), 2) << "emptied before the second import";
-    EXPECT_EQ(ui.busyDepth, 0);
-    EXPECT_EQ(ui.busyCount, 2);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.busyCount, 0);
+}
+
+TEST_F(ImportGedcomTest, AFileCutShortIsImportedAndMarked)
+{
+    struct Przypadek
+    {
+        const char *opis;
+        QByteArray tekst;
+        bool bezZakonczenia;
+    };
+    const Przypadek przypadki[] = {
+        {"whole", dwieOsoby, false},
+        {"trailer followed by blank lines and an end-of-file mark", dwieOsoby + "\r\n\x1a", false},
+        {"cut after a record", dwieOsoby.left(dwieOsoby.indexOf("0 TRLR")), true},
+        {"cut inside a line", dwieOsoby.left(dwieOsoby.indexOf("0 TRLR") - 5), true},
+        {"trailer not at the end", dwieOsoby + "0 @I3@ INDI\n", true},
+        {"trailer at a deeper level", dwieOsoby.left(dwieOsoby.indexOf("0 TRLR")) + "1 TRLR\n", true},
+    };
+    for (const Przypadek &p : przypadki) {
+        const auto wynik = ImportujGedcom(baza, zapisz(QStringLiteral("a.ged"), p.tekst), {.UsunDane = true});
+        EXPECT_TRUE(wynik.Wczytano) << p.opis;
+        EXPECT_EQ(wynik.BezZakonczenia, p.bezZakonczenia) << p.opis;
+        EXPECT_EQ(baza.LiczbaOsob(), 2 + (p.tekst.endsWith("@I3@ INDI\n") ? 1 : 0)) << p.opis;
+    }
+    // The fixture: the first part of a family file, its families cut off.
+    const auto wynik = ImportujGedcom(baza, daneTestowe("uciety.ged"), {.UsunDane = true});
+    EXPECT_TRUE(wynik.BezZakonczenia);
+    EXPECT_EQ(baza.LiczbaOsob(), 3);
+    EXPECT_EQ(baza.LiczbaRodzin(), 0);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 TEST_F(ImportGedcomTest, AFileThatCannotBeReadLeavesTheDatabaseAsItWas)
@@ -82,7 +104,7 @@ TEST_F(ImportGedcomTest, AFileThatCannotBeReadLeavesTheDatabaseAsItWas)
                                                                   "0 @I1@ INDI\n1 NAME Jan /Nowy/\n0 TRLR\n");
     for (const QString &plik : {folder.filePath(QStringLiteral("brak.ged")), zlyNaglowek, folder.path()}) {
         ui.messages.clear();
-        const auto wynik = ImportujGedcom(baza, plik, {.Cichy = false, .UsunDane = true});
+        const auto wynik = ImportujGedcom(baza, plik, {.UsunDane = true});
         EXPECT_FALSE(wynik.Wczytano) << plik.toStdString();
         EXPECT_FALSE(wynik.Blad.isEmpty()) << plik.toStdString();
         EXPECT_EQ(baza.LiczbaOsob(), 1) << "nothing emptied, nothing added: " << plik.toStdString();
@@ -134,43 +156,40 @@ TEST_F(FormularzImportuGedcomTest, MissingFileNameOrDatabaseDoesNothing)
 {
     using Wynik = FormularzImportuGedcom::Wynik;
     FormularzImportuGedcom formularz;
-    EXPECT_EQ(formularz.Importuj(true), Wynik::BrakPliku);
-    EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(formularz.Importuj(false), Wynik::BrakPliku);
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].text, gTeksty.Tekst(TekstNr::GedcomBrakPliku));
+    EXPECT_EQ(formularz.Importuj(&baza), Wynik::BrakPliku);
 
     formularz.Plik = zapisz(QStringLiteral("a.ged"), dwieOsoby);
-    gBaza = nullptr;
-    EXPECT_EQ(formularz.Importuj(false), Wynik::BrakBazy);
-    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(formularz.Importuj(nullptr), Wynik::BrakBazy);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
-TEST_F(FormularzImportuGedcomTest, ImportsIntoTheCurrentDatabase)
+TEST_F(FormularzImportuGedcomTest, ImportsIntoTheDatabaseGiven)
 {
     using Wynik = FormularzImportuGedcom::Wynik;
     dodajOsobe(baza, U("Obecny"));
     FormularzImportuGedcom formularz;
     formularz.Plik = zapisz(QStringLiteral("a.ged"), dwieOsoby);
 
-    EXPECT_EQ(formularz.Importuj(false), Wynik::Zaimportowano);
+    EXPECT_EQ(formularz.Importuj(&baza), Wynik::Zaimportowano);
     ASSERT_EQ(baza.LiczbaOsob(), 3) << "added to what was there";
     EXPECT_EQ(baza.Osoba(1)->Id, 10002);
     EXPECT_EQ(baza.Osoba(1)->Identyfikator, U("1"));
-    EXPECT_EQ(ui.messageKeys().size(), 1) << "the end of the import";
+    EXPECT_EQ(formularz.Bledy.Liczba(), 0);
+    EXPECT_FALSE(formularz.BezZakonczenia);
     const QList<QPair<QString, QString>> naglowek{{U("Źródło"), U("TEST")}, {U("Kodowanie znaków"), U("UTF-8")}};
     EXPECT_EQ(formularz.Naglowek, naglowek);
 
     formularz.UsunDane = true;
-    EXPECT_EQ(formularz.Importuj(true), Wynik::Zaimportowano);
+    EXPECT_EQ(formularz.Importuj(&baza), Wynik::Zaimportowano);
     ASSERT_EQ(baza.LiczbaOsob(), 2);
     EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Wąs"));
     EXPECT_EQ(baza.Osoba(1)->ImiePierwsze, U("Żaneta"));
 
     formularz.Plik = folder.filePath(QStringLiteral("brak.ged"));
-    EXPECT_EQ(formularz.Importuj(false), Wynik::BladPliku);
+    EXPECT_EQ(formularz.Importuj(&baza), Wynik::BladPliku);
     EXPECT_FALSE(formularz.Blad.isEmpty());
     EXPECT_EQ(baza.LiczbaOsob(), 2);
+    EXPECT_TRUE(ui.messages.isEmpty());
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST_F(KorpusGedcom, EveryFileReadsWithItsRecordCounts)
         EXPECT_EQ(w->dane.RekordyOsob.size(), p.osoby) << p.nazwa;
         EXPECT_EQ(w->dane.RekordyRodzin.size(), p.rodziny) << p.nazwa;
         EXPECT_EQ(w->dane.RekordyZrodel.size(), p.zrodla) << p.nazwa;
-        EXPECT_EQ(w->bledy.Liczba(), 0) << p.nazwa << ": " << w->bledy.Komunikat().toStdString();
+        EXPECT_EQ(w->bledy.Liczba(), 0) << p.nazwa << ": " << w->bledy.Pierwsze().join(u'\n').toStdString();
         EXPECT_TRUE(w->plik.Naglowek().Zakonczony) << p.nazwa;
     }
 }

@@ -354,12 +354,12 @@ TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
     EXPECT_EQ(w->dane.RekordyZrodel[0].Tytul, QStringLiteral("Metryki"));
 
     EXPECT_EQ(w->bledy.Liczba(), 3);
-    EXPECT_EQ(w->bledy.Komunikat(), QStringLiteral("Error GEDCOM! Anna /Zła/ line: 7\n"
-                                                   "Error GEDCOM!  line: 16\n"
-                                                   "Error GEDCOM! Księga line: 23"));
+    EXPECT_EQ(w->bledy.Pierwsze(), (QStringList{QStringLiteral("Error GEDCOM! Anna /Zła/ line: 7"),
+                                                QStringLiteral("Error GEDCOM!  line: 16"),
+                                                QStringLiteral("Error GEDCOM! Księga line: 23")}));
 }
 
-TEST(BledyRekordow, SummaryListsTheFirstTwentyAndCountsTheRest)
+TEST(BledyRekordow, TheFirstTwentyAreKeptAndTheRestCounted)
 {
     QByteArray dane;
     for (int i = 0; i < 25; ++i)
@@ -367,11 +367,9 @@ TEST(BledyRekordow, SummaryListsTheFirstTwentyAndCountsTheRest)
     const auto w = wczytajTekst(dane);
     EXPECT_TRUE(w->dane.RekordyOsob.empty());
     EXPECT_EQ(w->bledy.Liczba(), 25);
-    EXPECT_EQ(w->bledy.Pierwsze().size(), 20);
-    const QStringList linie = w->bledy.Komunikat().split(u'\n');
-    ASSERT_EQ(linie.size(), 21);
-    EXPECT_EQ(linie.front(), QStringLiteral("Error GEDCOM! Os0 line: 1"));
-    EXPECT_EQ(linie.back(), QStringLiteral("... 25 errors in all"));
+    ASSERT_EQ(w->bledy.Pierwsze().size(), 20);
+    EXPECT_EQ(w->bledy.Pierwsze().front(), QStringLiteral("Error GEDCOM! Os0 line: 1"));
+    EXPECT_EQ(w->bledy.Pierwsze().back(), QStringLiteral("Error GEDCOM! Os19 line: 77"));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ struct Case
     const char *path;
     qint64 maxBytes;
     int totalTimeoutMs;
-    const char *failure;  ///< a part of the reason; null when the GET succeeds
+    const char *failure;  ///< the reason's key, or a part of libcurl's words; null when the GET succeeds
     QByteArray body;
 };
 
@@ -71,8 +71,8 @@ TEST(HttpGetTest, GetsBodiesAndRefusesEverythingElse)
         {"/missing.jpg", fits, 10'000, "404", {}},
         {"/server-error", fits, 10'000, "500", {}},
         {"/private.jpg", fits, 10'000, "401", {}},
-        {"/photo.jpg", fits - 1, 10'000, "larger than 2999 bytes", {}},
-        {"/streamed.jpg", fits - 1, 10'000, "larger than 2999 bytes", {}},
+        {"/photo.jpg", fits - 1, 10'000, "TXT_HTTP_ZA_DUZY 2999", {}},
+        {"/streamed.jpg", fits - 1, 10'000, "TXT_HTTP_ZA_DUZY 2999", {}},
         {"/slow.jpg", fits, 300, "timed out", {}},
         {"/loop", fits, 10'000, "edirect", {}},
         {"/to-ftp", fits, 10'000, "ftp", {}},
@@ -88,9 +88,10 @@ TEST(HttpGetTest, GetsBodiesAndRefusesEverythingElse)
             EXPECT_EQ(c.failure, nullptr) << c.path << " should have failed";
             EXPECT_EQ(body, c.body) << c.path;
         } catch (const HttpError &error) {
-            ASSERT_NE(c.failure, nullptr) << c.path << ": " << qPrintable(error.reason());
-            EXPECT_TRUE(error.reason().contains(QLatin1String(c.failure))) << c.path << ": " << qPrintable(error.reason());
-            EXPECT_TRUE(error.reason().contains(address)) << qPrintable(error.reason());
+            ASSERT_NE(c.failure, nullptr) << c.path << ": " << error.what();
+            EXPECT_FALSE(error.powod()) << c.path;
+            EXPECT_TRUE(QString::fromStdString(error.what()).contains(QLatin1String(c.failure))) << c.path << ": "
+                                                                                                << error.what();
         }
     }
 }
@@ -106,7 +107,8 @@ TEST(HttpGetTest, OnlyWebAddressesAreFetched)
             httpGet(address);
             ADD_FAILURE() << qPrintable(address) << " was fetched";
         } catch (const HttpError &error) {
-            EXPECT_TRUE(error.reason().startsWith(QLatin1String("Not a web address"))) << qPrintable(error.reason());
+            EXPECT_EQ(error.powod().Klucz, QStringLiteral("TXT_HTTP_ZLY_ADRES")) << error.what();
+            EXPECT_EQ(error.powod().Wstawka, address);
         }
     }
 }

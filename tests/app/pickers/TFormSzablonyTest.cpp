@@ -39,6 +39,9 @@ protected:
 TEST_F(TFormSzablonyTest, ConstructionHandsTheDefinitionTextsToTheCatalogue)
 {
     EXPECT_EQ(okno.WybranySzablon, -1);
+    // The fixture's start values came after the fixture's window: build one now.
+    ASSERT_TRUE(gDefinicjeSzablonow[2].isEmpty());
+    const TFormSzablony nowe{FolderSzablonow};
     const QStringList linie = gDefinicjeSzablonow[2].split(QStringLiteral("\r\n"));
     ASSERT_GE(linie.size(), 2);
     EXPECT_EQ(linie[0], QStringLiteral("Szablon_Name=A3_P_6P"));

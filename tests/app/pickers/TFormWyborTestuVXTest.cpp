@@ -427,7 +427,7 @@ TEST_F(TFormWyborTestuVXTest, FontListOffersTheInstalledFontsSorted)
 TEST(OknaProgramuPickers, TheProgramMakesTheThreeWindowsAtStart)
 {
     ResetujGlobalne();
-    gDefinicjeSzablonow = {};
+    ASSERT_TRUE(gDefinicjeSzablonow[7].isEmpty());
     {
         OknaProgramu okna;
         ASSERT_NE(FormWyborTestuVX, nullptr);

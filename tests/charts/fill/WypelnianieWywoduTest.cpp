@@ -29,16 +29,10 @@ protected:
         ResetujGlobalne();
         delphi::UseLocale(QLocale(QLocale::Polish, QLocale::Poland));
         gFormatDaty = QStringLiteral("dd-MM-yyyy");
-        gBaza = &baza;
         projekt.File = QStringLiteral("/dane/rodzina.ged");
         projekt.SzablonProjektu.LastIndeksParent = 15;
     }
-    void TearDown() override
-    {
-        WypelnianieWywodu::UstawPobieranieZdjec({});
-        gBaza = nullptr;
-        ResetujGlobalne();
-    }
+    void TearDown() override { ResetujGlobalne(); }
 
     TDaneOsoby *osoba(int id, const char *imie, int plec = 1, std::vector<int> zwiazki = {})
     {
@@ -61,7 +55,7 @@ protected:
         int kolejnosc = 0;
         for (const Dziecko &d : dzieci)
             r->DodajDziecko({d.id, ++kolejnosc, d.adoptowane ? 1 : 0, 0});
-        r->PowiazMalzonkow();
+        r->PowiazMalzonkow(baza);
         baza.DodajRodzine(std::move(r));
     }
 

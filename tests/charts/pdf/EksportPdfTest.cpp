@@ -1,9 +1,8 @@
 // Chart PDFs of a small template: where the texts land (read back with
 // pdftotext), the one soft mask of the person photos and the font subsets
-// (read back with libqpdf), and how writing fails and what is opened.
+// (read back with libqpdf), and how writing fails.
 #include "EksportPdf.h"
 #include "Globals.h"
-#include "ScriptedUiServices.h"
 #include "UkladPdf.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +164,8 @@ TEST_F(EksportPdf, TextsLandWhereTheLayoutPutsThem)
 {
     for (const int margines : {0, 10}) {
         opcje.MarginesMm = margines;
-        QString blad;
-        ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+        const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
+        ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
         const StronaPdf strona = UlozStronePdf(true, margines, projekt.SzablonProjektu.Width, projekt.SzablonProjektu.Height);
         const double S = strona.skala;
         const auto naStronie = [&](double x, double y) { return strona.przesuniecie.map(QPointF(x * S, y * S)); };
@@ -202,8 +201,8 @@ TEST_F(EksportPdf, MarginKeptOnEverySideAndTheChartCentred)
         SCOPED_TRACE(a4 ? "A4" : "A3");
         opcje.A4 = a4;
         opcje.MarginesMm = 20;
-        QString blad;
-        ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+        const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
+        ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
         QSizeF strona;
         const QRectF wykres = zadrukowane(opcje.Plik, 144, &strona);
         const double m = 20 / 25.4 * 72;
@@ -221,8 +220,8 @@ TEST_F(EksportPdf, MarginKeptOnEverySideAndTheChartCentred)
 
 TEST_F(EksportPdf, JpegPicturesGoInAsTheirOwnBytes)
 {
-    QString blad;
-    ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+    const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
+    ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
     // page num type width height color comp bpc enc ...: the background and the two photos as DCT.
     const QStringList wiersze = QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), opcje.Plik}))
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -255,8 +254,8 @@ TEST_F(EksportPdf, PicturesAPdfCannotCarryAreDrawnDecoded)
     const QString png = katalog.filePath(QStringLiteral("tlo.png"));
     ASSERT_TRUE(obraz.save(png));
     projekt.ZnajdzRamkeDane(2)->UstawWycinek(10, 10, 200, 300);
-    QString blad;
-    ASSERT_TRUE(ZapiszPdfWywodu(projekt, png, opcje, &blad)) << qPrintable(blad);
+    const Wynik wynik = ZapiszPdfWywodu(projekt, png, opcje);
+    ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
     const QString lista = QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), opcje.Plik}));
     EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral(" image +1400 +1000 ")))) << qPrintable(lista);
     EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral(" image +300 +400 ")))) << qPrintable(lista);
@@ -272,8 +271,8 @@ TEST_F(EksportPdf, TextReadsBackAsTypedInTheMappedFont)
     // The project's "Tahoma" is drawn, and embedded, as its Linux look-alike.
     ASSERT_EQ(projekt.Font, QStringLiteral("Tahoma"));
     osoba(1, QStringLiteral("Zofia Filipina"));
-    QString blad;
-    ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+    const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
+    ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
     const QString tekst = QString::fromUtf8(wyjscie(QStringLiteral("pdftotext"), {opcje.Plik, QStringLiteral("-")}));
     EXPECT_TRUE(tekst.contains(QStringLiteral("Zofia Filipina"))) << qPrintable(tekst);
     const QString czcionki = QString::fromUtf8(wyjscie(QStringLiteral("pdffonts"), {opcje.Plik}));
@@ -289,8 +288,8 @@ TEST_F(EksportPdf, LongNamesStayInsideTheirFrames)
     projekt.ZnajdzRamkeDane(3)->Line2 = QStringLiteral("Michalski-Szczepankiewicz-Wierzbowski");
     // Frame 1 (X 100, Y 100, W 600) has no photo: centred over all of W.
     osoba(1, QStringLiteral("Przemysław Świętochowski-Przybyszewski"));
-    QString blad;
-    ASSERT_TRUE(ZapiszPdfWywodu(projekt, plikTla, opcje, &blad)) << qPrintable(blad);
+    const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
+    ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
     const double S = UlozStronePdf(true, 0, 1400, 1000).skala;
     const QMap<QString, Slowo> s = slowa(opcje.Plik);
     for (const char *slowo : {"Konstanty", "Bonifacy", "Maksymilian", "Władysław", "Michalski-Szczepankiewicz-Wierzbowski"}) {
@@ -310,9 +309,9 @@ TEST_F(EksportPdf, LongNamesStayInsideTheirFrames)
 
 TEST_F(EksportPdf, PhotosShareOneSoftMaskAndFontsAreEmbeddedSubsets)
 {
-    QString blad;
+    Wynik blad;
     const QByteArray dokument = DokumentPdfWywodu(projekt, plikTla, opcje, &blad);
-    ASSERT_FALSE(dokument.isEmpty()) << qPrintable(blad);
+    ASSERT_FALSE(dokument.isEmpty()) << qPrintable(blad.Klucz + blad.Szczegoly);
     QPDF pdf;
     pdf.processMemoryFile("test", dokument.constData(), std::size_t(dokument.size()));
     QPDFPageObjectHelper strona = QPDFPageDocumentHelper(pdf).getAllPages().at(0);
@@ -348,17 +347,18 @@ TEST_F(EksportPdf, RefusedExportLeavesTheFileAsItWas)
     struct Przypadek
     {
         const char *opis;
+        const char *klucz; ///< the reason's language-table key; empty: the system's words only
         QString haslo;
         int margines = 0;
         bool brakFolderu = false;
         bool brakTla = false;
     };
     const Przypadek przypadki[] = {
-        {"password beyond ASCII", QStringLiteral("hasło")},
-        {"password with a control character", QStringLiteral("ab\tc")},
-        {"margin past the page", QString(), 400},
-        {"missing folder", QString(), 0, true},
-        {"no template picture", QString(), 0, false, true},
+        {"password beyond ASCII", "TXT_HASLO_PDF_ZNAKI", QStringLiteral("hasło")},
+        {"password with a control character", "TXT_HASLO_PDF_ZNAKI", QStringLiteral("ab\tc")},
+        {"margin past the page", "TXT_MARGINES_BRAK_MIEJSCA", QString(), 400},
+        {"missing folder", "", QString(), 0, true},
+        {"no template picture", "TXT_BRAK_OBRAZU_SZABLONU", QString(), 0, false, true},
     };
     QFile stary(opcje.Plik);
     ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
@@ -370,33 +370,15 @@ TEST_F(EksportPdf, RefusedExportLeavesTheFileAsItWas)
         o.MarginesMm = p.margines;
         if (p.brakFolderu)
             o.Plik = katalog.filePath(QStringLiteral("brak/wywod.pdf"));
-        QString blad;
-        EXPECT_FALSE(ZapiszPdfWywodu(projekt, p.brakTla ? zdjecie + QStringLiteral(".brak") : plikTla, o, &blad))
-            << p.opis;
-        EXPECT_FALSE(blad.isEmpty()) << p.opis;
+        const Wynik wynik = ZapiszPdfWywodu(projekt, p.brakTla ? zdjecie + QStringLiteral(".brak") : plikTla, o);
+        EXPECT_FALSE(wynik) << p.opis;
+        EXPECT_EQ(wynik.Klucz, QLatin1String(p.klucz)) << p.opis;
+        EXPECT_FALSE(wynik.Klucz.isEmpty() && wynik.Szczegoly.isEmpty()) << p.opis;
     }
     ASSERT_TRUE(stary.open(QIODevice::ReadOnly));
     EXPECT_EQ(stary.readAll(), QByteArray("stary"));
     EXPECT_EQ(QDir(katalog.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files),
               QStringList{QStringLiteral("wywod.pdf")});
-}
-
-TEST_F(EksportPdf, WrittenFileIsOpenedAFailureOnlyReported)
-{
-    ScriptedUiServices ui;
-    const UiServicesScope zakres(ui);
-    EXPECT_TRUE(EksportujPdfWywodu(projekt, plikTla, opcje));
-    EXPECT_EQ(ui.opened, QStringList{opcje.Plik});
-    EXPECT_TRUE(ui.messages.isEmpty());
-
-    ui.opened.clear();
-    opcje.Plik = katalog.filePath(QStringLiteral("brak/wywod.pdf"));
-    EXPECT_FALSE(EksportujPdfWywodu(projekt, plikTla, opcje));
-    EXPECT_TRUE(ui.opened.isEmpty());
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages.first().kind, MessageKind::Error);
-    EXPECT_TRUE(ui.messages.first().text.contains(opcje.Plik));
-    EXPECT_EQ(ui.busyDepth, 0);
 }
 
 } // namespace

@@ -82,7 +82,6 @@ protected:
         zapiszPortret(katalog.filePath(QStringLiteral("zdjecia/portret2.jpg")), QSize(800, 800), 30);
         zapiszPortret(katalog.filePath(QStringLiteral("zdjecia/portret3.jpg")), QSize(900, 700), 60);
 
-        gBaza = &baza;
         OpcjeImportuGedcom opcje;
         opcje.UsunDane = true;
         ASSERT_TRUE(ImportujGedcom(baza, plikDanych, opcje).Wczytano);
@@ -90,11 +89,7 @@ protected:
         WczytajDefinicjeSzablonow();
         szablony.Wczytaj(QStringLiteral(ARVELIN_BINARY_DIR "/bin/Schematy/"));
     }
-    void TearDown() override
-    {
-        gBaza = nullptr;
-        ResetujGlobalne();
-    }
+    void TearDown() override { ResetujGlobalne(); }
 
     int idOsoby(const QString &imie, const QString &nazwisko) const
     {
@@ -122,8 +117,8 @@ protected:
     QString eksport(const Q_Projekt &p, bool a4, const QString &haslo)
     {
         OpcjeEksportuPdf opcje{katalog.filePath(QStringLiteral("szablon_%1.pdf").arg(p.Szablon)), a4, 10, haslo};
-        QString blad;
-        EXPECT_TRUE(ZapiszPdfWywodu(p, PlikTla(p.SzablonProjektu, p.Tlo, false), opcje, &blad)) << qPrintable(blad);
+        const ::Wynik wynik = ZapiszPdfWywodu(p, PlikTla(p.SzablonProjektu, p.Tlo, false), opcje);
+        EXPECT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
         return opcje.Plik;
     }
 

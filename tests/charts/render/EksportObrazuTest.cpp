@@ -1,6 +1,5 @@
 #include "EksportObrazu.h"
 #include "Globals.h"
-#include "ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
 
@@ -61,32 +60,17 @@ TEST(EksportObrazu, JpegLubBmpWedlugRozszerzenia)
     }
 }
 
-TEST(EksportObrazu, KomunikatIPodgladTylkoPoUdanymZapisie)
+TEST(EksportObrazu, NiepowodzenieZPowodem)
 {
     QTemporaryDir dir;
-    ScriptedUiServices ui;
-    const UiServicesScope zakres(ui);
-    QStringList pokazane;
-    const auto podglad = [&](const QString &plik) { pokazane << plik; };
-
-    const QString plik = dir.filePath("wywod.jpg");
-    EXPECT_TRUE(EksportujObrazWywodu(projekt(), QString(), plik, podglad));
-    EXPECT_EQ(ui.messageKeys(), QStringList{"TXT_EXPORT_DANYCH"});
-    EXPECT_EQ(ui.messages.first().text, gJezyk.Pobierz("TXT_EXPORT_DANYCH"));
-    EXPECT_EQ(pokazane, QStringList{plik});
-    EXPECT_EQ(ui.busyDepth, 0);
-
-    ui.messages.clear();
-    pokazane.clear();
-    EXPECT_FALSE(EksportujObrazWywodu(projekt(), QString(), dir.filePath("brak/wywod.jpg"), podglad));
-    ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages.first().kind, MessageKind::Error);
-    EXPECT_TRUE(ui.messages.first().text.contains("brak/wywod.jpg"));
-    EXPECT_TRUE(pokazane.isEmpty());
+    const Wynik brakFolderu = ZapiszObrazWywodu(projekt(), QString(), dir.filePath("brak/wywod.jpg"));
+    EXPECT_FALSE(brakFolderu);
+    EXPECT_TRUE(brakFolderu.Klucz.isEmpty());
+    EXPECT_FALSE(brakFolderu.Szczegoly.isEmpty());
 
     // A template too small for a quarter-size picture writes nothing.
-    ui.messages.clear();
-    EXPECT_FALSE(EksportujObrazWywodu(projekt(3, 3), QString(), dir.filePath("maly.bmp"), podglad));
+    const Wynik maly = ZapiszObrazWywodu(projekt(3, 3), QString(), dir.filePath("maly.bmp"));
+    EXPECT_FALSE(maly);
+    EXPECT_EQ(maly.Klucz, QStringLiteral("TXT_SZABLON_BEZ_ROZMIARU"));
     EXPECT_FALSE(QFile::exists(dir.filePath("maly.bmp")));
-    EXPECT_TRUE(ui.messageKeys() == QStringList{QString()});
 }

@@ -243,7 +243,7 @@ TEST_F(XmlTest, BrokenValuesEndTheLoadWithNothingLeft)
         EXPECT_NE(blad<EConvertError>(dokument("<Osoby><Osoba ID=\"1\"/></Osoby>", atrybuty)), QStringLiteral("(nothing thrown)"));
         EXPECT_EQ(baza.LiczbaOsob(), 0);
     }
-    EXPECT_EQ(gBaza, &baza);
+    EXPECT_EQ(gBaza, nullptr) << "the reader never makes its database current";
 }
 
 TEST_F(XmlTest, UnreadableFilesLeaveTheDatabaseAlone)
@@ -419,7 +419,6 @@ TEST_F(XmlTest, ABrokenFileSaysSoWhereverTheFaultLies)
         const QString powod = blad<EBladPlikuXml>(tresc);
         EXPECT_EQ(powod, QStringLiteral("Line 2998: Premature end of data in tag Osoby line 3"));
         EXPECT_EQ(baza.LiczbaOsob(), 0);
-        EXPECT_EQ(gBaza, &baza);
     }
     // Whole, the same file reads.
     ASSERT_TRUE(wczytaj(dokument(osoby.constData())));

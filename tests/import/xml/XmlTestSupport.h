@@ -42,10 +42,9 @@ protected:
         return sciezka;
     }
 
-    /// Loads the bytes as an export file into `baza`, made current as the program does.
+    /// Loads the bytes as an export file into `baza`; the current database stays unset.
     bool wczytaj(const QByteArray &tresc)
     {
-        gBaza = &baza;
         return dm.LoadBazaXML(baza, zapisz(tresc));
     }
 

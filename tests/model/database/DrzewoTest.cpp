@@ -66,7 +66,7 @@ protected:
         int kolejnosc = 0;
         for (const Dziecko &d : dzieci)
             r->DodajDziecko({d.id, ++kolejnosc, d.adoptowane ? 1 : 0, 0});
-        r->PowiazMalzonkow();
+        r->PowiazMalzonkow(baza);
         baza.DodajRodzine(std::move(r));
     }
 

@@ -35,7 +35,7 @@ protected:
         r->Id = id;
         r->Maz = maz;
         r->Zona = zona;
-        r->PowiazMalzonkow();
+        r->PowiazMalzonkow(baza);
         return baza.DodajRodzine(std::move(r));
     }
 

@@ -116,45 +116,39 @@ TEST_F(Osoby, ZodiacSignsAtTheirBoundaries)
     }
 }
 
-TEST_F(Osoby, NumbersFollowTheLargestNumericOneOfTheCurrentDatabase)
+TEST_F(Osoby, NumbersFollowTheLargestNumericOneOfTheDatabase)
 {
-    TDaneOsoby bezBazy;
-    bezBazy.NadajIdentyfikator();
-    EXPECT_EQ(bezBazy.Identyfikator, QStringLiteral("1"));
-
     QMBaza baza;
-    gBaza = &baza;
     for (const char *numer : {"7", "A12", "", "-5"}) {
         auto o = std::make_unique<TDaneOsoby>();
         o->Identyfikator = QLatin1String(numer);
         baza.DodajOsobe(std::move(o));
     }
     TDaneOsoby nowa;
-    nowa.NadajIdentyfikator();
+    nowa.NadajIdentyfikator(baza);
     EXPECT_EQ(nowa.Identyfikator, QStringLiteral("8"));
 
     // As an importer does: number each new person, then add it.
     for (const char *oczekiwany : {"8", "9", "10"}) {
         auto o = std::make_unique<TDaneOsoby>();
-        o->NadajIdentyfikator();
+        o->NadajIdentyfikator(baza);
         EXPECT_EQ(o->Identyfikator, QLatin1String(oczekiwany));
         baza.DodajOsobe(std::move(o));
     }
     // A person of the database renumbered counts with its new number.
     TDaneOsoby *pierwsza = baza.Osoba(0);
-    pierwsza->NadajIdentyfikator();
+    pierwsza->NadajIdentyfikator(baza);
     EXPECT_EQ(pierwsza->Identyfikator, QStringLiteral("11"));
-    nowa.NadajIdentyfikator();
+    nowa.NadajIdentyfikator(baza);
     EXPECT_EQ(nowa.Identyfikator, QStringLiteral("12"));
 
     // Removing the holder of the largest number lowers it again.
     baza.UsunOsobe(pierwsza);
-    nowa.NadajIdentyfikator();
+    nowa.NadajIdentyfikator(baza);
     EXPECT_EQ(nowa.Identyfikator, QStringLiteral("11"));
 
     QMBaza pusta;
-    gBaza = &pusta;
-    nowa.NadajIdentyfikator();
+    nowa.NadajIdentyfikator(pusta);
     EXPECT_EQ(nowa.Identyfikator, QStringLiteral("1"));
 }
 
@@ -167,11 +161,16 @@ TEST_F(Osoby, StreetsAndUnions)
     EXPECT_EQ(o.Tekst(TDaneOsoby::Ulica), QStringLiteral("Długa"));
     EXPECT_EQ(o.Tekst(TDaneOsoby::UlicaNumer), QStringLiteral("5a"));
 
-    o.DodajZwiazek(10); // no current database: nothing to mark
+    o.DodajZwiazek(10); // in no database: nothing to mark
+    EXPECT_EQ(o.Zwiazki, std::vector<int>{10});
+
+    // A person of a database marks that database, whichever is current.
     QMBaza baza;
-    gBaza = &baza;
-    EXPECT_FALSE(baza.DaneWyliczaneNieaktualne());
-    o.DodajZwiazek(10);
-    EXPECT_EQ(o.Zwiazki, (std::vector<int>{10, 10}));
+    QMBaza biezaca;
+    gBaza = &biezaca;
+    TDaneOsoby *wBazie = baza.DodajOsobe(std::make_unique<TDaneOsoby>());
+    wBazie->DodajZwiazek(10);
+    EXPECT_EQ(wBazie->Zwiazki, std::vector<int>{10});
     EXPECT_TRUE(baza.DaneWyliczaneNieaktualne());
+    EXPECT_FALSE(biezaca.DaneWyliczaneNieaktualne());
 }

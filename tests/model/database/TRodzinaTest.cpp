@@ -38,7 +38,7 @@ protected:
         r.Maz = maz;
         r.Zona = zona;
         r.SK_D.UstawZZapisu(QLatin1String(slub));
-        r.PowiazMalzonkow();
+        r.PowiazMalzonkow(baza);
         return r;
     }
 
@@ -156,8 +156,7 @@ TEST_F(Rodziny, MissingSpouseLeavesItsValuesUnknown)
     EXPECT_EQ(r.OpisZony(nullptr), QStringLiteral("N.N."));
     EXPECT_EQ(r.OpisZony(&format), r.ZonaOsoba->Opis(format));
 
-    gBaza = nullptr;
-    r.PowiazMalzonkow();
+    r.PowiazMalzonkow(QMBaza());
     EXPECT_EQ(r.ZonaOsoba, nullptr);
 }
 
@@ -188,9 +187,9 @@ TEST_F(Rodziny, UserNumbersFollowTheLargestNumericOne)
         baza.DodajRodzine(std::move(r));
     }
     TRodzina nowa;
-    nowa.NadajUserId();
+    nowa.NadajUserId(baza);
     EXPECT_EQ(nowa.USERID, QStringLiteral("4"));
-    gBaza = nullptr;
-    nowa.NadajUserId();
+    QMBaza pusta;
+    nowa.NadajUserId(pusta);
     EXPECT_EQ(nowa.USERID, QStringLiteral("1"));
 }

@@ -12,12 +12,6 @@
 class TWidokTest : public ModelTest
 {
 protected:
-    void TearDown() override
-    {
-        gZestawyParametrow.clear();
-        ModelTest::TearDown();
-    }
-
     static TWidok ustawiony(int kod, const char *wartosc)
     {
         TWidok w;

@@ -1,0 +1,43 @@
+#include "EksportWywodu.h"
+
+#include "EksportObrazu.h"
+#include "Komunikaty.h"
+
+namespace {
+
+// Runs the writer under the busy cursor; a failure is reported with the file and its reason.
+bool utworzPlik(const QString &plik, const std::function<Wynik()> &zapisz)
+{
+    Wynik wynik;
+    {
+        const BusyCursor zajety;
+        wynik = zapisz();
+    }
+    if (!wynik) {
+        const QString klucz = QStringLiteral("TXT_BLAD_TWORZENIA_PLIKU");
+        uiServices().showMessage(MessageKind::Error, klucz,
+                                 TekstKomunikatu(klucz, plik) + QLatin1Char('\n') + TekstWyniku(wynik));
+    }
+    return bool(wynik);
+}
+
+} // namespace
+
+bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
+                          const std::function<void(const QString &)> &pokazPlik)
+{
+    if (!utworzPlik(plik, [&] { return ZapiszObrazWywodu(projekt, plikTla, plik); }))
+        return false;
+    PokazKomunikat(QStringLiteral("TXT_EXPORT_DANYCH"));
+    if (pokazPlik)
+        pokazPlik(plik);
+    return true;
+}
+
+bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje)
+{
+    if (!utworzPlik(opcje.Plik, [&] { return ZapiszPdfWywodu(projekt, plikTla, opcje); }))
+        return false;
+    uiServices().openInDesktop(opcje.Plik);
+    return true;
+}

@@ -1,0 +1,96 @@
+// What the chart window's exports say and show: the success message and the
+// viewer, or the opened PDF, only after a written file; otherwise the file's
+// name and the reason in the program's language.
+#include "AppTestSupport.h"
+
+#include "EksportWywodu.h"
+
+#include <QImage>
+
+namespace {
+
+class EksportWywoduTest : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Q_Szablon &s = projekt.SzablonProjektu;
+        s.ID = 1;
+        s.Width = 1400;
+        s.Height = 1000;
+        s.Items = {Q_Ramka(1, 3, 100, 100, 600, 200, -1, -1, -1, -1, false)};
+        Q_RamkaDane d;
+        d.ID = 1;
+        d.Line1 = QStringLiteral("Łucja");
+        projekt.DodajRamkeDane(d);
+        QImage obraz(140, 100, QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        ASSERT_TRUE(obraz.save(plikTla));
+    }
+
+    void oczekujBleduPliku(const QString &plik, const QString &powod)
+    {
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_EQ(ui.messages.first().kind, MessageKind::Error);
+        EXPECT_EQ(ui.messages.first().key, QStringLiteral("TXT_BLAD_TWORZENIA_PLIKU"));
+        EXPECT_TRUE(ui.messages.first().text.startsWith(gJezyk.Pobierz("TXT_BLAD_TWORZENIA_PLIKU").replace("%s", plik)));
+        EXPECT_TRUE(ui.messages.first().text.contains(powod)) << qPrintable(ui.messages.first().text);
+        EXPECT_EQ(ui.busyDepth, 0);
+        ui.messages.clear();
+    }
+
+    Q_Projekt projekt;
+    const QString plikTla = sciezka(QStringLiteral("tlo.jpg"));
+};
+
+TEST_F(EksportWywoduTest, PictureReportedAndShownOnlyWhenWritten)
+{
+    QStringList pokazane;
+    const auto podglad = [&](const QString &plik) { pokazane << plik; };
+
+    const QString plik = sciezka(QStringLiteral("wywod.jpg"));
+    EXPECT_TRUE(EksportujObrazWywodu(projekt, plikTla, plik, podglad));
+    EXPECT_EQ(ui.messageKeys(), QStringList{"TXT_EXPORT_DANYCH"});
+    EXPECT_EQ(ui.messages.first().text, gJezyk.Pobierz("TXT_EXPORT_DANYCH"));
+    EXPECT_EQ(pokazane, QStringList{plik});
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    ui.messages.clear();
+    pokazane.clear();
+    const QString brak = sciezka(QStringLiteral("brak/wywod.jpg"));
+    EXPECT_FALSE(EksportujObrazWywodu(projekt, plikTla, brak, podglad));
+    oczekujBleduPliku(brak, QString());
+    EXPECT_TRUE(pokazane.isEmpty());
+
+    // A template too small for a quarter-size picture: the reason from the language table.
+    projekt.SzablonProjektu.Width = 3;
+    EXPECT_FALSE(EksportujObrazWywodu(projekt, plikTla, plik, podglad));
+    oczekujBleduPliku(plik, gJezyk.Pobierz("TXT_SZABLON_BEZ_ROZMIARU"));
+}
+
+TEST_F(EksportWywoduTest, PdfOpenedOnlyWhenWritten)
+{
+    OpcjeEksportuPdf opcje{sciezka(QStringLiteral("wywod.pdf")), true, 0, QString()};
+    EXPECT_TRUE(EksportujPdfWywodu(projekt, plikTla, opcje));
+    EXPECT_EQ(ui.opened, QStringList{opcje.Plik});
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.busyDepth, 0);
+
+    ui.opened.clear();
+    opcje.Plik = sciezka(QStringLiteral("brak/wywod.pdf"));
+    EXPECT_FALSE(EksportujPdfWywodu(projekt, plikTla, opcje));
+    EXPECT_TRUE(ui.opened.isEmpty());
+    oczekujBleduPliku(opcje.Plik, QString());
+
+    // In English the same reason reads in English.
+    gJezyk = VX_Lang();
+    gJezyk.KodJezyka = QStringLiteral("EN");
+    opcje.Plik = sciezka(QStringLiteral("wywod.pdf"));
+    opcje.MarginesMm = 400;
+    EXPECT_FALSE(EksportujPdfWywodu(projekt, plikTla, opcje));
+    oczekujBleduPliku(opcje.Plik, QStringLiteral("The margin or the template's size leaves no room for the chart."));
+    EXPECT_TRUE(ui.opened.isEmpty());
+}
+
+} // namespace
