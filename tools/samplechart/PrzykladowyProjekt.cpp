@@ -1,4 +1,4 @@
-#include "PrzykladowyProjekt.h"
+#include "tools/samplechart/PrzykladowyProjekt.h"
 
 #include <QDir>
 #include <QFileInfo>
