@@ -1,4 +1,4 @@
-#include "Aplikacja.h"
+#include "app/Aplikacja.h"
 
 #include <QImageReader>
 

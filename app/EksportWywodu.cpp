@@ -1,7 +1,7 @@
-#include "EksportWywodu.h"
+#include "app/EksportWywodu.h"
 
-#include "EksportObrazu.h"
-#include "Komunikaty.h"
+#include "charts/EksportObrazu.h"
+#include "app/Komunikaty.h"
 
 namespace {
 

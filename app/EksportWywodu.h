@@ -4,7 +4,7 @@
 // under the busy cursor, then the window says so and shows it, or says why
 // the file could not be made and shows nothing.
 
-#include "EksportPdf.h"
+#include "charts/EksportPdf.h"
 
 #include <QString>
 

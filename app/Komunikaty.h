@@ -4,8 +4,8 @@
 // A text's "%s" (written "[%s]" in the tables) is filled by plain replacement,
 // never read as a format, so a file name holding "%" stays as it is.
 
-#include "UiServices.h"
-#include "Wynik.h"
+#include "platform/UiServices.h"
+#include "platform/Wynik.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "LadowanieDanych.h"
+#include "app/LadowanieDanych.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "Komunikaty.h"
-#include "ObslugaBledow.h"
-#include "Pliki.h"
-#include "QMBaza.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "app/Komunikaty.h"
+#include "app/ObslugaBledow.h"
+#include "model/Pliki.h"
+#include "model/QMBaza.h"
 
 #include <QFileInfo>
 

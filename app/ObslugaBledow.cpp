@@ -1,9 +1,9 @@
-#include "ObslugaBledow.h"
+#include "app/ObslugaBledow.h"
 
-#include "ConvertError.h"
-#include "HttpGet.h"
-#include "Komunikaty.h"
-#include "UiServices.h"
+#include "model/ConvertError.h"
+#include "platform/HttpGet.h"
+#include "app/Komunikaty.h"
+#include "platform/UiServices.h"
 
 QString OpisBledu(const std::exception_ptr &blad)
 {

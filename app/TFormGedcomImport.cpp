@@ -1,10 +1,10 @@
-#include "TFormGedcomImport.h"
+#include "app/TFormGedcomImport.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "Komunikaty.h"
-#include "UiServices.h"
-#include "WygladOkien.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "app/Komunikaty.h"
+#include "platform/UiServices.h"
+#include "app/WygladOkien.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "DefinicjeSzablonow.h"
+#include "charts/DefinicjeSzablonow.h"
 
-#include "Globals.h"
-#include "TekstKluczy.h"
+#include "model/Globals.h"
+#include "charts/TekstKluczy.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "EksportObrazu.h"
+#include "charts/EksportObrazu.h"
 
-#include "KnownFolders.h"
-#include "PomocnikiZdjec.h"
-#include "RysownikWywodu.h"
+#include "platform/KnownFolders.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/RysownikWywodu.h"
 
 #include <QFileInfo>
 #include <QImageWriter>

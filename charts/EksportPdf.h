@@ -4,8 +4,8 @@
 // the page background, every frame's texts and photos over it, the chart
 // shrunk by the margin, optionally protected by a password.
 
-#include "Q_Projekt.h"
-#include "Wynik.h"
+#include "charts/Q_Projekt.h"
+#include "platform/Wynik.h"
 
 #include <QByteArray>
 #include <QString>

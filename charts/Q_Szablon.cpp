@@ -1,8 +1,8 @@
-#include "Q_Szablon.h"
+#include "charts/Q_Szablon.h"
 
-#include "ConvertError.h"
-#include "Globals.h"
-#include "PolaTekstu.h"
+#include "model/ConvertError.h"
+#include "model/Globals.h"
+#include "charts/PolaTekstu.h"
 
 #include <algorithm>
 

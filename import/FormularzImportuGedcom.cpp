@@ -1,6 +1,6 @@
-#include "FormularzImportuGedcom.h"
+#include "import/FormularzImportuGedcom.h"
 
-#include "ImportGedcom.h"
+#include "import/ImportGedcom.h"
 
 FormularzImportuGedcom::Wynik FormularzImportuGedcom::Importuj(QMBaza *baza)
 {

@@ -4,7 +4,7 @@
 // file-name edit and its "empty the data first" box to the fields below, runs
 // Importuj from its import button and tells the user what the fields hold.
 
-#include "BledyGedcom.h"
+#include "import/BledyGedcom.h"
 
 #include <QList>
 #include <QPair>

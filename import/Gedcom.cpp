@@ -1,6 +1,6 @@
-#include "Gedcom.h"
+#include "import/Gedcom.h"
 
-#include "Globals.h"
+#include "model/Globals.h"
 
 _Gedcom GedcomDane;
 

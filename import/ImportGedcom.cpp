@@ -1,13 +1,13 @@
-#include "ImportGedcom.h"
+#include "import/ImportGedcom.h"
 
-#include "Gedcom.h"
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "KonwersjaGedcom.h"
-#include "LinieGedcom.h"
-#include "PlikGedcom.h"
-#include "PrzebiegiGedcom.h"
-#include "QMBaza.h"
+#include "import/Gedcom.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "import/KonwersjaGedcom.h"
+#include "import/LinieGedcom.h"
+#include "import/PlikGedcom.h"
+#include "import/PrzebiegiGedcom.h"
+#include "model/QMBaza.h"
 
 #include <QFileInfo>
 

@@ -4,8 +4,8 @@
 // record passes and the conversion into a database. The import form and the
 // data-file loading both go through it.
 
-#include "BledyGedcom.h"
-#include "NaglowekGedcom.h"
+#include "import/BledyGedcom.h"
+#include "import/NaglowekGedcom.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
-#include "ConvertError.h"
-#include "Globals.h"
+#include "model/ConvertError.h"
+#include "model/Globals.h"
 
 #include <cmath>
 #include <limits>

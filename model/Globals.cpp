@@ -1,10 +1,10 @@
-#include "Globals.h"
+#include "model/Globals.h"
 
-#include "DelphiDateFormat.h"
-#include "DelphiDateTime.h"
-#include "KnownFolders.h"
-#include "QM_OpisOsoby.h"
-#include "ZestawParametrow.h"
+#include "model/DelphiDateFormat.h"
+#include "model/DelphiDateTime.h"
+#include "platform/KnownFolders.h"
+#include "model/QM_OpisOsoby.h"
+#include "model/ZestawParametrow.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "TZdjecie.h"
+#include "model/TZdjecie.h"
 
-#include "Pliki.h"
-#include "QMBaza.h"
-#include "TabelaAtrybutow.h"
+#include "model/Pliki.h"
+#include "model/QMBaza.h"
+#include "model/TabelaAtrybutow.h"
 
 const TabelaAtrybutow<TZdjecie> &TZdjecie::Tabela()
 {

@@ -2,7 +2,7 @@
 
 // Fetching a web address into memory: the one network request the program makes.
 
-#include "Wynik.h"
+#include "platform/Wynik.h"
 
 #include <QByteArray>
 #include <QString>

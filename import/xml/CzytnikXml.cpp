@@ -1,6 +1,6 @@
-#include "CzytnikXml.h"
+#include "import/xml/CzytnikXml.h"
 
-#include "Globals.h"
+#include "model/Globals.h"
 
 #include <libxml/parser.h>
 #include <libxml/dict.h>

@@ -1,6 +1,6 @@
 // The application object itself, so this test has its own entry point
 // instead of the shared one (which makes a plain QApplication).
-#include "Aplikacja.h"
+#include "app/Aplikacja.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The one reset of the program's globals puts back those every library keeps,
 // so that no fixture restores one by hand.
-#include "DefinicjeSzablonow.h"
-#include "Gedcom.h"
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "Q_Projekt.h"
-#include "WypelnianieWywodu.h"
-#include "ZestawParametrow.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "import/Gedcom.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "charts/Q_Projekt.h"
+#include "charts/WypelnianieWywodu.h"
+#include "model/ZestawParametrow.h"
 
 #include <gtest/gtest.h>
 

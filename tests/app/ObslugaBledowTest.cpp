@@ -1,9 +1,9 @@
 // A handler that throws shows its error and leaves the window working.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "ConvertError.h"
-#include "HttpGet.h"
-#include "ObslugaBledow.h"
+#include "model/ConvertError.h"
+#include "platform/HttpGet.h"
+#include "app/ObslugaBledow.h"
 
 #include <QPushButton>
 

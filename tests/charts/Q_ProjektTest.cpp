@@ -1,6 +1,6 @@
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
-#include "Globals.h"
+#include "model/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ConvertError.h"
-#include "DefinicjeSzablonow.h"
-#include "Globals.h"
-#include "Q_Szablony.h"
+#include "model/ConvertError.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "model/Globals.h"
+#include "charts/Q_Szablony.h"
 
 #include <gtest/gtest.h>
 

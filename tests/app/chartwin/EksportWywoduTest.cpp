@@ -1,9 +1,9 @@
 // What the chart window's exports say and show: the success message and the
 // viewer, or the opened PDF, only after a written file; otherwise the file's
 // name and the reason in the program's language.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
-#include "EksportWywodu.h"
+#include "app/EksportWywodu.h"
 
 #include <QImage>
 

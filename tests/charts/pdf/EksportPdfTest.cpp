@@ -1,9 +1,9 @@
 // Chart PDFs of a small template: where the texts land (read back with
 // pdftotext), the one soft mask of the person photos and the font subsets
 // (read back with libqpdf), and how writing fails.
-#include "EksportPdf.h"
-#include "Globals.h"
-#include "UkladPdf.h"
+#include "charts/EksportPdf.h"
+#include "model/Globals.h"
+#include "charts/UkladPdf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "EksportObrazu.h"
-#include "Globals.h"
+#include "charts/EksportObrazu.h"
+#include "model/Globals.h"
 
 #include <gtest/gtest.h>
 
