@@ -1,5 +1,7 @@
 #include "import/xml/CzytnikXml.h"
 
+#include "model/Globals.h"
+
 #include <libxml/parser.h>
 #include <libxml/dict.h>
 #include <libxml/xmlerror.h>
@@ -16,10 +18,9 @@ namespace {
 // No XML_PARSE_NOENT (entities stay unexpanded), no DTD loading, no network.
 constexpr int Opcje = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
 
-const QString &bladEncji()
+QString bladEncji()
 {
-    static const QString tekst = QStringLiteral("The file declares or uses entities, which are not read.");
-    return tekst;
+    return gJezyk.Pobierz(QStringLiteral("TXT_XML_ENCJE"));
 }
 
 int czytajZUrzadzenia(void *urzadzenie, char *bufor, int dlugosc)
@@ -54,10 +55,12 @@ bool deklarujeEncje(const xmlDoc *dokument)
 QString opisBledu(const xmlError *blad)
 {
     if (!blad || !blad->message)
-        return QStringLiteral("The file is not a well-formed XML document.");
-    QString tekst = QString::fromUtf8(blad->message).trimmed();
+        return gJezyk.Pobierz(QStringLiteral("TXT_XML_NIEPOPRAWNY"));
+    // The parser's own words, after the line in the program's language.
+    const QString tekst = QString::fromUtf8(blad->message).trimmed();
     if (blad->line > 0)
-        tekst = QStringLiteral("Line %1: %2").arg(blad->line).arg(tekst);
+        return gJezyk.Pobierz(QStringLiteral("TXT_WIERSZ_BLEDU"), QString::number(blad->line)) + QStringLiteral(": ")
+               + tekst;
     return tekst;
 }
 
@@ -196,12 +199,12 @@ bool CzytnikXml::Otworz(const QString &plik)
     // Read by us rather than by libxml2, which would also open compressed
     // files and fetch addresses.
     if (!QFileInfo(plik).isFile()) {
-        m_blad = QStringLiteral("There is no file at this path.");
+        m_blad = gJezyk.Pobierz(QStringLiteral("TXT_TO_NIE_PLIK"), plik);
         return false;
     }
     m_stan->plik.setFileName(plik);
     if (!m_stan->plik.open(QIODevice::ReadOnly)) {
-        m_blad = QStringLiteral("The file cannot be opened: %1").arg(m_stan->plik.errorString());
+        m_blad = gJezyk.Pobierz(QStringLiteral("TXT_BLAD_OTWARCIA_PLIKU"), m_stan->plik.errorString());
         return false;
     }
     m_stan->wejscie = &m_stan->plik;
@@ -221,7 +224,7 @@ bool CzytnikXml::Rozpocznij()
 {
     m_stan->czytnik = xmlReaderForIO(czytajZUrzadzenia, nullptr, m_stan->wejscie, nullptr, nullptr, Opcje);
     if (!m_stan->czytnik || !m_stan->slownik) {
-        m_blad = QStringLiteral("Out of memory.");
+        m_blad = gJezyk.Pobierz(QStringLiteral("TXT_BRAK_PAMIECI"));
         return false;
     }
     xmlTextReaderSetStructuredErrorHandler(m_stan->czytnik, &Stan::ZapiszBlad, m_stan.get());

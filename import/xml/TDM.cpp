@@ -103,7 +103,7 @@ int liczba(const char *nazwa, const QString &wartosc)
 {
     int wynik = 0;
     if (!delphi::TryStrToInt(wartosc, wynik))
-        bladAtrybutu(nazwa, QStringLiteral("'%1' is not a valid integer value").arg(wartosc));
+        bladAtrybutu(nazwa, gJezyk.Pobierz(QStringLiteral("TXT_BLAD_LICZBY"), wartosc));
     return wynik;
 }
 
@@ -148,7 +148,7 @@ AtrybutXml pozycja(const Atrybuty &atrybuty, const char *nazwa)
 {
     const AtrybutXml a = atrybuty.Znajdz(nazwa);
     if (!a)
-        bladAtrybutu(nazwa, QStringLiteral("the attribute is missing"));
+        bladAtrybutu(nazwa, gJezyk.Pobierz(QStringLiteral("TXT_BRAK_ATRYBUTU")));
     return a;
 }
 
@@ -208,8 +208,10 @@ int czescRozdzielczosci(double ulamek, double rozdzielczosc)
 // The same error, said of the element it was found in.
 [[noreturn]] void bladElementu(const ElementXml &e, const EConvertError &blad)
 {
-    throw EConvertError(QStringLiteral("%1 (line %2): %3").arg(QString::fromUtf8(e.Nazwa())).arg(e.Linia())
-                            .arg(blad.message()));
+    throw EConvertError(QStringLiteral("%1 (%2): %3")
+                            .arg(QString::fromUtf8(e.Nazwa()),
+                                 gJezyk.Pobierz(QStringLiteral("TXT_WIERSZ_ELEMENTU"), QString::number(e.Linia())),
+                                 blad.message()));
 }
 
 using Wezel = CzytnikXml::Wezel;

@@ -127,7 +127,9 @@ TEST(CzytnikXmlTest, BrokenInputFailsWithTheParsersReason)
     CzytnikXml c;
     MagazynElementow m;
     EXPECT_FALSE(czytaj(c, m, "<a>\n<b>\n</a>"));
-    EXPECT_TRUE(c.Blad().startsWith(QStringLiteral("Line 3"))) << c.Blad().toStdString();
+    // The line in the program's language, then the parser's own words.
+    EXPECT_TRUE(c.Blad().startsWith(QStringLiteral("Wiersz 3: "))) << c.Blad().toStdString();
+    EXPECT_GT(c.Blad().size(), 10);
 }
 
 TEST(CzytnikXmlTest, FilesAreReadAsTheyAre)
@@ -136,7 +138,7 @@ TEST(CzytnikXmlTest, FilesAreReadAsTheyAre)
     for (const QString &sciezka : {tmp.filePath(QStringLiteral("brak.xml")), tmp.path(), QStringLiteral("/dev/zero")}) {
         CzytnikXml c;
         EXPECT_FALSE(c.Otworz(sciezka));
-        EXPECT_FALSE(c.Blad().isEmpty());
+        EXPECT_EQ(c.Blad(), QString::fromUtf8("To nie jest zwykły plik: ") + sciezka);
     }
 
     const QString plik = tmp.filePath(QStringLiteral("a.qm8"));

@@ -234,7 +234,12 @@ TEST_F(XmlTest, BrokenValuesEndTheLoadWithNothingLeft)
         EXPECT_EQ(baza.LiczbaOsob(), 0) << wnetrze;
         EXPECT_EQ(baza.LiczbaRodzin(), 0) << wnetrze;
     }
-    // The message says where.
+    // The message says where, in the program's language.
+    EXPECT_EQ(blad<EConvertError>(dokument(przypadki[0])), QStringLiteral("Osoba (wiersz 3): ZDA_2: brak atrybutu"));
+    EXPECT_EQ(blad<EConvertError>(dokument(przypadki[1])),
+              QString::fromUtf8("Osoba (wiersz 3): ID: 'x' nie jest poprawną liczbą całkowitą."));
+    gJezyk = VX_Lang();
+    gJezyk.KodJezyka = QStringLiteral("EN");
     EXPECT_EQ(blad<EConvertError>(dokument(przypadki[0])), QStringLiteral("Osoba (line 3): ZDA_2: the attribute is missing"));
     EXPECT_EQ(blad<EConvertError>(dokument(przypadki[1])), QStringLiteral("Osoba (line 3): ID: 'x' is not a valid integer value"));
 
@@ -261,7 +266,8 @@ TEST_F(XmlTest, UnreadableFilesLeaveTheDatabaseAlone)
         ASSERT_EQ(baza.LiczbaOsob(), 1);
         EXPECT_EQ(baza.Osoba(0)->Id, 1);
     }
-    EXPECT_EQ(blad<EBladPlikuXml>(przypadki[1]), QStringLiteral("The file declares or uses entities, which are not read."));
+    EXPECT_EQ(blad<EBladPlikuXml>(przypadki[1]), QString::fromUtf8("Plik deklaruje lub używa encji, których program nie odczytuje."));
+    EXPECT_TRUE(blad<EBladPlikuXml>(przypadki[0]).startsWith(QStringLiteral("Wiersz 1: ")));
 }
 
 namespace {
@@ -417,7 +423,7 @@ TEST_F(XmlTest, ABrokenFileSaysSoWhereverTheFaultLies)
     wersja1.replace("Wersja=\"2\"", "Wersja=\"1\"");
     for (const QByteArray &tresc : {ucieta, zlaWartosc, innyKorzen, wersja1}) {
         const QString powod = blad<EBladPlikuXml>(tresc);
-        EXPECT_EQ(powod, QStringLiteral("Line 2998: Premature end of data in tag Osoby line 3"));
+        EXPECT_EQ(powod, QStringLiteral("Wiersz 2998: Premature end of data in tag Osoby line 3"));
         EXPECT_EQ(baza.LiczbaOsob(), 0);
     }
     // Whole, the same file reads.
