@@ -72,11 +72,11 @@ public:
     FileDialogRequest OpenDialog2;    ///< the open dialog for project files
     LadowanieDanych Dane;             ///< the data file and its database (gBaza)
 
-    QPushButton *SpeedButton4;  ///< "nowy projekt ..."
-    QPushButton *SpeedButton1;  ///< "otwórz projekt ..."
-    QPushButton *SpeedButton3;  ///< "zakończ"
-    QAction *PomocPDF1;
-    QLabel *HTMLabel1;
+    QPushButton *SpeedButton4 = nullptr;  ///< "nowy projekt ..."
+    QPushButton *SpeedButton1 = nullptr;  ///< "otwórz projekt ..."
+    QPushButton *SpeedButton3 = nullptr;  ///< "zakończ"
+    QAction *PomocPDF1 = nullptr;
+    QLabel *HTMLabel1 = nullptr;
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;

@@ -11,3 +11,7 @@ target_link_libraries(arvelin_charts PRIVATE PkgConfig::QPDF)
 # We use std::shared_ptr only; this keeps libqpdf's old pointer type out.
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/WykonczeniePdf.cpp
     PROPERTIES COMPILE_DEFINITIONS POINTERHOLDER_TRANSITION=4)
+# clang 14 rejects libqpdf's headers in C++20 mode.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/WykonczeniePdf.cpp APPEND PROPERTY COMPILE_OPTIONS -std=c++17)
+endif()

@@ -1,5 +1,6 @@
 #include "QMBaza.h"
 
+#include "ConvertError.h"
 #include "DelphiStrings.h"
 #include "Globals.h"
 #include "Pliki.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 template<class T>
 int QMBaza::NajwiekszyNumer<T>::Wartosc(const ListaRekordow<T> &lista, QString T::*pole)
@@ -123,6 +125,14 @@ TMiejsce *QMBaza::DodajMiejsce(std::unique_ptr<TMiejsce> miejsce)
     if (m && !m_miejscaPoNazwie.contains(m->NAZ))
         m_miejscaPoNazwie.insert(m->NAZ, m);
     return m;
+}
+
+int QMBaza::NoweId()
+{
+    // A file may set the counter to any integer; the next id must not overflow.
+    if (m_licznikId == std::numeric_limits<int>::max())
+        throw EConvertError(QStringLiteral("Integer overflow"));
+    return ++m_licznikId;
 }
 
 void QMBaza::DodajMiejsce(const QString &nazwa, int rodzaj, int idWlasciciela, int typWlasciciela)

@@ -239,6 +239,11 @@ TEST_F(XmlTest, BrokenValuesEndTheLoadWithNothingLeft)
         EXPECT_NE(blad<EConvertError>(dokument("<Osoby><Osoba ID=\"1\"/></Osoby>", atrybuty)), QStringLiteral("(nothing thrown)"));
         EXPECT_EQ(baza.LiczbaOsob(), 0);
     }
+    // A counter at the top of the range hands out no more ids: it never wraps.
+    EXPECT_EQ(blad<EConvertError>(dokument(R"(<Osoby><Osoba ID="1"/></Osoby><Miejsca><Miejsce NAZ="Kraków"/></Miejsca>)",
+                                           "ID=\"2147483647\" Wersja=\"2\"")),
+              QStringLiteral("Miejsce (line 3): Integer overflow"));
+    EXPECT_EQ(baza.LiczbaOsob(), 0);
     EXPECT_EQ(gBaza, &baza);
 }
 
