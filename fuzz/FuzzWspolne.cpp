@@ -29,8 +29,9 @@ void ustawFolder(const char *zmienna, const QString &sciezka)
 
 void PrzygotujFuzzer(int *argc, char ***argv)
 {
-    // Lives until exit: libFuzzer never returns from its loop normally.
+    // Lives until exit: libFuzzer leaves its loop only through exit().
     gFolder = new QTemporaryDir;
+    std::atexit([] { delete gFolder; });
     const QString dom = gFolder->path();
     ustawFolder("HOME", dom + QStringLiteral("/home"));
     ustawFolder("XDG_CONFIG_HOME", dom + QStringLiteral("/home/.config"));
