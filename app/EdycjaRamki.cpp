@@ -1,7 +1,7 @@
-#include "EdycjaRamki.h"
+#include "app/EdycjaRamki.h"
 
-#include "PobierzZdjecie.h"
-#include "RysownikWywodu.h"
+#include "app/PobierzZdjecie.h"
+#include "charts/RysownikWywodu.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Komunikaty.h"
+#include "app/Komunikaty.h"
 
-#include "Globals.h"
+#include "model/Globals.h"
 
 QString TekstKomunikatu(const QString &klucz, const QString &wstawka)
 {

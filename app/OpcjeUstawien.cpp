@@ -1,6 +1,6 @@
-#include "OpcjeUstawien.h"
+#include "app/OpcjeUstawien.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 #include <QFontDatabase>
 

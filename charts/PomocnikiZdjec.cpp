@@ -1,8 +1,8 @@
-#include "PomocnikiZdjec.h"
+#include "charts/PomocnikiZdjec.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "Pliki.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "model/Pliki.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -1,9 +1,9 @@
-#include "RysownikPdf.h"
+#include "charts/RysownikPdf.h"
 
-#include "DelphiStrings.h"
-#include "PomocnikiZdjec.h"
-#include "UkladPdf.h"
-#include "ZdjecieDoRysowania.h"
+#include "model/DelphiStrings.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/UkladPdf.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 #include <QCryptographicHash>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "TekstKluczy.h"
+#include "charts/TekstKluczy.h"
 
-#include "DelphiStrings.h"
-#include "TextFile.h"
+#include "model/DelphiStrings.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "UkladPdf.h"
+#include "charts/UkladPdf.h"
 
-#include "RysownikWywodu.h"
+#include "charts/RysownikWywodu.h"
 
 #include <QPageSize>
 #include <QStringList>

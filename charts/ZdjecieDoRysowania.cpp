@@ -1,7 +1,7 @@
-#include "ZdjecieDoRysowania.h"
+#include "charts/ZdjecieDoRysowania.h"
 
-#include "KnownFolders.h"
-#include "Pliki.h"
+#include "platform/KnownFolders.h"
+#include "model/Pliki.h"
 
 #include <QBrush>
 #include <QImageReader>

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "Q_RamkaDane.h"
+#include "charts/Q_RamkaDane.h"
 
 class QPainter;
 

@@ -1,8 +1,8 @@
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "DelphiDateFormat.h"
-#include "Globals.h"
-#include "ScriptedUiServices.h"
+#include "model/DelphiDateFormat.h"
+#include "model/Globals.h"
+#include "platform/testing/ScriptedUiServices.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Dates from outside: GEDCOM dates, the stored and free date texts of the
 // genealogical date, and what they print as.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "DataGedcom.h"
-#include "QMData.h"
+#include "import/DataGedcom.h"
+#include "model/QMData.h"
 
 ARVELIN_FUZZ_INIT
 

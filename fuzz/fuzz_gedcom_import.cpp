@@ -1,10 +1,10 @@
 // A GEDCOM file imported end to end: decoding, lines, record passes and the
 // conversion into a database.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "Globals.h"
-#include "ImportGedcom.h"
-#include "QMBaza.h"
+#include "model/Globals.h"
+#include "import/ImportGedcom.h"
+#include "model/QMBaza.h"
 
 ARVELIN_FUZZ_INIT
 

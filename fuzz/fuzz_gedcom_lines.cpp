@@ -1,9 +1,9 @@
 // GEDCOM lines: splitting the decoded text, one line into level, tag and
 // value, levels, and the sub-tag search the header and passes use.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "ConvertError.h"
-#include "LinieGedcom.h"
+#include "model/ConvertError.h"
+#include "import/LinieGedcom.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // An INI file read from disk, queried and changed in memory.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <QStringList>
 

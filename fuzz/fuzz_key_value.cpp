@@ -1,8 +1,8 @@
 // The key=value text of project files and template definitions.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "ConvertError.h"
-#include "TekstKluczy.h"
+#include "model/ConvertError.h"
+#include "charts/TekstKluczy.h"
 
 ARVELIN_FUZZ_INIT
 

@@ -1,7 +1,7 @@
 // A chart project file read from disk.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 ARVELIN_FUZZ_INIT
 

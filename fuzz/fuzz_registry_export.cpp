@@ -1,7 +1,7 @@
 // A registry export file read from disk and looked up.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "RegistryExport.h"
+#include "platform/RegistryExport.h"
 
 ARVELIN_FUZZ_INIT
 

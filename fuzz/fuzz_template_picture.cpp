@@ -1,12 +1,12 @@
 // A template picture: the enciphered file deciphered and checked, then the
 // picture probed and decoded the way the chart draws it. The first byte
 // chooses whether the rest is the enciphered file or a plain picture.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "ObrazySzablonow.h"
-#include "PomocnikiZdjec.h"
-#include "Q_Szablon.h"
-#include "ZdjecieDoRysowania.h"
+#include "charts/ObrazySzablonow.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/Q_Szablon.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 ARVELIN_FUZZ_INIT
 

@@ -1,8 +1,8 @@
 // A template definition text: header fields and frames.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "ConvertError.h"
-#include "Q_Szablon.h"
+#include "model/ConvertError.h"
+#include "charts/Q_Szablon.h"
 
 ARVELIN_FUZZ_INIT
 

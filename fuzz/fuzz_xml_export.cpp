@@ -1,10 +1,10 @@
 // The other program's XML database export read into a database.
-#include "FuzzWspolne.h"
+#include "fuzz/FuzzWspolne.h"
 
-#include "ConvertError.h"
-#include "Globals.h"
-#include "QMBaza.h"
-#include "TDM.h"
+#include "model/ConvertError.h"
+#include "model/Globals.h"
+#include "model/QMBaza.h"
+#include "import/xml/TDM.h"
 
 ARVELIN_FUZZ_INIT
 

@@ -2,7 +2,7 @@
 // pictures the program meets (JPEG with a resolution, PNG, BMP, and the
 // enciphered JPEG of a template), each after the byte that chooses the path.
 
-#include "SzyfrPlikow.h"
+#include "charts/SzyfrPlikow.h"
 
 #include <QBuffer>
 #include <QDir>

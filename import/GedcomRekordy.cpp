@@ -1,6 +1,6 @@
-#include "GedcomRekordy.h"
+#include "import/GedcomRekordy.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 void _Osoba::RozdzielImieNazwisko()
 {

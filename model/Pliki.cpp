@@ -1,10 +1,10 @@
-#include "Pliki.h"
+#include "model/Pliki.h"
 
-#include "KnownFolders.h"
-#include "TextFile.h"
+#include "platform/KnownFolders.h"
+#include "platform/TextFile.h"
 
-#include "DelphiStrings.h"
-#include "Globals.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "QMBaza.h"
+#include "model/QMBaza.h"
 
-#include "ConvertError.h"
-#include "DelphiStrings.h"
-#include "Globals.h"
-#include "Pliki.h"
-#include "QM_OpisOsoby.h"
+#include "model/ConvertError.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
+#include "model/Pliki.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <QFileInfo>
 

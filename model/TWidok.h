@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DelphiDateTime.h"
-#include "ZestawParametrow.h"
+#include "model/DelphiDateTime.h"
+#include "model/ZestawParametrow.h"
 
 #include <QString>
 

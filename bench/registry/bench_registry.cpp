@@ -6,8 +6,8 @@
 // Shapes: keys only, and short keys with a default value each (about 24
 // bytes a key). The peak should stay near a few times the file.
 
-#include "PomiaryBench.h"
-#include "RegistryExport.h"
+#include "bench/common/PomiaryBench.h"
+#include "platform/RegistryExport.h"
 
 #include <QFile>
 #include <QTemporaryDir>

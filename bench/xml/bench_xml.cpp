@@ -6,11 +6,11 @@
 //   peak    the highest resident memory while reading
 // Each time is the best of a few runs; the read must stay within 3 x floor.
 
-#include "GeneratorEksportuXml.h"
-#include "Globals.h"
-#include "PomiaryBench.h"
-#include "QMBaza.h"
-#include "TDM.h"
+#include "tools/xmlexportgen/GeneratorEksportuXml.h"
+#include "model/Globals.h"
+#include "bench/common/PomiaryBench.h"
+#include "model/QMBaza.h"
+#include "import/xml/TDM.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "DokumentXml.h"
+#include "import/xml/DokumentXml.h"
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>

@@ -1,14 +1,14 @@
-#include "TDM.h"
+#include "import/xml/TDM.h"
 
-#include "ConvertError.h"
-#include "DelphiStrings.h"
-#include "DokumentXml.h"
-#include "FormatEksportuXml.h"
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "ListaAtrybutow.h"
-#include "QMBaza.h"
-#include "RozbijListeLiczb.h"
+#include "model/ConvertError.h"
+#include "model/DelphiStrings.h"
+#include "import/xml/DokumentXml.h"
+#include "import/xml/FormatEksportuXml.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "model/ListaAtrybutow.h"
+#include "model/QMBaza.h"
+#include "model/RozbijListeLiczb.h"
 
 #include <QUuid>
 

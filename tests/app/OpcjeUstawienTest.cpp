@@ -1,9 +1,9 @@
-#include "OpcjeUstawien.h"
-#include "EksportPdf.h"
+#include "app/OpcjeUstawien.h"
+#include "charts/EksportPdf.h"
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "AppTestSupport.h"
-#include "DelphiDateFormat.h"
-#include "IniFile.h"
-#include "KnownFolders.h"
-#include "OknaProgramu.h"
-#include "PobierzZdjecie.h"
-#include "Q_Projekt.h"
-#include "TFormOProgramie.h"
-#include "TFormUstawieniaVX.h"
-#include "TFormZadaniaForm.h"
+#include "tests/app/AppTestSupport.h"
+#include "model/DelphiDateFormat.h"
+#include "platform/IniFile.h"
+#include "platform/KnownFolders.h"
+#include "app/OknaProgramu.h"
+#include "app/PobierzZdjecie.h"
+#include "charts/Q_Projekt.h"
+#include "app/TFormOProgramie.h"
+#include "app/TFormUstawieniaVX.h"
+#include "app/TFormZadaniaForm.h"
 
 #include <QAction>
 #include <QApplication>

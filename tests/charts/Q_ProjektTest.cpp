@@ -1,5 +1,5 @@
-#include "Q_Projekt.h"
-#include "TekstKluczy.h"
+#include "charts/Q_Projekt.h"
+#include "charts/TekstKluczy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DokumentXml.h"
+#include "import/xml/DokumentXml.h"
 
 #include <gtest/gtest.h>
 
