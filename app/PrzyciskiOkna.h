@@ -11,9 +11,9 @@ class QVBoxLayout;
 
 struct PrzyciskiOkna
 {
-    QPushButton *glowny;   ///< the window's own action, in bold
-    QPushButton *zamknij;  ///< "Zamknij", which cancels the window
-    QHBoxLayout *pasek;    ///< the bar holding them
+    QPushButton *glowny = nullptr;   ///< the window's own action, in bold
+    QPushButton *zamknij = nullptr;  ///< "Zamknij", which cancels the window
+    QHBoxLayout *pasek = nullptr;    ///< the bar holding them
 };
 
 /// Adds to the window's layout a bar with the main button and "Zamknij" on

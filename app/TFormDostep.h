@@ -51,17 +51,17 @@ public:
     /// The report name in the page header; nothing in the program sets it.
     QString NazwaRaportu;
 
-    QTabWidget *PageControl;
-    QCheckBox *CheckBoxNazwiskoDuzeLitery;
-    QCheckBox *CheckBoxIDJakoLiczba;
-    QCheckBox *CheckBoxIDNaFormularzuRodzinnym;
-    QCheckBox *CheckBoxIDwOpisieOsoby;
-    QCheckBox *CheckBoxUkryjDaneZwiazku;
-    QCheckBox *CheckBoxDodajKoncowke;
-    QCheckBox *CheckBoxPokazDateChrztu;
-    QComboBox *ComboBoxOpisZwiazku;
-    QPushButton *BitBtn1;  ///< "Zapisz"
-    QPushButton *BitBtn2;  ///< "Zamknij"
+    QTabWidget *PageControl = nullptr;
+    QCheckBox *CheckBoxNazwiskoDuzeLitery = nullptr;
+    QCheckBox *CheckBoxIDJakoLiczba = nullptr;
+    QCheckBox *CheckBoxIDNaFormularzuRodzinnym = nullptr;
+    QCheckBox *CheckBoxIDwOpisieOsoby = nullptr;
+    QCheckBox *CheckBoxUkryjDaneZwiazku = nullptr;
+    QCheckBox *CheckBoxDodajKoncowke = nullptr;
+    QCheckBox *CheckBoxPokazDateChrztu = nullptr;
+    QComboBox *ComboBoxOpisZwiazku = nullptr;
+    QPushButton *BitBtn1 = nullptr;  ///< "Zapisz"
+    QPushButton *BitBtn2 = nullptr;  ///< "Zamknij"
 
 protected:
     /// Sets the controls from the globals.

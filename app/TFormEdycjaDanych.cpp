@@ -77,6 +77,9 @@ TFormEdycjaDanych::TFormEdycjaDanych(QWidget *rodzic)
     AdvOfficePagerUstawienia = new QTabWidget;
     AdvOfficePagerOgolne = zbudujStroneOsoby();
     AdvOfficePageObiekt = zbudujStroneObiektu();
+    // The filter tests edits of both pages: installed once they all exist.
+    for (QLineEdit *pole : {AdvEditDataUr, AdvEditDataZg, AdvEditZdjecieDane, AdvEditZdjecieObiekt})
+        pole->installEventFilter(this);
     AdvOfficePagerUstawienia->addTab(AdvOfficePagerOgolne, QStringLiteral("    &Ogólne     "));
     AdvOfficePagerUstawienia->addTab(AdvOfficePageObiekt, QStringLiteral("Wstaw obiekt"));
 
@@ -108,8 +111,6 @@ QWidget *TFormEdycjaDanych::zbudujStroneOsoby()
         enterPrzechodzi(pole);
     pierwszaWielka(AdvEditImie);
     pierwszaWielka(AdvEditNazwisko);
-    for (QObject *pole : {AdvEditDataUr, AdvEditDataZg, AdvEditZdjecieDane})
-        pole->installEventFilter(this);
     connect(AdvOfficeChecZmarla, &QCheckBox::clicked, this, &TFormEdycjaDanych::AdvOfficeChecZmarlaClick);
     connect(AdvGlowButton1, &QPushButton::clicked, this, &TFormEdycjaDanych::AdvGlowButton1Click);
     connect(AdvGlowButton2, &QPushButton::clicked, this, &TFormEdycjaDanych::AdvGlowButton2Click);
@@ -162,7 +163,6 @@ QWidget *TFormEdycjaDanych::zbudujStroneObiektu()
 
     AdvGroupBoxWstawZd = new QGroupBox(QStringLiteral(" Atrybuty zdjęcia "));
     AdvEditZdjecieObiekt = new QLineEdit;
-    AdvEditZdjecieObiekt->installEventFilter(this);
     AdvGlowButton5 = przycisk(QStringLiteral("Zmień ..."));
     AdvGlowButton6 = przycisk(QStringLiteral("Usuń"));
     Panel2 = zbudujPodglad(PaintBoxRysObiekt, QSize(411, 242));

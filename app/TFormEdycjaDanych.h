@@ -73,35 +73,35 @@ public:
     bool Przeciaganie = false;
     bool Aktywowany = false;               ///< the preparation of this showing is done
 
-    QTabWidget *AdvOfficePagerUstawienia;
-    QWidget *AdvOfficePagerOgolne;
-    QWidget *AdvOfficePageObiekt;
-    QLineEdit *AdvEditImie;
-    QLineEdit *AdvEditNazwisko;
-    QLineEdit *AdvEditDataUr;
-    QCheckBox *AdvOfficeChecZmarla;
-    QLineEdit *AdvEditDataZg;
-    QLineEdit *AdvEditZdjecieDane;
-    QPushButton *AdvGlowButton1;  ///< "Zmień ..." of the person's photo
-    QPushButton *AdvGlowButton2;  ///< "Usuń" of the person's photo
-    QWidget *Panel1;
-    PoleRysunku *PaintBoxRysEdit;
-    QCheckBox *AdvOfficeCheckBoxPunktDane;
-    QToolButton *AdvGlowButtonWstawObiekt;
-    QMenu *PopupMenu1;
-    QGroupBox *AdvGroupBoxWstawTxt;
-    QTextEdit *MemoTekst;
-    QPushButton *btnFontColor;
-    QGroupBox *AdvGroupBoxWstawZd;
-    QLineEdit *AdvEditZdjecieObiekt;
-    QPushButton *AdvGlowButton5;  ///< "Zmień ..." of the object's picture
-    QPushButton *AdvGlowButton6;  ///< "Usuń" of the object's picture
-    QWidget *Panel2;
-    PoleRysunku *PaintBoxRysObiekt;
-    QCheckBox *AdvOfficeCheckBoxObiekt;
-    QCheckBox *AdvOfficeCheckBoxNadrzedny;
-    QPushButton *AdvGlowButton4;  ///< "Zapisz"
-    QPushButton *AdvGlowButton3;  ///< "Zamknij"
+    QTabWidget *AdvOfficePagerUstawienia = nullptr;
+    QWidget *AdvOfficePagerOgolne = nullptr;
+    QWidget *AdvOfficePageObiekt = nullptr;
+    QLineEdit *AdvEditImie = nullptr;
+    QLineEdit *AdvEditNazwisko = nullptr;
+    QLineEdit *AdvEditDataUr = nullptr;
+    QCheckBox *AdvOfficeChecZmarla = nullptr;
+    QLineEdit *AdvEditDataZg = nullptr;
+    QLineEdit *AdvEditZdjecieDane = nullptr;
+    QPushButton *AdvGlowButton1 = nullptr;  ///< "Zmień ..." of the person's photo
+    QPushButton *AdvGlowButton2 = nullptr;  ///< "Usuń" of the person's photo
+    QWidget *Panel1 = nullptr;
+    PoleRysunku *PaintBoxRysEdit = nullptr;
+    QCheckBox *AdvOfficeCheckBoxPunktDane = nullptr;
+    QToolButton *AdvGlowButtonWstawObiekt = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QGroupBox *AdvGroupBoxWstawTxt = nullptr;
+    QTextEdit *MemoTekst = nullptr;
+    QPushButton *btnFontColor = nullptr;
+    QGroupBox *AdvGroupBoxWstawZd = nullptr;
+    QLineEdit *AdvEditZdjecieObiekt = nullptr;
+    QPushButton *AdvGlowButton5 = nullptr;  ///< "Zmień ..." of the object's picture
+    QPushButton *AdvGlowButton6 = nullptr;  ///< "Usuń" of the object's picture
+    QWidget *Panel2 = nullptr;
+    PoleRysunku *PaintBoxRysObiekt = nullptr;
+    QCheckBox *AdvOfficeCheckBoxObiekt = nullptr;
+    QCheckBox *AdvOfficeCheckBoxNadrzedny = nullptr;
+    QPushButton *AdvGlowButton4 = nullptr;  ///< "Zapisz"
+    QPushButton *AdvGlowButton3 = nullptr;  ///< "Zamknij"
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;

@@ -42,12 +42,12 @@ public:
     /// std::runtime_error, with the reason, when the file cannot be read.
     CzytnikDanych CzytnikGedcom();
 
-    QLineEdit *AdvFileNameEditProgram;
-    QToolButton *PrzyciskPliku;        ///< the edit's "..." button
-    QCheckBox *CheckBoxUsun;           ///< "Usuń dane przed importem"
-    QTableWidget *ValueListEditor1;    ///< the header lines, hidden
-    QPushButton *BitBtn1;              ///< "Importuj"
-    QPushButton *BitBtn2;              ///< "Zamknij"
+    QLineEdit *AdvFileNameEditProgram = nullptr;
+    QToolButton *PrzyciskPliku = nullptr;        ///< the edit's "..." button
+    QCheckBox *CheckBoxUsun = nullptr;           ///< "Usuń dane przed importem"
+    QTableWidget *ValueListEditor1 = nullptr;    ///< the header lines, hidden
+    QPushButton *BitBtn1 = nullptr;              ///< "Importuj"
+    QPushButton *BitBtn2 = nullptr;              ///< "Zamknij"
 
 private:
     void pokazNaglowek();

@@ -104,6 +104,10 @@ TFormListaOsobVX::TFormListaOsobVX(LadowanieDanych &dane, QWidget *rodzic)
     UstawWygladOkna(this, QSize(737, 557));
     zbudujFiltry();
     zbudujListe();
+    // The filter works on the list and its model whichever widget it serves:
+    // installed once they exist.
+    for (QWidget *pole : std::initializer_list<QWidget *>{EditNazwisko, EditImie, ListViewOsoby})
+        pole->installEventFilter(this);
 
     const PrzyciskiOkna przyciski
         = DodajPrzyciskiOkna(this, qobject_cast<QVBoxLayout *>(layout()), QStringLiteral("Wybierz"));
@@ -140,8 +144,6 @@ void TFormListaOsobVX::zbudujFiltry()
         siatka->addWidget(pole, 0, kolumna++);
         connect(pole, &QLineEdit::textChanged, this, &TFormListaOsobVX::ZnajdzDane);
     }
-    EditNazwisko->installEventFilter(this);
-    EditImie->installEventFilter(this);
 
     auto *pola = new QHBoxLayout;
     for (QCheckBox *pole : {CheckBoxKobiety, CheckBoxMezczyzni, CheckBoxZyjace, CheckBoxZmarle}) {
@@ -195,7 +197,6 @@ void TFormListaOsobVX::zbudujListe()
         ListViewOsoby->setColumnWidth(k, szerokosci[k]);
     connect(naglowek, &QHeaderView::sectionClicked, this, &TFormListaOsobVX::ListViewOsobyColumnClick);
     connect(ListViewOsoby, &QTableView::doubleClicked, this, &TFormListaOsobVX::wybierzOsobe);
-    ListViewOsoby->installEventFilter(this);
 
     qobject_cast<QVBoxLayout *>(layout())->addWidget(ListViewOsoby, 1);
 }

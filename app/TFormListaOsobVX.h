@@ -51,18 +51,18 @@ public:
     /// Only one row can be selected.
     bool JedenWybor = false;
 
-    QLineEdit *EditNazwisko;
-    QLineEdit *EditImie;
-    QLineEdit *EditIdentyfikator;
-    QCheckBox *CheckBoxKobiety;
-    QCheckBox *CheckBoxMezczyzni;
-    QCheckBox *CheckBoxZyjace;
-    QCheckBox *CheckBoxZmarle;
-    QPushButton *AdvGlowButtonZnajdz;
-    QPushButton *AdvGlowButtonWyczysc;
-    QTableView *ListViewOsoby;
-    QPushButton *AdvGlowButton4;  ///< "Wybierz"
-    QPushButton *AdvGlowButton3;  ///< "Zamknij"
+    QLineEdit *EditNazwisko = nullptr;
+    QLineEdit *EditImie = nullptr;
+    QLineEdit *EditIdentyfikator = nullptr;
+    QCheckBox *CheckBoxKobiety = nullptr;
+    QCheckBox *CheckBoxMezczyzni = nullptr;
+    QCheckBox *CheckBoxZyjace = nullptr;
+    QCheckBox *CheckBoxZmarle = nullptr;
+    QPushButton *AdvGlowButtonZnajdz = nullptr;
+    QPushButton *AdvGlowButtonWyczysc = nullptr;
+    QTableView *ListViewOsoby = nullptr;
+    QPushButton *AdvGlowButton4 = nullptr;  ///< "Wybierz"
+    QPushButton *AdvGlowButton3 = nullptr;  ///< "Zamknij"
 
 protected:
     /// Refills when asked, empties WybraneId and sets the selection mode.
@@ -78,7 +78,7 @@ private:
     void pokazListe();
 
     ListaOsob m_lista;
-    ModelListyOsob *m_model;
+    ModelListyOsob *m_model = nullptr;
 };
 
 /// The one person picker, created at start-up.

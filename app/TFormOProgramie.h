@@ -16,6 +16,6 @@ public:
     /// Builds the box; its caption is "APP_NAME - v." and `wersjaProgramu`.
     explicit TFormOProgramie(const QString &wersjaProgramu, QWidget *rodzic = nullptr);
 
-    QLabel *HTMLabel1;
-    QPushButton *AdvGlowButton1;  ///< "Zamknij"
+    QLabel *HTMLabel1 = nullptr;
+    QPushButton *AdvGlowButton1 = nullptr;  ///< "Zamknij"
 };

@@ -55,25 +55,25 @@ public:
     QImage Bufor;                    ///< the picture as last drawn for the picture area
     bool WstrzymajRysowanie = false; ///< while set, painting does nothing
 
-    QFrame *Panel1;
-    QLabel *PanelTytul;
-    QScrollArea *ScrollBox1;
-    QFrame *PanelZdjecieIMG;
-    PoleRysunku *PaintBoxZdjecie;
-    QFrame *Panel2;
-    QGroupBox *GroupBox1;
-    QPlainTextEdit *Memo1;
-    QWidget *Panel5;
-    QPushButton *Button1;
-    QPushButton *Button2;
-    QMenu *PopupMenu1;
-    QAction *Powiksz1;  ///< "Dopasuj do rozmiarów okna"
+    QFrame *Panel1 = nullptr;
+    QLabel *PanelTytul = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;
+    QFrame *PanelZdjecieIMG = nullptr;
+    PoleRysunku *PaintBoxZdjecie = nullptr;
+    QFrame *Panel2 = nullptr;
+    QGroupBox *GroupBox1 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QWidget *Panel5 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Powiksz1 = nullptr;  ///< "Dopasuj do rozmiarów okna"
     QList<QAction *> Powiekszenia;  ///< "25%" to "150 %", each with its percentage as data
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
-    QActionGroup *m_grupa;
+    QActionGroup *m_grupa = nullptr;
     QMetaObject::Connection m_zamykanie;
 };

@@ -57,14 +57,14 @@ public:
     bool Przeciaganie = false;        ///< a drag is under way
     FileDialogRequest OpenPictureDialog1;
 
-    QScrollArea *ScrollBox1;
-    PoleRysunku *PaintBox1;
-    QPushButton *Button1;             ///< "Nowy"
-    QLineEdit *AdvEditIdSzablon;
-    QPushButton *Button2;             ///< "Load ID"
-    QPushButton *Button4;             ///< "Wyrównaj"
-    QPushButton *Button3;             ///< "Zapisz"
-    QPlainTextEdit *MemoSzablon;
+    QScrollArea *ScrollBox1 = nullptr;
+    PoleRysunku *PaintBox1 = nullptr;
+    QPushButton *Button1 = nullptr;             ///< "Nowy"
+    QLineEdit *AdvEditIdSzablon = nullptr;
+    QPushButton *Button2 = nullptr;             ///< "Load ID"
+    QPushButton *Button4 = nullptr;             ///< "Wyrównaj"
+    QPushButton *Button3 = nullptr;             ///< "Zapisz"
+    QPlainTextEdit *MemoSzablon = nullptr;
 
 private:
     /// Forgets the band and draws the picture file into a new Obraz, fitted

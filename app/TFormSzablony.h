@@ -40,8 +40,8 @@ public:
     /// caller sets it before showing and reads it after OK.
     int WybranySzablon = -1;
 
-    QPushButton *AdvGlowButton4;  ///< "Wybierz"
-    QPushButton *AdvGlowButton3;  ///< "Zamknij"
+    QPushButton *AdvGlowButton4 = nullptr;  ///< "Wybierz"
+    QPushButton *AdvGlowButton3 = nullptr;  ///< "Zamknij"
 
 protected:
     /// Highlights the panel of WybranySzablon.

@@ -78,6 +78,9 @@ TFormUstawieniaVX::TFormUstawieniaVX(QWidget *rodzic)
     m_stronaOgolne = zbudujStroneOgolne();
     m_stronaPdf = zbudujStronePdf();
     m_stronaObrazu = zbudujStroneObrazu();
+    // The filter tests the edits of all pages: installed once they all exist.
+    for (QLineEdit *pole : {AdvEditProjektFolder, AdvEditPlikPDF, AdvEditJPEG})
+        pole->installEventFilter(this);
     m_strony->addTab(m_stronaOgolne, QStringLiteral("    &Ogólne     "));
     m_strony->addTab(m_stronaPdf, QStringLiteral(" Ogólne "));
     m_strony->addTab(m_stronaObrazu, QStringLiteral("Ogólne"));
@@ -105,7 +108,6 @@ QWidget *TFormUstawieniaVX::zbudujStroneOgolne()
 {
     auto *strona = new QWidget;
     AdvEditProjektFolder = new QLineEdit;
-    AdvEditProjektFolder->installEventFilter(this);
     auto *zmienFolder = new QPushButton(QStringLiteral("Zmień ..."));
     connect(zmienFolder, &QPushButton::clicked, this, &TFormUstawieniaVX::AdvGlowButton2Click);
 
@@ -146,7 +148,6 @@ QWidget *TFormUstawieniaVX::zbudujStronePdf()
 {
     auto *strona = new QWidget;
     AdvEditPlikPDF = new QLineEdit;
-    AdvEditPlikPDF->installEventFilter(this);
     auto *zmienPlik = new QPushButton(QStringLiteral("Zmień ..."));
     connect(zmienPlik, &QPushButton::clicked, this, &TFormUstawieniaVX::AdvGlowButton1Click);
 
@@ -198,7 +199,6 @@ QWidget *TFormUstawieniaVX::zbudujStroneObrazu()
 {
     auto *strona = new QWidget;
     AdvEditJPEG = new QLineEdit;
-    AdvEditJPEG->installEventFilter(this);
     AdvGlowButton3 = new QPushButton(QStringLiteral("Zmień ..."));
     connect(AdvGlowButton3, &QPushButton::clicked, this, &TFormUstawieniaVX::ZapiszDoJPEG);
     auto *uklad = new QFormLayout(strona);

@@ -58,25 +58,25 @@ public:
     QString NazwaCzcionki;
 
     // Page 1
-    QLineEdit *AdvEditProjektFolder;
-    QComboBox *AdvComboBoxCzcionka;
-    QPushButton *AdvGlowButtonBest;
-    QPushButton *AdvGlowButtonAllFonts;
-    QPushButton *PanelKolor;
-    QCheckBox *AdvOfficeCheckBoxNowaWersja;
+    QLineEdit *AdvEditProjektFolder = nullptr;
+    QComboBox *AdvComboBoxCzcionka = nullptr;
+    QPushButton *AdvGlowButtonBest = nullptr;
+    QPushButton *AdvGlowButtonAllFonts = nullptr;
+    QPushButton *PanelKolor = nullptr;
+    QCheckBox *AdvOfficeCheckBoxNowaWersja = nullptr;
     // Page 2
-    QLineEdit *AdvEditPlikPDF;
-    QRadioButton *AdvOfficeRadioButtonA4;
-    QRadioButton *AdvOfficeRadioButtonA3;
-    QLineEdit *AdvEditMargines;
-    QLineEdit *AdvEditHaslo;
-    QLabel *LabelPominietyZnak;  ///< beside the password: the last letter it did not take
+    QLineEdit *AdvEditPlikPDF = nullptr;
+    QRadioButton *AdvOfficeRadioButtonA4 = nullptr;
+    QRadioButton *AdvOfficeRadioButtonA3 = nullptr;
+    QLineEdit *AdvEditMargines = nullptr;
+    QLineEdit *AdvEditHaslo = nullptr;
+    QLabel *LabelPominietyZnak = nullptr;  ///< beside the password: the last letter it did not take
     // Page 3
-    QLineEdit *AdvEditJPEG;
-    QPushButton *AdvGlowButton3;
+    QLineEdit *AdvEditJPEG = nullptr;
+    QPushButton *AdvGlowButton3 = nullptr;
     // Buttons
-    QPushButton *AdvGlowButton5;  ///< "Zapisz"
-    QPushButton *AdvGlowButton7;  ///< "Zamknij"
+    QPushButton *AdvGlowButton5 = nullptr;  ///< "Zapisz"
+    QPushButton *AdvGlowButton7 = nullptr;  ///< "Zamknij"
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
@@ -91,11 +91,11 @@ private:
                                 QString &ostatniFolder);
     void ustawLimitMarginesu();
 
-    QTabWidget *m_strony;
-    QIntValidator *m_walidatorMarginesu;
-    QWidget *m_stronaOgolne;
-    QWidget *m_stronaPdf;
-    QWidget *m_stronaObrazu;
+    QTabWidget *m_strony = nullptr;
+    QIntValidator *m_walidatorMarginesu = nullptr;
+    QWidget *m_stronaOgolne = nullptr;
+    QWidget *m_stronaPdf = nullptr;
+    QWidget *m_stronaObrazu = nullptr;
     int m_strona = 0;
     int m_kolor = 0;
     QString m_folderPdf;

@@ -89,6 +89,9 @@ TFormWyborTestuVX::TFormWyborTestuVX(Ustawienia &ustawieniaStartu, LadowanieDany
     AdvOfficePagerUstawienia = new QTabWidget;
     AdvOfficePageGenealogiaDane = zbudujStroneProjektu();
     AdvOfficePageUstInne = zbudujStroneWygladu();
+    // The filter tests widgets of both pages: installed once they all exist.
+    for (QWidget *pole : std::initializer_list<QWidget *>{AdvEditProjektNazwa, AdvEditProjektPlik, Image1})
+        pole->installEventFilter(this);
     AdvOfficePagerUstawienia->addTab(AdvOfficePageGenealogiaDane, QStringLiteral("  Ustawienia projektu  "));
     AdvOfficePagerUstawienia->addTab(AdvOfficePageUstInne, QStringLiteral(" Ustawienia wyglądu "));
 
@@ -106,12 +109,10 @@ QWidget *TFormWyborTestuVX::zbudujStroneProjektu()
 {
     auto *strona = new QWidget;
     AdvEditProjektNazwa = new QLineEdit;
-    AdvEditProjektNazwa->installEventFilter(this);
     connect(AdvEditProjektNazwa, &QLineEdit::textChanged, this, &TFormWyborTestuVX::AdvEditProjektNazwaChange);
 
     AdvEditProjektPlik = new QLineEdit;
     AdvEditProjektPlik->setReadOnly(true);
-    AdvEditProjektPlik->installEventFilter(this);
     AdvGlowButton2 = przyciskZmien();
     connect(AdvGlowButton2, &QPushButton::clicked, this, &TFormWyborTestuVX::AdvGlowButton2Click);
 
@@ -121,7 +122,6 @@ QWidget *TFormWyborTestuVX::zbudujStroneProjektu()
     Image1 = new QLabel(panelSzablon);
     Image1->setGeometry(1, 1, RozmiarMiniaturyProjektu.width(), RozmiarMiniaturyProjektu.height());
     Image1->setCursor(Qt::PointingHandCursor);
-    Image1->installEventFilter(this);
     AdvGlowButton4 = przyciskZmien();
     connect(AdvGlowButton4, &QPushButton::clicked, this, &TFormWyborTestuVX::ZmienSzablon);
     auto *szablon = new QHBoxLayout;

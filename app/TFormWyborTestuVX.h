@@ -91,30 +91,30 @@ public:
     bool OtworzIstniejacy = false;
     bool PierwszaAktywacja = true;
 
-    QTabWidget *AdvOfficePagerUstawienia;
-    QWidget *AdvOfficePageGenealogiaDane;
-    QWidget *AdvOfficePageUstInne;
-    QLineEdit *AdvEditProjektNazwa;
-    QLineEdit *AdvEditProjektPlik;
-    QPushButton *AdvGlowButton2;
-    QLabel *Image1;
-    QPushButton *AdvGlowButton4;
-    QCheckBox *AdvOfficeCheckBoxOgraniczDoProbanta;
-    QLineEdit *AdvEditPlikDane;
-    QPushButton *AdvGlowButton1;
-    QLineEdit *AdvEditProbant;
-    QPushButton *AdvGlowButtonWybierzProbant;
-    QComboBox *AdvComboBoxFormatDat;
-    QCheckBox *AdvOfficeCheckBoxRodowe;
-    QComboBox *AdvComboBoxCzcionka;
-    QPushButton *AdvGlowButtonBest;
-    QPushButton *AdvGlowButtonAllFonts;
-    QLabel *Label2;
-    QPushButton *PanelKolor;
-    QPushButton *AdvGlowButton6;
-    QCheckBox *AdvOfficeCheckBoxStepiaKolor;
-    QPushButton *AdvGlowButton5;  ///< "OK"
-    QPushButton *AdvGlowButton3;  ///< "Zamknij"
+    QTabWidget *AdvOfficePagerUstawienia = nullptr;
+    QWidget *AdvOfficePageGenealogiaDane = nullptr;
+    QWidget *AdvOfficePageUstInne = nullptr;
+    QLineEdit *AdvEditProjektNazwa = nullptr;
+    QLineEdit *AdvEditProjektPlik = nullptr;
+    QPushButton *AdvGlowButton2 = nullptr;
+    QLabel *Image1 = nullptr;
+    QPushButton *AdvGlowButton4 = nullptr;
+    QCheckBox *AdvOfficeCheckBoxOgraniczDoProbanta = nullptr;
+    QLineEdit *AdvEditPlikDane = nullptr;
+    QPushButton *AdvGlowButton1 = nullptr;
+    QLineEdit *AdvEditProbant = nullptr;
+    QPushButton *AdvGlowButtonWybierzProbant = nullptr;
+    QComboBox *AdvComboBoxFormatDat = nullptr;
+    QCheckBox *AdvOfficeCheckBoxRodowe = nullptr;
+    QComboBox *AdvComboBoxCzcionka = nullptr;
+    QPushButton *AdvGlowButtonBest = nullptr;
+    QPushButton *AdvGlowButtonAllFonts = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *PanelKolor = nullptr;
+    QPushButton *AdvGlowButton6 = nullptr;
+    QCheckBox *AdvOfficeCheckBoxStepiaKolor = nullptr;
+    QPushButton *AdvGlowButton5 = nullptr;  ///< "OK"
+    QPushButton *AdvGlowButton3 = nullptr;  ///< "Zamknij"
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;
@@ -130,7 +130,7 @@ private:
 
     Ustawienia &m_ustawieniaStartu;
     LadowanieDanych &m_dane;
-    QFormLayout *m_ukladProjektu;
+    QFormLayout *m_ukladProjektu = nullptr;
     int m_kolor = 0;
 };
 

@@ -76,12 +76,12 @@ public:
     FileDialogRequest OpenDialog2;    ///< the open dialog for project files
     LadowanieDanych Dane;             ///< the data file and its database (gBaza)
 
-    QPushButton *SpeedButton4;  ///< "nowy projekt ..."
-    QPushButton *SpeedButton1;  ///< "otwórz projekt ..."
-    QPushButton *SpeedButton3;  ///< "zakończ"
-    QPushButton *Button1;       ///< the template editor; hidden unless the program starts with it asked for
-    QAction *PomocPDF1;
-    QLabel *HTMLabel1;
+    QPushButton *SpeedButton4 = nullptr;  ///< "nowy projekt ..."
+    QPushButton *SpeedButton1 = nullptr;  ///< "otwórz projekt ..."
+    QPushButton *SpeedButton3 = nullptr;  ///< "zakończ"
+    QPushButton *Button1 = nullptr;       ///< the template editor; hidden unless the program starts with it asked for
+    QAction *PomocPDF1 = nullptr;
+    QLabel *HTMLabel1 = nullptr;
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;

@@ -28,15 +28,15 @@ public:
     /// Shows the dialog filled with the data; the edited data on "Wstaw", nothing on "Anuluj".
     std::optional<DaneZnacznika> Pokaz(const DaneZnacznika &dane);
 
-    QSpinBox *numer;
-    QSpinBox *x;
-    QSpinBox *y;
-    QSpinBox *w;
-    QSpinBox *h;
-    QComboBox *typ;               ///< "Sposób wyświetlania"
-    QCheckBox *CheckBoxPionowo;   ///< "Pionowo"
-    QPushButton *Wstaw;
-    QPushButton *Anuluj;
+    QSpinBox *numer = nullptr;
+    QSpinBox *x = nullptr;
+    QSpinBox *y = nullptr;
+    QSpinBox *w = nullptr;
+    QSpinBox *h = nullptr;
+    QComboBox *typ = nullptr;               ///< "Sposób wyświetlania"
+    QCheckBox *CheckBoxPionowo = nullptr;   ///< "Pionowo"
+    QPushButton *Wstaw = nullptr;
+    QPushButton *Anuluj = nullptr;
 };
 
 /// The one frame-properties dialog, created at start-up.

@@ -85,9 +85,11 @@ TWywodPrzodkowForm::TWywodPrzodkowForm(QWidget *rodzic)
 
     PanelBack = new QWidget;
     PanelBack->setAutoFillBackground(true);
-    PanelBack->installEventFilter(this);
     PaintBoxRys = new PoleRysunku(PanelBack);
     PaintBoxRys->setMouseTracking(true);
+    // The filter tests both widgets: installed once both exist, since adding
+    // a child already sends the panel events.
+    PanelBack->installEventFilter(this);
     PaintBoxRys->installEventFilter(this);
     PaintBoxRys->Rysuj = [this](QPainter &p) {
         if (!BitmapaRobocza.isNull())

@@ -90,18 +90,18 @@ public:
     QImage BitmapaRobocza3;  ///< three times the shown chart: background and frames
     QImage BitmapaCzysta3;   ///< three times the shown chart: background alone
 
-    QWidget *PanelBack;
-    PoleRysunku *PaintBoxRys;
-    PoleRysunku *PaintBox2;
-    QLabel *HTMLStaticText2;
-    QPushButton *AdvGlowButtonZapisz;
-    QPushButton *AdvGlowButton6;     ///< "Edytuj ustawienia  ..."
-    QPushButton *AdvGlowButton4;     ///< "Eksport do PDF ..."
-    QPushButton *AdvGlowButton1;     ///< "Eksport do BMP, JPEG ..."
-    QPushButton *AdvGlowButton2;     ///< "Otwórz inny projekt ..."
-    QPushButton *AdvGlowButtonOdp1;  ///< "Pomoc"
-    QPushButton *AdvGlowButton3;     ///< "Zamknij"
-    QCheckBox *AdvOfficeCheckBoxShowHints;
+    QWidget *PanelBack = nullptr;
+    PoleRysunku *PaintBoxRys = nullptr;
+    PoleRysunku *PaintBox2 = nullptr;
+    QLabel *HTMLStaticText2 = nullptr;
+    QPushButton *AdvGlowButtonZapisz = nullptr;
+    QPushButton *AdvGlowButton6 = nullptr;     ///< "Edytuj ustawienia  ..."
+    QPushButton *AdvGlowButton4 = nullptr;     ///< "Eksport do PDF ..."
+    QPushButton *AdvGlowButton1 = nullptr;     ///< "Eksport do BMP, JPEG ..."
+    QPushButton *AdvGlowButton2 = nullptr;     ///< "Otwórz inny projekt ..."
+    QPushButton *AdvGlowButtonOdp1 = nullptr;  ///< "Pomoc"
+    QPushButton *AdvGlowButton3 = nullptr;     ///< "Zamknij"
+    QCheckBox *AdvOfficeCheckBoxShowHints = nullptr;
 
 public Q_SLOTS:
     /// Closes only when FormClose allows it (Esc, the close box and "Zamknij" all come here).

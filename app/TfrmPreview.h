@@ -93,18 +93,18 @@ public:
     bool ZmienDrukarke = false;
     int Tag = TagPoczatkowy;
 
-    QComboBox *cmb;
-    QToolButton *SpeedButton1;  ///< "..."
-    QPushButton *Button5;       ///< "Drukuj"
-    QPushButton *Button6;       ///< "Drukuj bieżącą stronę"
-    QPushButton *Button7;       ///< "PDF, DOC "
-    QPushButton *Button1;       ///< "Pierwsza"
-    QPushButton *Button2;       ///< "Poprzednia"
-    QPushButton *Button3;       ///< "Następna"
-    QPushButton *Button4;       ///< "Ostatnia"
-    QLabel *Label1;             ///< "%d z %d"
-    QLabel *LabelKom;           ///< the zoom error's text (hidden)
-    QPrintPreviewWidget *rvpp;
+    QComboBox *cmb = nullptr;
+    QToolButton *SpeedButton1 = nullptr;  ///< "..."
+    QPushButton *Button5 = nullptr;       ///< "Drukuj"
+    QPushButton *Button6 = nullptr;       ///< "Drukuj bieżącą stronę"
+    QPushButton *Button7 = nullptr;       ///< "PDF, DOC "
+    QPushButton *Button1 = nullptr;       ///< "Pierwsza"
+    QPushButton *Button2 = nullptr;       ///< "Poprzednia"
+    QPushButton *Button3 = nullptr;       ///< "Następna"
+    QPushButton *Button4 = nullptr;       ///< "Ostatnia"
+    QLabel *Label1 = nullptr;             ///< "%d z %d"
+    QLabel *LabelKom = nullptr;           ///< the zoom error's text (hidden)
+    QPrintPreviewWidget *rvpp = nullptr;
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;

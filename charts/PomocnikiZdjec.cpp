@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "platform/KnownFolders.h"
+#include "model/Pliki.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -196,6 +197,9 @@ QString PrzygotujZdjecie(const QString &plik, const std::optional<Q_Wycinek> &wy
 bool OdczytajRozmiarZdjecia(const QString &plik, double &szerokosc, double &wysokosc,
                             double &rozdzielczoscPionowa)
 {
+    // A pipe or device would block the reader for ever.
+    if (!PlikIstnieje(plik))
+        return false;
     QImageReader czytnik(KnownFolders::localPath(plik));
     czytnik.setAutoTransform(false);
     const QSize rozmiar = czytnik.size();

@@ -1,6 +1,7 @@
 #include "charts/TekstKluczy.h"
 
 #include "model/DelphiStrings.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -58,9 +59,9 @@ TekstKluczy TekstKluczy::ZTekstu(const QString &tekst)
 std::optional<TekstKluczy> TekstKluczy::ZPliku(const QString &sciezka)
 {
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly) || plik.size() > NajwiekszyPlik)
+    if (!isRegularFile(sciezka) || !plik.open(QIODevice::ReadOnly) || plik.size() > NajwiekszyPlik)
         return std::nullopt;
-    const QByteArray bajty = plik.read(NajwiekszyPlik + 1);
+    const QByteArray bajty = readAtMost(plik, NajwiekszyPlik);
     if (plik.error() != QFileDevice::NoError || bajty.size() > NajwiekszyPlik)
         return std::nullopt;
 

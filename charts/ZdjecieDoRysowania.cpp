@@ -1,6 +1,7 @@
 #include "charts/ZdjecieDoRysowania.h"
 
 #include "platform/KnownFolders.h"
+#include "model/Pliki.h"
 
 #include <QBrush>
 #include <QImageReader>
@@ -42,7 +43,8 @@ void otworz(QImageReader &czytnik, const QString &plik)
 ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek)
     : plik_(plik)
 {
-    if (plik.isEmpty())
+    // A pipe or device would block the reader for ever: no picture.
+    if (!PlikIstnieje(plik))
         return;
     QImageReader czytnik;
     otworz(czytnik, plik);

@@ -1,6 +1,7 @@
 #include "model/Pliki.h"
 
 #include "platform/KnownFolders.h"
+#include "platform/TextFile.h"
 
 #include "model/DelphiStrings.h"
 #include "model/Globals.h"
@@ -99,7 +100,7 @@ bool KopiujPlik(const QString &zrodlo, const QString &cel, bool bladGdyIstnieje)
 
 bool PlikIstnieje(const QString &sciezka)
 {
-    return !sciezka.isEmpty() && QFileInfo(KnownFolders::localPath(sciezka)).isFile();
+    return !sciezka.isEmpty() && isRegularFile(KnownFolders::localPath(sciezka));
 }
 
 QString RozwinSciezke(const QString &sciezka, const QString &rodzaj)

@@ -11,7 +11,7 @@
 /// not allowed, or when source and target are the same file.
 bool KopiujPlik(const QString &zrodlo, const QString &cel, bool bladGdyIstnieje);
 
-/// Whether a file (not a folder) is at the path.
+/// Whether a regular file (not a folder, pipe or device) is at the path.
 bool PlikIstnieje(const QString &sciezka);
 
 /// The path a stored media path stands for: "[#]" resolves against the media

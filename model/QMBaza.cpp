@@ -1,5 +1,6 @@
 #include "model/QMBaza.h"
 
+#include "model/ConvertError.h"
 #include "model/DelphiStrings.h"
 #include "model/Globals.h"
 #include "model/Pliki.h"
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 
 template<class T>
 int QMBaza::NajwiekszyNumer<T>::Wartosc(const ListaRekordow<T> &lista, QString T::*pole)
@@ -129,6 +131,14 @@ TMiejsce *QMBaza::DodajMiejsce(std::unique_ptr<TMiejsce> miejsce)
     if (m && !m_miejscaPoNazwie.contains(m->NAZ))
         m_miejscaPoNazwie.insert(m->NAZ, m);
     return m;
+}
+
+int QMBaza::NoweId()
+{
+    // A file may set the counter to any integer; the next id must not overflow.
+    if (m_licznikId == std::numeric_limits<int>::max())
+        throw EConvertError(gJezyk.Pobierz(QStringLiteral("TXT_ZA_DUZO_IDENTYFIKATOROW")));
+    return ++m_licznikId;
 }
 
 void QMBaza::DodajMiejsce(const QString &nazwa, int rodzaj, int idWlasciciela, int typWlasciciela)

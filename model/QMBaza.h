@@ -131,8 +131,9 @@ public:
     /// Marks the photos as changed.
     void UstawZmianyZdjec() { m_zmianyZdjec = true; }
 
-    /// The next id of the database (10001 first in a new one).
-    int NoweId() { return ++m_licznikId; }
+    /// The next id of the database (10001 first in a new one). Throws
+    /// EConvertError when the counter is at the top of the range: ids never wrap.
+    int NoweId();
     /// The last id given out, from which new ids continue.
     int LicznikId() const { return m_licznikId; }
     /// Continues new ids after this one (the XML export carries it).

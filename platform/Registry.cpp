@@ -32,11 +32,7 @@ void Registry::closeKey()
 
 const RegistryValue *Registry::find(const QString &name) const
 {
-    const RegistryExport::Values *values = m_open ? m_data.values(m_openKey) : nullptr;
-    if (!values)
-        return nullptr;
-    const auto it = values->constFind(name.toCaseFolded());
-    return it == values->constEnd() ? nullptr : &it.value();
+    return m_open ? m_data.value(m_openKey, name) : nullptr;
 }
 
 bool Registry::valueExists(const QString &name) const

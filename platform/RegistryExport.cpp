@@ -3,7 +3,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -227,8 +229,7 @@ RegistryExport RegistryExport::parse(const QString &text)
         return result;
     result.m_status = Status::Read;
 
-    // Points into m_keys; only a key line inserts there, and it sets the pointer anew.
-    Values *current = nullptr;
+    int current = -1;  // the key the value lines belong to; -1 for other roots
     while (lines.next(line)) {
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
@@ -238,19 +239,47 @@ RegistryExport RegistryExport::parse(const QString &text)
             const QStringView keyName = QStringView(line).mid(1, close < 0 ? -1 : close - 1);
             const std::optional<QString> path = keyName.startsWith(QLatin1Char('-'))
                 ? std::nullopt : currentUserPath(keyName);
-            current = path ? &result.m_keys[normalizedKeyPath(*path)] : nullptr;
+            current = path ? result.keyIndex(normalizedKeyPath(*path)) : -1;
             continue;
         }
-        if (!current)
+        if (current < 0)
             continue;
-        if (const std::optional<ValueLine> entry = parseValueLine(line, version5)) {
-            if (entry->value)
-                current->insert(entry->name, *entry->value);
-            else
-                current->remove(entry->name);
+        if (std::optional<ValueLine> entry = parseValueLine(line, version5)) {
+            const bool deleted = !entry->value;
+            result.m_values.push_back({current, int(result.m_values.size()), deleted, std::move(entry->name),
+                                       deleted ? RegistryValue() : std::move(*entry->value)});
         }
     }
+    result.finish();
     return result;
+}
+
+int RegistryExport::keyIndex(const QString &path)
+{
+    const auto it = m_keys.constFind(path);
+    return it != m_keys.constEnd() ? *it : *m_keys.insert(path, int(m_keys.size()));
+}
+
+void RegistryExport::finish()
+{
+    // The last line for a name wins, a deletion included. The line order
+    // breaks ties, so no stable sort (and its buffer of all entries) is needed.
+    std::sort(m_values.begin(), m_values.end(), [](const Entry &a, const Entry &b) {
+        return std::tie(a.key, a.name, a.line) < std::tie(b.key, b.name, b.line);
+    });
+    const auto sameName = [](const Entry &a, const Entry &b) { return a.key == b.key && a.name == b.name; };
+    auto out = m_values.begin();
+    for (auto it = m_values.begin(); it != m_values.end();) {
+        auto last = it;
+        while (last + 1 != m_values.end() && sameName(*it, last[1]))
+            ++last;
+        if (!last->deleted)
+            *out++ = std::move(*last);
+        it = last + 1;
+    }
+    m_values.erase(out, m_values.end());
+    m_values.shrink_to_fit();
+    m_keys.squeeze();
 }
 
 bool RegistryExport::keyExists(const QString &path) const
@@ -266,10 +295,16 @@ bool RegistryExport::keyExists(const QString &path) const
     return false;
 }
 
-const RegistryExport::Values *RegistryExport::values(const QString &path) const
+const RegistryValue *RegistryExport::value(const QString &path, const QString &name) const
 {
-    const auto it = m_keys.constFind(normalizedKeyPath(path));
-    return it == m_keys.constEnd() ? nullptr : &it.value();
+    const auto key = m_keys.constFind(normalizedKeyPath(path));
+    if (key == m_keys.constEnd())
+        return nullptr;
+    const std::tuple wanted(*key, name.toCaseFolded());
+    const auto it = std::lower_bound(m_values.begin(), m_values.end(), wanted, [](const Entry &e, const auto &w) {
+        return std::tie(e.key, e.name) < w;
+    });
+    return it != m_values.end() && it->key == *key && it->name == std::get<1>(wanted) ? &it->value : nullptr;
 }
 
 QString RegistryExport::normalizedKeyPath(const QString &path)

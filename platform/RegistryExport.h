@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 /// Registry value types by their numbers in the export format ("hex(N):").
 enum class RegistryType : quint32 {
     None = 0,
@@ -42,9 +44,6 @@ public:
         NotAnExport,  ///< the first line is no export header
     };
 
-    /// Values of one key, by their names in case-folded form ("" is the default value).
-    using Values = QHash<QString, RegistryValue>;
-
     /// An export of the other program's key is a few kilobytes; a whole
     /// registry is far larger and is not read.
     static constexpr qint64 MaxFileBytes = 8 * 1024 * 1024;
@@ -62,13 +61,32 @@ public:
     /// letter case ignored) exists, also when only its subkeys are listed.
     bool keyExists(const QString &path) const;
 
-    /// The values of the key at `path`; null when the key lists none of its own.
-    const Values *values(const QString &path) const;
+    /// The value `name` ("" is the default value; letter case ignored) of the
+    /// key at `path`; null when there is none.
+    const RegistryValue *value(const QString &path, const QString &name) const;
 
     /// `path` in the form keys are compared in: case-folded, without empty parts.
     static QString normalizedKeyPath(const QString &path);
 
 private:
-    QHash<QString, Values> m_keys;
+    // One flat list for the values of all keys, sorted by key and name once
+    // read: an export of many small keys costs about its own size, not a
+    // table per key.
+    struct Entry
+    {
+        int key;       ///< the key's index, in order of first appearance
+        int line;      ///< the entry's place in the file, for the last one to win
+        bool deleted;  ///< a "name"=- line; dropped once sorted
+        QString name;  ///< case-folded
+        RegistryValue value;
+    };
+
+    /// The index of a key, added when new.
+    int keyIndex(const QString &path);
+    /// Sorts the values and keeps the last line of each name.
+    void finish();
+
+    QHash<QString, int> m_keys;  ///< normalized key path -> key index
+    std::vector<Entry> m_values;
     Status m_status = Status::Missing;
 };

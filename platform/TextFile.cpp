@@ -4,6 +4,28 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
+bool isRegularFile(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QByteArray readAtMost(QFile &file, qint64 maxBytes)
+{
+    // The file may have grown since its size was taken: go on to its end, or
+    // to one byte past the cap.
+    QByteArray bytes;
+    while (bytes.size() <= maxBytes) {
+        const qint64 left = std::max<qint64>(file.size() - bytes.size(), 0);
+        const QByteArray part = file.read(std::min<qint64>(left, maxBytes - bytes.size()) + 1);
+        if (part.isEmpty())
+            break;
+        bytes += part;
+    }
+    return bytes;
+}
+
 TextFile readTextFile(const QString &path, qint64 maxBytes)
 {
     TextFile result;
@@ -12,7 +34,7 @@ TextFile readTextFile(const QString &path, qint64 maxBytes)
         return result;
     result.status = TextFile::Status::Unreadable;
     // Only regular files: a pipe or device named like a settings file must not block us.
-    if (!info.isFile())
+    if (!isRegularFile(path))
         return result;
     if (info.size() > maxBytes) {
         result.status = TextFile::Status::TooLarge;
@@ -21,8 +43,7 @@ TextFile readTextFile(const QString &path, qint64 maxBytes)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    // The file may have grown since the size check; read one byte past the cap to see it.
-    const QByteArray bytes = file.read(maxBytes + 1);
+    const QByteArray bytes = readAtMost(file, maxBytes);
     if (file.error() != QFileDevice::NoError)
         return result;
     if (bytes.size() > maxBytes) {

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 struct TextFile
 {
     enum class Status {
@@ -21,6 +23,15 @@ struct TextFile
     /// Whether the file was read.
     bool isRead() const { return status == Status::Read; }
 };
+
+/// Whether `path` names a regular file (not a folder, pipe or device), which
+/// can be opened without blocking. Every file from outside is read only then.
+bool isRegularFile(const QString &path);
+
+/// Reads the open file to its end, but never more than maxBytes + 1 bytes
+/// (one more than allowed tells a file too large), allocating only for what
+/// the file holds rather than for the cap.
+QByteArray readAtMost(QFile &file, qint64 maxBytes);
 
 /// Reads the regular file at `path` when it holds at most `maxBytes` bytes
 /// and decodes it with decodeText. Never blocks on devices or pipes.

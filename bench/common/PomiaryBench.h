@@ -19,17 +19,23 @@ inline bool zerujSzczyt()
     return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
-/// The resident memory peak (VmHWM) in bytes, -1 when unknown.
-inline qint64 szczytPamieci()
+/// A memory figure of /proc/self/status ("VmHWM:", "VmRSS:") in bytes, -1 when unknown.
+inline qint64 pamiecProcesu(const char *pole)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &linia : f.readAll().split('\n')) {
-        if (linia.startsWith("VmHWM:"))
-            return linia.mid(6).trimmed().split(' ').front().toLongLong() * 1024;
+        if (linia.startsWith(pole))
+            return linia.mid(qsizetype(qstrlen(pole))).trimmed().split(' ').front().toLongLong() * 1024;
     }
     return -1;
+}
+
+/// The resident memory peak (VmHWM) in bytes, -1 when unknown.
+inline qint64 szczytPamieci()
+{
+    return pamiecProcesu("VmHWM:");
 }
 
 /// The shortest of `powtorzenia` runs of the measurement, in seconds.

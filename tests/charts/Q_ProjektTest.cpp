@@ -1,6 +1,7 @@
 #include "charts/Q_Projekt.h"
 
 #include "model/Globals.h"
+#include "charts/TekstKluczy.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -249,6 +252,18 @@ TEST_F(Q_ProjektTest, BrokenFilesReadAsFalseOrCappedWithoutHanging)
     const auto mniej = wczytajTekst(QStringLiteral("Items_Count=1\r\nItems_Items_1_ID=7\r\nItems_Items_2_ID=8\r\n"));
     ASSERT_TRUE(mniej);
     EXPECT_EQ(mniej->Items.size(), 1) << "numbers beyond the count are not read";
+}
+
+TEST_F(Q_ProjektTest, APipeOrDeviceIsRefusedWithoutBlocking)
+{
+    const QString potok = sciezka("potok.wyw");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0600), 0);
+    for (const QString &plik : {potok, QStringLiteral("/dev/zero"), dir.path()}) {
+        EXPECT_FALSE(TekstKluczy::ZPliku(plik)) << plik.toStdString();
+        Q_Projekt p;
+        p.PlikProjektu = plik;
+        EXPECT_FALSE(p.Wczytaj()) << plik.toStdString();
+    }
 }
 
 TEST_F(Q_ProjektTest, LineBreaksOutsideLine1CannotForgeLines)

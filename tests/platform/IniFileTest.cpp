@@ -130,6 +130,25 @@ TEST_F(IniFileTest, BrokenOrMissingFilesReadAsEmpty)
     }
 }
 
+TEST_F(IniFileTest, ReadingStopsOneBytePastTheCapAndFollowsAGrowingFile)
+{
+    constexpr qint64 cap = 100;
+    const struct { qint64 size; qint64 grows; qint64 read; } cases[] = {
+        {0, 0, 0}, {10, 0, 10}, {cap, 0, cap}, {cap + 50, 0, cap + 1}, {10, 20, 30}, {90, 20, cap + 1},
+    };
+    for (const auto &c : cases) {
+        const QString path = pathOf(QStringLiteral("size%1.ini").arg(c.size));
+        writeFile(path, QByteArray(c.size, 'a'));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QFile writer(path);
+        ASSERT_TRUE(writer.open(QIODevice::Append));
+        writer.write(QByteArray(c.grows, 'b'));
+        writer.close();
+        EXPECT_EQ(readAtMost(file, cap).size(), c.read) << c.size << " + " << c.grows;
+    }
+}
+
 TEST_F(IniFileTest, WritesInPlaceAndKeepsTheRest)
 {
     const QString path = write(Sample, Encoding::Utf16LEBom);

@@ -96,10 +96,12 @@ TEST_P(RegistryTest, ReadsValuesByType)
     EXPECT_EQ(registry.readBool(QStringLiteral("_KodAtrybutow")), std::nullopt);
     EXPECT_TRUE(registry.valueExists(QStringLiteral("_LONG")));
     EXPECT_FALSE(registry.valueExists(QStringLiteral("_Gone")));
-    const RegistryExport::Values *values = registry.data().values(ProfileKey);
-    ASSERT_NE(values, nullptr);
-    EXPECT_EQ(values->value(QStringLiteral("_long")).data.size(), 26) << "the continued hex line";
-    EXPECT_EQ(values->value(QStringLiteral("_binary")).data, QByteArray("\x01\x02\x03\x04"));
+    const RegistryValue *lineGoesOn = registry.data().value(ProfileKey, QStringLiteral("_LONG"));
+    ASSERT_NE(lineGoesOn, nullptr);
+    EXPECT_EQ(lineGoesOn->data.size(), 26) << "the continued hex line";
+    const RegistryValue *binary = registry.data().value(ProfileKey, QStringLiteral("_binary"));
+    ASSERT_NE(binary, nullptr);
+    EXPECT_EQ(binary->data, QByteArray("\x01\x02\x03\x04"));
 }
 
 TEST_P(RegistryTest, OpensOnlyKeysThatExist)
@@ -170,6 +172,23 @@ TEST(RegistryExportTest, AnythingButAnExportIsARegistryWithoutKeys)
         EXPECT_EQ(registry.openKey(QStringLiteral("Software\\Tolvane")), c.keyExists) << qPrintable(c.path);
         EXPECT_FALSE(registry.valueExists(QStringLiteral("A"))) << qPrintable(c.path);
     }
+}
+
+TEST(RegistryExportTest, AKeyListedTwiceKeepsTheLastLineOfEachName)
+{
+    const RegistryExport r = RegistryExport::parse(QStringLiteral(
+        "REGEDIT4\n[HKCU\\A]\n\"x\"=dword:00000001\n\"y\"=dword:00000002\n\"z\"=dword:00000003\n"
+        "[HKCU\\B]\n\"x\"=dword:00000009\n"
+        "[HKCU\\a]\n\"X\"=dword:00000004\n\"y\"=-\n\"z\"=-\n\"Z\"=dword:00000005\n"));
+    const auto dword = [&r](const char *key, const char *name) {
+        const RegistryValue *v = r.value(QString::fromLatin1(key), QString::fromLatin1(name));
+        return v ? int(quint8(v->data.at(0))) : -1;
+    };
+    EXPECT_EQ(dword("A", "x"), 4);
+    EXPECT_EQ(dword("A", "y"), -1) << "deleted later";
+    EXPECT_EQ(dword("A", "z"), 5) << "deleted, then set again";
+    EXPECT_EQ(dword("B", "x"), 9);
+    EXPECT_EQ(dword("C", "x"), -1);
 }
 
 TEST(RegistryExportTest, DefaultFileIsInTheApplicationDataFolder)

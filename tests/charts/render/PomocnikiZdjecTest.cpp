@@ -13,6 +13,8 @@
 #include <QPalette>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A picture whose left half is red and right half blue, saved losslessly.
@@ -213,6 +215,21 @@ TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosci)
     zly.close();
     EXPECT_FALSE(OdczytajRozmiarZdjecia(zly.fileName(), w, h, dpi));
     EXPECT_FALSE(OdczytajRozmiarZdjecia(dir.filePath("brak.jpg"), w, h, dpi));
+}
+
+TEST(PomocnikiZdjec, PotokIUrzadzenieToBrakZdjecia)
+{
+    // Opening a pipe would block until a writer came; a device never ends.
+    QTemporaryDir dir;
+    const QString potok = dir.filePath("potok.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0600), 0);
+    for (const QString &plik : {potok, QStringLiteral("/dev/zero"), dir.path()}) {
+        SCOPED_TRACE(plik.toStdString());
+        double w = 0, h = 0, dpi = 0;
+        EXPECT_FALSE(OdczytajRozmiarZdjecia(plik, w, h, dpi));
+        EXPECT_FALSE(ZdjecieDoRysowania(plik).jest());
+        EXPECT_TRUE(PrzygotujZdjecie(plik).isEmpty());
+    }
 }
 
 TEST(PomocnikiZdjec, PrzygotowanieZapisujeWycinekJakoJpeg)

@@ -249,6 +249,11 @@ TEST_F(XmlTest, BrokenValuesEndTheLoadWithNothingLeft)
         EXPECT_EQ(baza.LiczbaOsob(), 0);
     }
     EXPECT_EQ(gBaza, nullptr) << "the reader never makes its database current";
+    // A counter at the top of the range hands out no more ids: it never wraps.
+    EXPECT_EQ(blad<EConvertError>(dokument(R"(<Osoby><Osoba ID="1"/></Osoby><Miejsca><Miejsce NAZ="Kraków"/></Miejsca>)",
+                                           "ID=\"2147483647\" Wersja=\"2\"")),
+              QStringLiteral("Miejsce (line 3): The record numbers have run out of range."));
+    EXPECT_EQ(baza.LiczbaOsob(), 0);
 }
 
 TEST_F(XmlTest, UnreadableFilesLeaveTheDatabaseAlone)

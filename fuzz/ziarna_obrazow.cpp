@@ -1,0 +1,61 @@
+// ziarna_obrazow FOLDER: writes the seeds of fuzz_template_picture, small
+// pictures the program meets (JPEG with a resolution, PNG, BMP, and the
+// enciphered JPEG of a template), each after the byte that chooses the path.
+
+#include "charts/SzyfrPlikow.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace {
+
+bool zapisz(const QString &sciezka, char wybor, const QByteArray &dane)
+{
+    QFile f(sciezka);
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray(1, wybor) + dane) == dane.size() + 1;
+}
+
+QByteArray obraz(const char *format)
+{
+    QImage obraz(24, 16, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    QPainter(&obraz).fillRect(12, 0, 12, 16, Qt::blue);
+    obraz.setDotsPerMeterX(11811);
+    obraz.setDotsPerMeterY(11811);
+    QBuffer bufor;
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, format, 50);
+    return bufor.data();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: ziarna_obrazow FOLDER\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    bool dobrze = folder.mkpath(QStringLiteral("."));
+    for (const char *format : {"jpg", "png", "bmp"})
+        dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("obraz.") + QLatin1String(format)), 0, obraz(format));
+    // The enciphered form goes through the program's own cipher.
+    const QString jawny = folder.filePath(QStringLiteral("jawny.tmp")), szyfr = folder.filePath(QStringLiteral("szyfr.tmp"));
+    QFile f(jawny);
+    dobrze = dobrze && f.open(QIODevice::WriteOnly) && f.write(obraz("jpg")) > 0;
+    f.close();
+    dobrze = dobrze && ZaszyfrujPlik(jawny, szyfr, HasloObrazowSzablonow());
+    QFile s(szyfr);
+    dobrze = dobrze && s.open(QIODevice::ReadOnly) && zapisz(folder.filePath(QStringLiteral("szablon.shp")), 1, s.readAll());
+    QFile::remove(jawny);
+    QFile::remove(szyfr);
+    return dobrze ? 0 : 1;
+}
