@@ -84,11 +84,11 @@ public:
     QLineEdit *AdvEditZdjecieDane = nullptr;
     QPushButton *AdvGlowButton1 = nullptr;  ///< "Zmień ..." of the person's photo
     QPushButton *AdvGlowButton2 = nullptr;  ///< "Usuń" of the person's photo
-    QWidget *Panel1 = nullptr;
+    QWidget *Panel1 = nullptr;  ///< person photo preview panel (part is marked here)
     PoleRysunku *PaintBoxRysEdit = nullptr;
     QCheckBox *AdvOfficeCheckBoxPunktDane = nullptr;
     QToolButton *AdvGlowButtonWstawObiekt = nullptr;
-    QMenu *PopupMenu1 = nullptr;
+    QMenu *PopupMenu1 = nullptr;  ///< object menu "Tekst" / "Zdjęcie": object kind
     QGroupBox *AdvGroupBoxWstawTxt = nullptr;
     QTextEdit *MemoTekst = nullptr;
     QPushButton *btnFontColor = nullptr;
@@ -96,7 +96,7 @@ public:
     QLineEdit *AdvEditZdjecieObiekt = nullptr;
     QPushButton *AdvGlowButton5 = nullptr;  ///< "Zmień ..." of the object's picture
     QPushButton *AdvGlowButton6 = nullptr;  ///< "Usuń" of the object's picture
-    QWidget *Panel2 = nullptr;
+    QWidget *Panel2 = nullptr;  ///< object picture preview panel
     PoleRysunku *PaintBoxRysObiekt = nullptr;
     QCheckBox *AdvOfficeCheckBoxObiekt = nullptr;
     QCheckBox *AdvOfficeCheckBoxNadrzedny = nullptr;

@@ -16,6 +16,6 @@ public:
     /// Builds the box; its caption is "APP_NAME - v." and `wersjaProgramu`.
     explicit TFormOProgramie(const QString &wersjaProgramu, QWidget *rodzic = nullptr);
 
-    QLabel *HTMLabel1 = nullptr;
+    QLabel *HTMLabel1 = nullptr;  ///< About text with the web site link
     QPushButton *AdvGlowButton1 = nullptr;  ///< "Zamknij"
 };

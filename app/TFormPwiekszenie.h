@@ -55,18 +55,18 @@ public:
     QImage Bufor;                    ///< the picture as last drawn for the picture area
     bool WstrzymajRysowanie = false; ///< while set, painting does nothing
 
-    QFrame *Panel1 = nullptr;
+    QFrame *Panel1 = nullptr;  ///< title bar (hidden without a title)
     QLabel *PanelTytul = nullptr;
-    QScrollArea *ScrollBox1 = nullptr;
+    QScrollArea *ScrollBox1 = nullptr;  ///< scroll area holding the picture
     QFrame *PanelZdjecieIMG = nullptr;
     PoleRysunku *PaintBoxZdjecie = nullptr;
-    QFrame *Panel2 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QWidget *Panel5 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
+    QFrame *Panel2 = nullptr;  ///< bottom panel: description and buttons
+    QGroupBox *GroupBox1 = nullptr;  ///< " Opis zdjęcia ": description box
+    QPlainTextEdit *Memo1 = nullptr;  ///< read-only description text
+    QWidget *Panel5 = nullptr;  ///< row of the two buttons
+    QPushButton *Button1 = nullptr;  ///< "Otwórz zdjęcie za pomocą domyślnego programu"
+    QPushButton *Button2 = nullptr;  ///< "Opcje wyświetlania": shows the zoom menu
+    QMenu *PopupMenu1 = nullptr;  ///< zoom menu: fit to window, 25% to 150 %
     QAction *Powiksz1 = nullptr;  ///< "Dopasuj do rozmiarów okna"
     QList<QAction *> Powiekszenia;  ///< "25%" to "150 %", each with its percentage as data
 

@@ -66,14 +66,14 @@ public:
     QCheckBox *AdvOfficeCheckBoxNowaWersja = nullptr;
     // Page 2
     QLineEdit *AdvEditPlikPDF = nullptr;
-    QRadioButton *AdvOfficeRadioButtonA4 = nullptr;
-    QRadioButton *AdvOfficeRadioButtonA3 = nullptr;
+    QRadioButton *AdvOfficeRadioButtonA4 = nullptr;  ///< "A4" paper of the PDF export (default)
+    QRadioButton *AdvOfficeRadioButtonA3 = nullptr;  ///< "A3" paper of the PDF export
     QLineEdit *AdvEditMargines = nullptr;
     QLineEdit *AdvEditHaslo = nullptr;
     QLabel *LabelPominietyZnak = nullptr;  ///< beside the password: the last letter it did not take
     // Page 3
     QLineEdit *AdvEditJPEG = nullptr;
-    QPushButton *AdvGlowButton3 = nullptr;
+    QPushButton *AdvGlowButton3 = nullptr;  ///< "Zmień ..." of the picture file: runs ZapiszDoJPEG
     // Buttons
     QPushButton *AdvGlowButton5 = nullptr;  ///< "Zapisz"
     QPushButton *AdvGlowButton7 = nullptr;  ///< "Zamknij"

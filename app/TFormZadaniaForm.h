@@ -80,8 +80,8 @@ public:
     QPushButton *SpeedButton1 = nullptr;  ///< "otwórz projekt ..."
     QPushButton *SpeedButton3 = nullptr;  ///< "zakończ"
     QPushButton *Button1 = nullptr;       ///< the template editor; hidden unless the program starts with it asked for
-    QAction *PomocPDF1 = nullptr;
-    QLabel *HTMLabel1 = nullptr;
+    QAction *PomocPDF1 = nullptr;  ///< menu "Pomoc (PDF)": PDF manual (Polish only)
+    QLabel *HTMLabel1 = nullptr;  ///< web site link under the buttons
 
 protected:
     void showEvent(QShowEvent *zdarzenie) override;

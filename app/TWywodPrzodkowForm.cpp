@@ -116,6 +116,7 @@ QWidget *TWywodPrzodkowForm::zbudujKolumne()
 
     HTMLStaticText2 = new QLabel(QStringLiteral("Powiększenie wskazanego obszaru"));
     HTMLStaticText2->setAlignment(Qt::AlignCenter);
+    // raised frame around the magnifier PaintBox2
     auto *panel3 = new QFrame;
     panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel3->setFixedSize(252, 193);

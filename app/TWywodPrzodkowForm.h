@@ -92,8 +92,8 @@ public:
 
     QWidget *PanelBack = nullptr;
     PoleRysunku *PaintBoxRys = nullptr;
-    PoleRysunku *PaintBox2 = nullptr;
-    QLabel *HTMLStaticText2 = nullptr;
+    PoleRysunku *PaintBox2 = nullptr;  ///< magnifier of the area under the mouse
+    QLabel *HTMLStaticText2 = nullptr;  ///< "Powiększenie wskazanego obszaru": magnifier title
     QPushButton *AdvGlowButtonZapisz = nullptr;
     QPushButton *AdvGlowButton6 = nullptr;     ///< "Edytuj ustawienia  ..."
     QPushButton *AdvGlowButton4 = nullptr;     ///< "Eksport do PDF ..."
