@@ -12,9 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
 {
     NoweWejscie();
     QMBaza baza;
-    gBaza = &baza;
     const QString plik = ZapiszWejscie(QStringLiteral("plik.ged"), dane, rozmiar);
-    ImportujGedcom(baza, plik, {.Cichy = true, .UsunDane = false});
-    gBaza = nullptr;
+    ImportujGedcom(baza, plik, {.UsunDane = false});
     return 0;
 }

@@ -26,6 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     } catch (const EBladPlikuXml &) {
     } catch (const EConvertError &) {
     }
-    gBaza = nullptr;
     return 0;
 }

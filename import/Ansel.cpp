@@ -78,7 +78,7 @@ QString DekodujAnsel(QByteArrayView bajty)
         while (i < n && znakLaczacy(uchar(bajty[i])))
             ++i;
         if (i < n && podstawa(uchar(bajty[i]))) {
-            QString litera(QChar(znak(uchar(bajty[i]))));
+            QString litera = QChar(znak(uchar(bajty[i])));
             for (qsizetype k = std::max(poczatek, i - najwiecejZnakow); k < i; ++k)
                 litera.append(QChar(znak(uchar(bajty[k]))));
             wynik.append(litera.normalized(QString::NormalizationForm_C));
