@@ -47,8 +47,10 @@ QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skal
     QImage obraz(rozmiar, QImage::Format_RGB32);
     obraz.fill(Qt::white);
     QPainter painter(&obraz);
-    RysujZdjecieDopasowane(painter, QRect(QPoint(0, 0), rozmiar), plikTla, true, true);
-    DrawFrames(painter, projekt, skala);
+    // The template picture decodes while the frames' photos do.
+    DrawFrames(painter, projekt, skala, [&](QPainter &p) {
+        RysujZdjecieDopasowane(p, QRect(QPoint(0, 0), rozmiar), plikTla, true, true);
+    });
     return obraz;
 }
 

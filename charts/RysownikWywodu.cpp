@@ -251,10 +251,10 @@ struct RamkaDoRysowania
 };
 
 // Photos are decoded side by side, each at the size it is drawn on the
-// device: decoding is most of the cost of a chart with many photos.
-void zdekodujZdjecia(QList<RamkaDoRysowania> &ramki, const QTransform &naUrzadzenie)
+// device: decoding is most of the cost of a chart with many photos. The
+// caller waits for the pool before painting.
+void zdekodujZdjecia(QThreadPool &pula, QList<RamkaDoRysowania> &ramki, const QTransform &naUrzadzenie)
 {
-    QThreadPool pula;
     for (RamkaDoRysowania &r : ramki) {
         if (!r.u.zdjecie || r.u.obszarZdjecia.isEmpty())
             continue;
@@ -266,18 +266,14 @@ void zdekodujZdjecia(QList<RamkaDoRysowania> &ramki, const QTransform &naUrzadze
             r.obraz = zdjecie.obrazDoRysowania(r.zdjecie * naUrzadzenie, r.cel);
         });
     }
-    pula.waitForDone();
 }
 
 } // namespace
 
-void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
+void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala,
+                const std::function<void(QPainter &)> &podRamkami)
 {
     const Q_Szablon &szablon = projekt.SzablonProjektu;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QTransform bazowa = painter.transform();
     // What the device adds to the painter's transform (a window's scaling).
     const QTransform naUrzadzenie = bazowa.inverted() * painter.deviceTransform();
@@ -291,7 +287,15 @@ void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
         r.zdjecie = r.u.zdjeciePionowe ? TransformacjaRamki(ramka, skala, false) * bazowa : r.tekst;
         ramki.append(r);
     }
-    zdekodujZdjecia(ramki, naUrzadzenie);
+    QThreadPool pula;
+    zdekodujZdjecia(pula, ramki, naUrzadzenie);
+    if (podRamkami)
+        podRamkami(painter);
+    pula.waitForDone();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const RamkaDoRysowania &r : ramki) {
         const UkladRamki &u = r.u;
         painter.setTransform(r.tekst);

@@ -102,8 +102,11 @@ QTransform TransformacjaRamki(const Q_Ramka &ramka, double skala, bool obrot = t
 // centred down.
 QRect UlozZdjecieWRamce(const QRect &obszar, QSize zrodlo, bool centruj);
 
-// Draws every frame of the project at the scale (target pixels per template pixel).
-void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala);
+// Draws every frame of the project at the scale (target pixels per template
+// pixel). podRamkami, when given, draws what lies under the frames (the
+// template picture) on the painter while the photos decode in other threads.
+void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala,
+                const std::function<void(QPainter &)> &podRamkami = {});
 
 // Draws one text anchored at (x, y) in the painter's coordinates with a font
 // of `rozmiar` pixels, in a Windows colour value; line breaks start new lines.
