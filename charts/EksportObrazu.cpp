@@ -3,6 +3,7 @@
 #include "platform/KnownFolders.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/RysownikWywodu.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -12,6 +13,25 @@
 namespace {
 
 constexpr double SkalaEksportu = 0.25;
+
+// The picture under the frames. A template picture of the template's own
+// size, as they come, decodes straight at the chart's size and is drawn on
+// as it is: no second picture of that size, no copy. Any other is fitted on
+// white (a placeholder box when it cannot be read).
+QImage tloWywodu(const Q_Szablon &szablon, const QString &plikTla, QSize rozmiar)
+{
+    const ZdjecieDoRysowania tlo(plikTla);
+    if (tlo.calyObraz() && tlo.rozmiar() == QSize(szablon.Width, szablon.Height)) {
+        QImage obraz = tlo.obraz(rozmiar);
+        if (obraz.size() == rozmiar && obraz.format() == QImage::Format_RGB32)
+            return obraz;
+    }
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter painter(&obraz);
+    RysujZdjecieDopasowane(painter, QRect(QPoint(0, 0), rozmiar), plikTla, true, true);
+    return obraz;
+}
 
 } // namespace
 
@@ -44,11 +64,11 @@ QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skal
     const QSize rozmiar(static_cast<int>(szablon.Width * skala), static_cast<int>(szablon.Height * skala));
     if (rozmiar.isEmpty())
         return {};
-    QImage obraz(rozmiar, QImage::Format_RGB32);
-    obraz.fill(Qt::white);
+    // The photos decode in other threads while the template picture does here.
+    RamkiDoRysowania ramki(projekt, skala);
+    QImage obraz = tloWywodu(szablon, plikTla, rozmiar);
     QPainter painter(&obraz);
-    RysujZdjecieDopasowane(painter, QRect(QPoint(0, 0), rozmiar), plikTla, true, true);
-    DrawFrames(painter, projekt, skala);
+    ramki.rysuj(painter);
     return obraz;
 }
 

@@ -237,62 +237,43 @@ void DrawFramePhoto(QPainter &painter, const QRect &obszar, const QString &plik,
         zdjecie.rysuj(painter, cel, elipsa);
 }
 
-namespace {
-
-// One frame ready to paint: its layout, the painter's transforms for its
-// texts and its photo, and the photo decoded.
-struct RamkaDoRysowania
-{
-    UkladRamki u;
-    QTransform tekst;
-    QTransform zdjecie;
-    QRect cel;
-    QImage obraz;
-};
-
-// Photos are decoded side by side, each at the size it is drawn on the
-// device: decoding is most of the cost of a chart with many photos.
-void zdekodujZdjecia(QList<RamkaDoRysowania> &ramki, const QTransform &naUrzadzenie)
-{
-    QThreadPool pula;
-    for (RamkaDoRysowania &r : ramki) {
-        if (!r.u.zdjecie || r.u.obszarZdjecia.isEmpty())
-            continue;
-        pula.start([&r, &naUrzadzenie] {
-            const ZdjecieDoRysowania zdjecie(r.u.plikZdjecia, r.u.wycinek);
-            if (!zdjecie.jest())
-                return;
-            r.cel = UlozZdjecieWRamce(r.u.obszarZdjecia, zdjecie.rozmiar(), r.u.centrujZdjecie);
-            r.obraz = zdjecie.obrazDoRysowania(r.zdjecie * naUrzadzenie, r.cel);
-        });
-    }
-    pula.waitForDone();
-}
-
-} // namespace
-
-void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
+RamkiDoRysowania::RamkiDoRysowania(const Q_Projekt &projekt, double skala, const QTransform &bazowa,
+                                   const QTransform &naUrzadzenie)
+    : naUrzadzenie_(naUrzadzenie)
 {
     const Q_Szablon &szablon = projekt.SzablonProjektu;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QTransform bazowa = painter.transform();
-    // What the device adds to the painter's transform (a window's scaling).
-    const QTransform naUrzadzenie = bazowa.inverted() * painter.deviceTransform();
-    QList<RamkaDoRysowania> ramki;
-    ramki.reserve(szablon.Items.size());
+    ramki_.reserve(szablon.Items.size());
     for (const Q_Ramka &ramka : szablon.Items) {
-        RamkaDoRysowania r;
+        Ramka r;
         r.u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
         r.tekst = TransformacjaRamki(ramka, skala) * bazowa;
         // The photo stands upright in a turned frame.
         r.zdjecie = r.u.zdjeciePionowe ? TransformacjaRamki(ramka, skala, false) * bazowa : r.tekst;
-        ramki.append(r);
+        ramki_.append(r);
     }
-    zdekodujZdjecia(ramki, naUrzadzenie);
-    for (const RamkaDoRysowania &r : ramki) {
+    // Photos are decoded side by side, each at the size it is drawn on the
+    // device: decoding is most of the cost of a chart with many photos.
+    for (Ramka &r : ramki_) {
+        if (!r.u.zdjecie || r.u.obszarZdjecia.isEmpty())
+            continue;
+        pula_.start([&r, this] {
+            const ZdjecieDoRysowania zdjecie(r.u.plikZdjecia, r.u.wycinek);
+            if (!zdjecie.jest())
+                return;
+            r.cel = UlozZdjecieWRamce(r.u.obszarZdjecia, zdjecie.rozmiar(), r.u.centrujZdjecie);
+            r.obraz = zdjecie.obrazDoRysowania(r.zdjecie * naUrzadzenie_, r.cel);
+        });
+    }
+}
+
+void RamkiDoRysowania::rysuj(QPainter &painter)
+{
+    pula_.waitForDone();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const Ramka &r : ramki_) {
         const UkladRamki &u = r.u;
         painter.setTransform(r.tekst);
         const int wyrownanie = u.obiekt ? WyrownanieSrodek : u.wyrownanie;
@@ -307,4 +288,12 @@ void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
         ZdjecieDoRysowania::rysujObraz(painter, r.cel, r.obraz, u.elipsa);
     }
     painter.restore();
+}
+
+void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala)
+{
+    const QTransform bazowa = painter.transform();
+    // What the device adds to the painter's transform (a window's scaling).
+    RamkiDoRysowania ramki(projekt, skala, bazowa, bazowa.inverted() * painter.deviceTransform());
+    ramki.rysuj(painter);
 }

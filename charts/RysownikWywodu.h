@@ -11,10 +11,12 @@
 #include "charts/Q_RamkaDane.h"
 #include "charts/Q_Szablon.h"
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 #include <QTransform>
 
 #include <functional>
@@ -104,6 +106,38 @@ QRect UlozZdjecieWRamce(const QRect &obszar, QSize zrodlo, bool centruj);
 
 // Draws every frame of the project at the scale (target pixels per template pixel).
 void DrawFrames(QPainter &painter, const Q_Projekt &projekt, double skala);
+
+// DrawFrames in two steps: the frames are laid out and their photos start
+// decoding in other threads, so that the caller can meanwhile prepare what
+// lies under them (the picture export decodes the template picture).
+class RamkiDoRysowania
+{
+public:
+    // Lays out every frame at the scale and starts decoding the photos at the
+    // size they take on the device: bazowa is the painter's transform that
+    // rysuj will find, naUrzadzenie what the device adds to it.
+    RamkiDoRysowania(const Q_Projekt &projekt, double skala, const QTransform &bazowa = {},
+                     const QTransform &naUrzadzenie = {});
+
+    // Waits for the photos and draws every frame.
+    void rysuj(QPainter &painter);
+
+private:
+    // One frame ready to paint: its layout, the painter's transforms for its
+    // texts and its photo, and the photo decoded.
+    struct Ramka
+    {
+        UkladRamki u;
+        QTransform tekst;
+        QTransform zdjecie;
+        QRect cel;
+        QImage obraz;
+    };
+
+    QList<Ramka> ramki_;
+    QTransform naUrzadzenie_;
+    QThreadPool pula_; // last: waits for the decoding before the frames go
+};
 
 // Draws one text anchored at (x, y) in the painter's coordinates with a font
 // of `rozmiar` pixels, in a Windows colour value; line breaks start new lines.

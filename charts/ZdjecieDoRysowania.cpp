@@ -81,11 +81,48 @@ QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
     }
     QImageReader czytnik;
     otworz(czytnik, plik_);
-    if (zrodlo_ != QRect(QPoint(0, 0), pelny_))
+    if (!calyObraz()) {
+        const int dzielnik = pomniejsz && czytnik.format() == "jpeg" ? dzielnikWycinka(docelowy) : 1;
+        if (dzielnik > 1)
+            return pomniejszonyWycinek(czytnik, dzielnik, docelowy);
         czytnik.setClipRect(zrodlo_);
+    }
     if (pomniejsz)
         czytnik.setScaledSize(docelowy); // JPEG decodes straight at a reduced scale
     return czytnik.read();
+}
+
+// The reader decodes a JPEG's clip at a reduced scale only when the clip's
+// edges lie on that scale's grid, else at full size: ten times the work for a
+// photo's thumbnail. The whole picture decodes straight at a reduced scale
+// instead, and the clip is cut from it.
+int ZdjecieDoRysowania::dzielnikWycinka(QSize docelowy) const
+{
+    int dzielnik = 1;
+    while (dzielnik < 8 && zrodlo_.width() / (2 * dzielnik) >= docelowy.width()
+           && zrodlo_.height() / (2 * dzielnik) >= docelowy.height())
+        dzielnik *= 2;
+    return dzielnik;
+}
+
+QImage ZdjecieDoRysowania::pomniejszonyWycinek(QImageReader &czytnik, int dzielnik, QSize docelowy) const
+{
+    czytnik.setScaledSize(QSize(std::max(1, pelny_.width() / dzielnik), std::max(1, pelny_.height() / dzielnik)));
+    const QImage calosc = czytnik.read();
+    if (calosc.isNull())
+        return {};
+    const double sx = static_cast<double>(calosc.width()) / pelny_.width();
+    const double sy = static_cast<double>(calosc.height()) / pelny_.height();
+    const QPoint lewyGorny(static_cast<int>(std::lround(zrodlo_.left() * sx)),
+                           static_cast<int>(std::lround(zrodlo_.top() * sy)));
+    const QPoint zaPrawymDolnym(static_cast<int>(std::lround((zrodlo_.left() + zrodlo_.width()) * sx)),
+                                static_cast<int>(std::lround((zrodlo_.top() + zrodlo_.height()) * sy)));
+    const QRect czesc = QRect(lewyGorny, zaPrawymDolnym - QPoint(1, 1)) & calosc.rect();
+    if (czesc.isEmpty())
+        return {};
+    const QImage wyciety = calosc.copy(czesc);
+    return wyciety.size() == docelowy ? wyciety
+                                      : wyciety.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void ZdjecieDoRysowania::rysuj(QPainter &painter, const QRectF &cel, bool elipsa) const

@@ -11,6 +11,7 @@
 
 #include "charts/Q_RamkaDane.h"
 
+class QImageReader;
 class QPainter;
 
 // A picture file opened for drawing: the part of it to show (the whole picture
@@ -49,6 +50,14 @@ public:
     static void rysujObraz(QPainter &painter, const QRectF &cel, const QImage &obraz, bool elipsa);
 
 private:
+    // Returns the power-of-two scale (1 to 8) at which the whole picture
+    // decodes for a clip drawn at docelowy: the clip stays at least that large.
+    int dzielnikWycinka(QSize docelowy) const;
+
+    // Returns the clip cut from the whole picture decoded at 1/dzielnik,
+    // brought to docelowy.
+    QImage pomniejszonyWycinek(QImageReader &czytnik, int dzielnik, QSize docelowy) const;
+
     QString plik_;
     QSize pelny_;
     QRect zrodlo_;

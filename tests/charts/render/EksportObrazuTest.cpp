@@ -74,3 +74,25 @@ TEST(EksportObrazu, NiepowodzenieZPowodem)
     EXPECT_EQ(maly.Klucz, QStringLiteral("TXT_SZABLON_BEZ_ROZMIARU"));
     EXPECT_FALSE(QFile::exists(dir.filePath("maly.bmp")));
 }
+
+TEST(EksportObrazu, TloRozmiaruSzablonuPodCalymObrazem)
+{
+    // A template picture of the template's size fills the whole chart picture;
+    // one of another size is fitted on white, at the top left.
+    QTemporaryDir dir;
+    struct Przypadek { QSize tlo; QColor prawyDolny; };
+    const Przypadek przypadki[] = {{{6982, 4863}, Qt::blue}, {{3000, 3000}, Qt::white}};
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.tlo.width());
+        QImage tlo(p.tlo, QImage::Format_RGB32);
+        tlo.fill(Qt::blue);
+        const QString plik = dir.filePath(QStringLiteral("tlo%1.jpg").arg(p.tlo.width()));
+        ASSERT_TRUE(tlo.save(plik));
+        const QImage obraz = ObrazWywodu(projekt(), plik, 0.25);
+        ASSERT_EQ(obraz.size(), QSize(1745, 1215));
+        EXPECT_EQ(obraz.format(), QImage::Format_RGB32);
+        const QColor naroznik = obraz.pixelColor(1744, 1214);
+        EXPECT_LE(std::abs(naroznik.blue() - p.prawyDolny.blue()) + std::abs(naroznik.red() - p.prawyDolny.red()), 8);
+        EXPECT_GE(obraz.pixelColor(5, 5).blue(), 240);
+    }
+}

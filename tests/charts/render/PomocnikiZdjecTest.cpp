@@ -167,6 +167,28 @@ TEST(ZdjecieDoRysowania, WycinekPrzecietyZeZdjeciem)
     EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 10)).size(), QSize(20, 10));
 }
 
+TEST(ZdjecieDoRysowania, WycinekJpegPomniejszonyJakCalyPrzyciety)
+{
+    // A clip off the reduced scales' grid, drawn at a twentieth: the same
+    // pixels as the clip taken from the full picture and smoothed down.
+    QTemporaryDir dir;
+    const QString plik = zapiszObraz(dir, "a.jpg", {1206, 1600});
+    const Q_Wycinek wycinek{203, 151, 1003, 1151};
+    const QSize docelowy(40, 50);
+    const QImage pomniejszony = ZdjecieDoRysowania(plik, wycinek).obraz(docelowy);
+    ASSERT_EQ(pomniejszony.size(), docelowy);
+    const QImage wzor = QImage(plik).copy(203, 151, 800, 1000).scaled(docelowy, Qt::IgnoreAspectRatio,
+                                                                      Qt::SmoothTransformation);
+    for (int y = 0; y < docelowy.height(); ++y)
+        for (int x = 0; x < docelowy.width(); ++x) {
+            // The red and blue border (between columns 19 and 20) may move a fifth of a pixel.
+            const int dopuszczalna = x == 19 || x == 20 ? 64 : 12;
+            const QRgb a = pomniejszony.pixel(x, y), b = wzor.pixel(x, y);
+            ASSERT_LE(std::max(std::abs(qRed(a) - qRed(b)), std::abs(qBlue(a) - qBlue(b))), dopuszczalna)
+                << x << ", " << y;
+        }
+}
+
 TEST(ZdjecieDoRysowania, OrientacjaExifNieObracaPikseli)
 {
     // A JPEG of 80 x 40 whose EXIF says "rotate by 90 degrees".
