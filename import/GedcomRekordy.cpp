@@ -2,7 +2,7 @@
 
 #include "DelphiStrings.h"
 
-void _Osoba::RozdzielImieNazwisko()
+void _OsobaTresc::RozdzielImieNazwisko()
 {
     if (Nazwisko.isEmpty() && Imiona.isEmpty() && !Nazwa.isEmpty()) {
         // "Given /Surname/ rest": the given names stand before the slashes;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class TDaneOsoby;
@@ -42,13 +43,41 @@ struct _ODWOLANIE
     QString WpisTekst;      ///< TEXT with its continuations
 };
 
-/// One INDI record.
-struct _Osoba
+/// Owns a T on the heap, made with the owner; copying the owner copies the T.
+/// Lets a record hold a part that it can let go of before the record goes.
+template <class T>
+class CzescRekordu
 {
-    int Id = -1; ///< the person id the conversion gives it
+public:
+    CzescRekordu() : m_czesc(std::make_unique<T>()) {}
+    CzescRekordu(const CzescRekordu &c) : m_czesc(kopia(c)) {}
+    CzescRekordu(CzescRekordu &&) noexcept = default;
+    CzescRekordu &operator=(const CzescRekordu &c)
+    {
+        if (this != &c)
+            m_czesc = kopia(c);
+        return *this;
+    }
+    CzescRekordu &operator=(CzescRekordu &&) noexcept = default;
+
+    T *operator->() const { return m_czesc.get(); }
+    T &operator*() const { return *m_czesc; }
+    /// Null once let go.
+    T *get() const { return m_czesc.get(); }
+    /// Lets the part go.
+    void reset() { m_czesc.reset(); }
+
+private:
+    static std::unique_ptr<T> kopia(const CzescRekordu &c) { return c.m_czesc ? std::make_unique<T>(*c) : nullptr; }
+
+    std::unique_ptr<T> m_czesc;
+};
+
+/// What an INDI record holds besides the keys that later look-ups need.
+struct _OsobaTresc
+{
     QString Nazwa;
     QString NazwiskoRodowe;
-    QString Odnosnik;
     QString Imiona;
     QString Nazwisko;
     QString Tytul;
@@ -65,20 +94,31 @@ struct _Osoba
     QString DataPochowku, MiejscePochowku;
     QString OdnosnikiZdjec;
     QString ZdjecieGlowne;
-    QString RodzinaAdopcyjna;
     QString Notatki;
     _Adres Adres;
-    TDaneOsoby *UtworzonaOsoba = nullptr; ///< not owned: the person made from this record
     std::vector<_ODWOLANIE> ListaOdwolan;
     std::vector<_Multimedia> ListaMultimediow;
-    int PierwszaLinia = -1; ///< index of the line after the level-0 line
-    int OstatniaLinia = -1; ///< index of the record's last line
 
-    /// Every field back to its initial value.
-    void Wyczysc() { *this = _Osoba(); }
     /// Fills the given names and the surname from the NAME value when no
     /// GIVN or SURN gave them, and the maiden name from the surname.
     void RozdzielImieNazwisko();
+};
+
+/// One INDI record: its keys, and its texts until the conversion lets them go.
+struct _Osoba
+{
+    int Id = -1; ///< the person id the conversion gives it
+    QString Odnosnik;
+    QString RodzinaAdopcyjna;
+    TDaneOsoby *UtworzonaOsoba = nullptr; ///< not owned: the person made from this record
+    int PierwszaLinia = -1; ///< index of the line after the level-0 line
+    int OstatniaLinia = -1; ///< index of the record's last line
+    /// Null once the record is converted: a store of a million persons then
+    /// keeps their keys alone beside the database.
+    CzescRekordu<_OsobaTresc> Tresc;
+
+    /// Every field back to its initial value.
+    void Wyczysc() { *this = _Osoba(); }
 };
 
 /// One FAM record.

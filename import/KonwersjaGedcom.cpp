@@ -74,21 +74,6 @@ bool jestBezwzgledna(const QString &plik)
     return maSchemat(plik);
 }
 
-// A converted person record keeps what later lookups need (its cross-reference,
-// the family that adopted it, the person made) and lets go of the rest, so
-// that the texts are not held twice while the database grows.
-void zostawKlucze(_Osoba &r)
-{
-    _Osoba klucze;
-    klucze.Id = r.Id;
-    klucze.Odnosnik = std::move(r.Odnosnik);
-    klucze.RodzinaAdopcyjna = std::move(r.RodzinaAdopcyjna);
-    klucze.UtworzonaOsoba = r.UtworzonaOsoba;
-    klucze.PierwszaLinia = r.PierwszaLinia;
-    klucze.OstatniaLinia = r.OstatniaLinia;
-    r = std::move(klucze);
-}
-
 } // namespace
 
 KonwersjaGedcom::KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku)
@@ -134,16 +119,19 @@ void KonwersjaGedcom::dodajOsoby()
         _Osoba &r = m_dane.RekordyOsob[i];
         r.Id = osoba->Id;
         r.UtworzonaOsoba = osoba;
-        dodajOdwolania(r.ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
-        zostawKlucze(r);
+        dodajOdwolania(r.Tresc->ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
+        // Later look-ups need the keys alone; the texts are not held twice
+        // while the database grows.
+        r.Tresc.reset();
     }
 }
 
 std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
 {
-    const _Osoba &r = m_dane.RekordyOsob.at(i);
-    if (r.Odnosnik.isEmpty())
+    const _Osoba &rekord = m_dane.RekordyOsob.at(i);
+    if (rekord.Odnosnik.isEmpty() || !rekord.Tresc.get())
         return nullptr;
+    const _OsobaTresc &r = *rekord.Tresc;
     auto osoba = std::make_unique<TDaneOsoby>();
     osoba->Id = m_baza.NoweId();
     osoba->NadajIdentyfikator();
@@ -306,7 +294,7 @@ void KonwersjaGedcom::dodajMultimedia(const std::vector<_Multimedia> &multimedia
 
 // The "Picture" records that the person's PICTURES list names; the PRIMARY
 // one becomes the default photo, whatever default came before.
-void KonwersjaGedcom::dodajZdjeciaPicture(const _Osoba &r, TDaneOsoby &osoba)
+void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaTresc &r, TDaneOsoby &osoba)
 {
     if (r.OdnosnikiZdjec.isEmpty())
         return;

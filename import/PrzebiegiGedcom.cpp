@@ -231,7 +231,8 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
         zdarzenie.clear();
         notatka = false;
     };
-    const auto linia = [&](_Osoba &r, qsizetype j, const LiniaGedcom &l) {
+    const auto linia = [&](_Osoba &rekord, qsizetype j, const LiniaGedcom &l) {
+        _OsobaTresc &r = *rekord.Tresc;
         if (notatka && l.Poziom != u"2")
             notatka = false;
         const bool poziom1 = l.Poziom == u"1";
@@ -300,7 +301,7 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
                 a.Miejscowosc = podtag(j, u"PLAC");
         } else if (poziom1 && (z == u"ADOPT" || z == u"ADOP")) {
             zdarzenie = nazwaZdarzenia(TekstAdopcja);
-            r.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
+            rekord.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
         } else if (poziom1 && z == u"NOTE") {
             r.Notatki = l.WartoscSurowa.toString();
             notatka = true;
@@ -320,12 +321,16 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [this](_Osoba &r) {
+    const auto koniec = [this](_Osoba &rekord) {
+        _OsobaTresc &r = *rekord.Tresc;
         r.RozdzielImieNazwisko();
+        // Held until the conversion: the room a growing list keeps spare
+        // would add up over a large file.
+        r.ListaOdwolan.shrink_to_fit();
         for (QString *data : {&r.DataUrodzenia, &r.DataChrztu, &r.DataZgonu, &r.DataPochowku})
             *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
-    przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Nazwa; });
+    przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Tresc->Nazwa; });
 }
 
 void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
