@@ -2,6 +2,12 @@
 
 #include "DelphiStrings.h"
 
+const _OsobaRzadkie &_OsobaTresc::Rzadkie() const
+{
+    static const _OsobaRzadkie brak;
+    return m_rzadkie.get() ? *m_rzadkie : brak;
+}
+
 void _OsobaTresc::RozdzielImieNazwisko()
 {
     if (Nazwisko.isEmpty() && Imiona.isEmpty() && !Nazwa.isEmpty()) {

@@ -53,7 +53,7 @@ private:
                            std::vector<int> &listaWlasciciela);
     void dodajMultimedia(const std::vector<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
                          int &idDomyslnego);
-    void dodajZdjeciaPicture(const _OsobaTresc &r, TDaneOsoby &osoba);
+    void dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &osoba);
     QString sciezkaZdjecia(const QString &plik) const;
 
     _Gedcom &m_dane;

@@ -128,7 +128,7 @@ TEST_F(KorpusGedcom, TortureTestInAnsel)
     EXPECT_EQ(joseph->Tresc->Nazwa, QStringLiteral("William John /Smith/"));
     EXPECT_EQ(joseph->Tresc->Imiona, QStringLiteral("Joseph"));
     EXPECT_EQ(joseph->Tresc->Nazwisko, QStringLiteral("Torture"));
-    EXPECT_EQ(joseph->Tresc->Tytul, QStringLiteral("Prof."));
+    EXPECT_EQ(joseph->Tresc->Rzadkie().Tytul, QStringLiteral("Prof."));
     EXPECT_EQ(joseph->Tresc->DataUrodzenia, QStringLiteral("31-12-1965"));
     EXPECT_EQ(joseph->Tresc->MiejsceUrodzenia, QStringLiteral("Salt Lake City, UT, USA"));
     ASSERT_GE(joseph->Tresc->ListaOdwolan.size(), 2u);

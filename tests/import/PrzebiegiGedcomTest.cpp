@@ -62,9 +62,9 @@ TEST(PrzebiegOsob, NamesAndNameTypes)
     EXPECT_EQ(o.Tresc->Nazwa, QStringLiteral("Anna Maria /Kowalska/"));
     EXPECT_EQ(o.Tresc->Imiona, QStringLiteral("Anna Maria"));
     EXPECT_EQ(o.Tresc->Nazwisko, QStringLiteral("Kowalska"));
-    EXPECT_EQ(o.Tresc->Tytul, QStringLiteral("dr"));
-    EXPECT_EQ(o.Tresc->Sufiks, QStringLiteral("jr"));
-    EXPECT_EQ(o.Tresc->NazwiskoPoSlubie, QStringLiteral("Wiśniewska"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Tytul, QStringLiteral("dr"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Sufiks, QStringLiteral("jr"));
+    EXPECT_EQ(o.Tresc->Rzadkie().NazwiskoPoSlubie, QStringLiteral("Wiśniewska"));
     EXPECT_EQ(o.Tresc->Plec, QStringLiteral("f"));
 }
 
@@ -103,16 +103,16 @@ TEST(PrzebiegOsob, EventsTakeTheirDetailsFromDirectChildren)
     EXPECT_EQ(o.Tresc->DataChrztu, QStringLiteral("około 1850"));
     EXPECT_TRUE(o.Tresc->Zmarla);
     EXPECT_EQ(o.Tresc->DataZgonu, QString());
-    EXPECT_EQ(o.Tresc->PrzyczynaZgonu, QString());
+    EXPECT_EQ(o.Tresc->Rzadkie().PrzyczynaZgonu, QString());
     EXPECT_EQ(o.Tresc->DataPochowku, QStringLiteral("przed 03-03-1851"));
     EXPECT_EQ(o.Tresc->MiejscePochowku, QStringLiteral("Cmentarz Rakowicki"));
     EXPECT_EQ(o.Tresc->Zawod, QStringLiteral("kowal"));
-    EXPECT_EQ(o.Tresc->Religia, QStringLiteral("rzymskokatolickie"));
-    EXPECT_EQ(o.Tresc->Narodowosc, QStringLiteral("polska"));
-    EXPECT_EQ(o.Tresc->Adres.Ulica, QStringLiteral("ul. Długa 5"));
-    EXPECT_EQ(o.Tresc->Adres.Miejscowosc, QStringLiteral("Gdańsk"));
-    EXPECT_EQ(o.Tresc->Adres.Kod, QStringLiteral("80-001"));
-    EXPECT_EQ(o.Tresc->Adres.Panstwo, QStringLiteral("Polska"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Religia, QStringLiteral("rzymskokatolickie"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Narodowosc, QStringLiteral("polska"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Ulica, QStringLiteral("ul. Długa 5"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Miejscowosc, QStringLiteral("Gdańsk"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Kod, QStringLiteral("80-001"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Panstwo, QStringLiteral("Polska"));
     EXPECT_EQ(o.RodzinaAdopcyjna, QStringLiteral("@F9@"));
 
     ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 2u);
@@ -164,13 +164,13 @@ TEST(PrzebiegOsob, NotesCitationsAndMedia)
     EXPECT_EQ(o.Tresc->ListaOdwolan[1].Typ, QStringLiteral("BIRT"));
     EXPECT_EQ(o.Tresc->ListaOdwolan[1].Wiarygodnosc, 0);
 
-    ASSERT_EQ(o.Tresc->ListaMultimediow.size(), 2u);
-    EXPECT_EQ(o.Tresc->ListaMultimediow[0].Plik, QStringLiteral("a.txt"));
-    EXPECT_EQ(o.Tresc->ListaMultimediow[0].Notatka, QStringLiteral("x") + crlf + QStringLiteral("y"));
+    ASSERT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 2u);
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[0].Plik, QStringLiteral("a.txt"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[0].Notatka, QStringLiteral("x") + crlf + QStringLiteral("y"));
     // The line after a pointer-form OBJE belongs to the person, not the photo.
-    EXPECT_EQ(o.Tresc->ListaMultimediow[1].Tytul, QString());
-    EXPECT_EQ(o.Tresc->OdnosnikiZdjec, QStringLiteral("@P1@,@P2@"));
-    EXPECT_EQ(o.Tresc->ZdjecieGlowne, QStringLiteral("@P2@"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[1].Tytul, QString());
+    EXPECT_EQ(o.Tresc->Rzadkie().OdnosnikiZdjec, QStringLiteral("@P1@,@P2@"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ZdjecieGlowne, QStringLiteral("@P2@"));
 }
 
 TEST(PrzebiegRodzin, SpousesChildrenEventsAndEndOfUnion)
@@ -299,13 +299,13 @@ TEST(PrzejscieRekordow, LinesWithoutALevelArePassedOver)
     EXPECT_EQ(o.Tresc->Notatki, QStringLiteral("Pierwsza linia") + crlf + QStringLiteral("trzecia"));
     ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 1u);
     EXPECT_EQ(o.Tresc->ListaOdwolan[0].Strona, QStringLiteral("12"));
-    ASSERT_EQ(o.Tresc->ListaMultimediow.size(), 1u);
-    EXPECT_EQ(o.Tresc->ListaMultimediow[0].Plik, QStringLiteral("b.jpg"));
-    EXPECT_EQ(o.Tresc->OdnosnikiZdjec, QStringLiteral("@P1@"));
-    EXPECT_EQ(o.Tresc->ZdjecieGlowne, QStringLiteral("@P1@"));
+    ASSERT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 1u);
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[0].Plik, QStringLiteral("b.jpg"));
+    EXPECT_EQ(o.Tresc->Rzadkie().OdnosnikiZdjec, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ZdjecieGlowne, QStringLiteral("@P1@"));
     EXPECT_EQ(o.Tresc->DataUrodzenia, QStringLiteral("01-01-1900"));
     EXPECT_EQ(o.Tresc->MiejsceUrodzenia, QStringLiteral("Kraków"));
-    EXPECT_EQ(o.Tresc->Adres.Miejscowosc, QStringLiteral("Gdańsk"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Miejscowosc, QStringLiteral("Gdańsk"));
     ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
     EXPECT_EQ(w->dane.RekordyRodzin[0].Maz, QStringLiteral("@I1@"));
     EXPECT_EQ(w->dane.RekordyRodzin[0].SlubData, QStringLiteral("02-02-1920"));
@@ -331,8 +331,8 @@ TEST(PrzejscieRekordow, LongRunsOfLinesWithoutALevelReadOnce)
     ASSERT_EQ(w->dane.RekordyOsob.size(), 2u);
     const _Osoba &o = w->dane.RekordyOsob[0];
     EXPECT_EQ(o.Tresc->ListaOdwolan.size(), 1u);
-    EXPECT_EQ(o.Tresc->ListaMultimediow.size(), 1u);
-    EXPECT_EQ(o.Tresc->OdnosnikiZdjec, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 1u);
+    EXPECT_EQ(o.Tresc->Rzadkie().OdnosnikiZdjec, QStringLiteral("@P1@"));
     EXPECT_EQ(o.Tresc->Plec, QStringLiteral("M"));
     EXPECT_EQ(w->dane.RekordyOsob[1].Tresc->Nazwa, QStringLiteral("Anna /Nowak/"));
 }
@@ -347,7 +347,7 @@ TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
     EXPECT_EQ(nastepna.Odnosnik, QStringLiteral("@I3@"));
     EXPECT_EQ(nastepna.Tresc->Plec, QStringLiteral("M"));
     EXPECT_EQ(nastepna.Tresc->Notatki, QString());
-    EXPECT_TRUE(nastepna.Tresc->ListaMultimediow.empty());
+    EXPECT_TRUE(nastepna.Tresc->Rzadkie().ListaMultimediow.empty());
     ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
     EXPECT_EQ(w->dane.RekordyRodzin[0].Odnosnik, QStringLiteral("@F2@"));
     ASSERT_EQ(w->dane.RekordyZrodel.size(), 1u);
