@@ -87,8 +87,9 @@ void PrzebiegiGedcom::znajdzRekordy()
             rodzaj = Rodzaj::Zrodlo;
         else if (l.Wartosc == u"Picture")
             rodzaj = Rodzaj::Zdjecie;
-        m_poczatki.push_back({i, rodzaj});
+        m_poczatki.push_back({std::uint32_t(i), rodzaj});
     }
+    m_poczatki.shrink_to_fit();
 }
 
 // Walks the records of one kind. For each: start() resets the pass's own

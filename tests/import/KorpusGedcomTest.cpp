@@ -96,7 +96,8 @@ TEST_F(KorpusGedcom, Sample555InUtf8AndUtf16)
         EXPECT_EQ(robert->Tresc->Nazwisko, QStringLiteral("Williams")) << nazwa;
         EXPECT_EQ(robert->Tresc->Plec, QStringLiteral("M")) << nazwa;
         EXPECT_EQ(robert->Tresc->DataUrodzenia, QStringLiteral("02-10-1822")) << nazwa;
-        EXPECT_EQ(robert->Tresc->MiejsceUrodzenia, QStringLiteral("Weston, Madison, Connecticut, United States of America"))
+        EXPECT_EQ(robert->Tresc->MiejsceUrodzenia,
+                  QStringLiteral("Weston, Madison, Connecticut, United States of America"))
             << nazwa;
         EXPECT_EQ(robert->Tresc->DataZgonu, QStringLiteral("14-04-1905")) << nazwa;
         EXPECT_TRUE(robert->Tresc->Zmarla) << nazwa;
