@@ -1,8 +1,8 @@
-#include "Aplikacja.h"
+#include "app/Aplikacja.h"
 
-#include "ConvertError.h"
-#include "HttpGet.h"
-#include "UiServices.h"
+#include "model/ConvertError.h"
+#include "platform/HttpGet.h"
+#include "platform/UiServices.h"
 
 #include <QImageReader>
 

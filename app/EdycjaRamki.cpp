@@ -1,8 +1,8 @@
-#include "EdycjaRamki.h"
+#include "app/EdycjaRamki.h"
 
-#include "KnownFolders.h"
-#include "PobierzZdjecie.h"
-#include "RysownikWywodu.h"
+#include "platform/KnownFolders.h"
+#include "app/PobierzZdjecie.h"
+#include "charts/RysownikWywodu.h"
 
 namespace {
 

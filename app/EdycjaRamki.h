@@ -4,9 +4,9 @@
 // clicks a frame, what its "Zapisz" leaves in it, and what the frame's data
 // take from it afterwards. No window is needed; the editor is a function.
 
-#include "Q_Projekt.h"
-#include "Q_Ramka.h"
-#include "Q_RamkaDane.h"
+#include "charts/Q_Projekt.h"
+#include "charts/Q_Ramka.h"
+#include "charts/Q_RamkaDane.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
-#include "JezykProgramu.h"
+#include "app/JezykProgramu.h"
 
-#include "DelphiDateFormat.h"
-#include "Globals.h"
+#include "model/DelphiDateFormat.h"
+#include "model/Globals.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "Komunikaty.h"
+#include "app/Komunikaty.h"
 
-#include "Globals.h"
+#include "model/Globals.h"
 
 #include <QFileInfo>
 #include <QUrl>

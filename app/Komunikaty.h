@@ -4,7 +4,7 @@
 // A text's "%s" (written "[%s]" in the tables) is filled by plain replacement,
 // never read as a format, so a file name holding "%" stays as it is.
 
-#include "UiServices.h"
+#include "platform/UiServices.h"
 
 #include <QString>
 

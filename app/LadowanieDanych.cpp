@@ -1,11 +1,11 @@
-#include "LadowanieDanych.h"
+#include "app/LadowanieDanych.h"
 
-#include "Aplikacja.h"
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "Komunikaty.h"
-#include "Pliki.h"
-#include "QMBaza.h"
+#include "app/Aplikacja.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "app/Komunikaty.h"
+#include "model/Pliki.h"
+#include "model/QMBaza.h"
 
 #include <QFileInfo>
 

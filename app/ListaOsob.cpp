@@ -1,9 +1,9 @@
-#include "ListaOsob.h"
+#include "app/ListaOsob.h"
 
-#include "Globals.h"
-#include "MaskaNazwy.h"
-#include "QMBaza.h"
-#include "QM_OpisOsoby.h"
+#include "model/Globals.h"
+#include "app/MaskaNazwy.h"
+#include "model/QMBaza.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <QLocale>
 

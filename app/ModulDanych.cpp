@@ -1,8 +1,8 @@
-#include "ModulDanych.h"
+#include "app/ModulDanych.h"
 
-#include "PomocnikiZdjec.h"
-#include "TDM.h"
-#include "TFormWczytywanieDanych.h"
+#include "charts/PomocnikiZdjec.h"
+#include "import/xml/TDM.h"
+#include "app/TFormWczytywanieDanych.h"
 
 TDM *DM = nullptr;
 

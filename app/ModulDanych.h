@@ -5,7 +5,7 @@
 // photos are sized by the photo helpers; a read that is not silent shows a
 // dialog of its own and closes it when it ends.
 
-#include "LadowanieDanych.h"
+#include "app/LadowanieDanych.h"
 
 #include <memory>
 

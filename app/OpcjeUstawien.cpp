@@ -1,7 +1,7 @@
-#include "OpcjeUstawien.h"
+#include "app/OpcjeUstawien.h"
 
-#include "DelphiStrings.h"
-#include "FontFamilies.h"
+#include "model/DelphiStrings.h"
+#include "platform/FontFamilies.h"
 
 #include <QFontDatabase>
 

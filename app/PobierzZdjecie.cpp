@@ -1,9 +1,9 @@
-#include "PobierzZdjecie.h"
+#include "app/PobierzZdjecie.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "Komunikaty.h"
-#include "UiServices.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "app/Komunikaty.h"
+#include "platform/UiServices.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -3,7 +3,7 @@
 // Photos given by web address: one downloaded copy of each address is kept
 // in "download/" under the projects folder, fetched only after the user agreed.
 
-#include "HttpGet.h"
+#include "platform/HttpGet.h"
 
 #include <QString>
 

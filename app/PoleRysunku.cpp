@@ -1,4 +1,4 @@
-#include "PoleRysunku.h"
+#include "app/PoleRysunku.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "PowiekszenieZdjecia.h"
+#include "app/PowiekszenieZdjecia.h"
 
-#include "KnownFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <QFileInfo>
 

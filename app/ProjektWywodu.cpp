@@ -1,8 +1,8 @@
-#include "ProjektWywodu.h"
+#include "app/ProjektWywodu.h"
 
-#include "Komunikaty.h"
-#include "LadowanieDanych.h"
-#include "Q_Szablony.h"
+#include "app/Komunikaty.h"
+#include "app/LadowanieDanych.h"
+#include "charts/Q_Szablony.h"
 
 std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow)
 {

@@ -4,8 +4,8 @@
 // opening a project file, saving, leaving a project with unsaved changes and
 // reloading the data after the project's settings changed.
 
-#include "Q_Projekt.h"
-#include "WypelnianieWywodu.h"
+#include "charts/Q_Projekt.h"
+#include "charts/WypelnianieWywodu.h"
 
 #include <QString>
 

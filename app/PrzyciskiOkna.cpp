@@ -1,4 +1,4 @@
-#include "PrzyciskiOkna.h"
+#include "app/PrzyciskiOkna.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "RaportRTF.h"
+#include "app/RaportRTF.h"
 
 #include <QColor>
 #include <QStringList>

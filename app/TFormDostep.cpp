@@ -1,9 +1,9 @@
-#include "TFormDostep.h"
+#include "app/TFormDostep.h"
 
-#include "Globals.h"
-#include "Pomocnicze.h"
-#include "TfrmPreview.h"
-#include "WygladOkien.h"
+#include "model/Globals.h"
+#include "model/Pomocnicze.h"
+#include "app/TfrmPreview.h"
+#include "app/WygladOkien.h"
 
 #include <QCheckBox>
 #include <QComboBox>

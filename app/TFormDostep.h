@@ -5,7 +5,7 @@
 // itself edits the display switches and prints a report, but the program's
 // own flow never shows it.
 
-#include "DostepnoscDanych.h"
+#include "model/DostepnoscDanych.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,12 +1,12 @@
-#include "TFormEdycjaDanych.h"
+#include "app/TFormEdycjaDanych.h"
 
-#include "KnownFolders.h"
-#include "PoleRysunku.h"
-#include "PomocnikiZdjec.h"
-#include "PrzyciskiOkna.h"
-#include "UiServices.h"
-#include "WycinekPodgladu.h"
-#include "WygladOkien.h"
+#include "platform/KnownFolders.h"
+#include "app/PoleRysunku.h"
+#include "charts/PomocnikiZdjec.h"
+#include "app/PrzyciskiOkna.h"
+#include "platform/UiServices.h"
+#include "app/WycinekPodgladu.h"
+#include "app/WygladOkien.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 // frame's values and takes them back on OK. Created once at start-up, it
 // keeps its controls, the photo folder and the last preview between showings.
 
-#include "EdycjaRamki.h"
+#include "app/EdycjaRamki.h"
 
 #include <QDialog>
 #include <QImage>

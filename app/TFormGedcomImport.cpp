@@ -1,9 +1,9 @@
-#include "TFormGedcomImport.h"
+#include "app/TFormGedcomImport.h"
 
-#include "KnownFolders.h"
-#include "Komunikaty.h"
-#include "UiServices.h"
-#include "WygladOkien.h"
+#include "platform/KnownFolders.h"
+#include "app/Komunikaty.h"
+#include "platform/UiServices.h"
+#include "app/WygladOkien.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // import command. The program makes it once at start and never shows it;
 // the data-file loading imports GEDCOM files through it, silently.
 
-#include "FormularzImportuGedcom.h"
-#include "LadowanieDanych.h"
+#include "import/FormularzImportuGedcom.h"
+#include "app/LadowanieDanych.h"
 
 #include <QDialog>
 

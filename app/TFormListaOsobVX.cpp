@@ -1,10 +1,10 @@
-#include "TFormListaOsobVX.h"
+#include "app/TFormListaOsobVX.h"
 
-#include "Globals.h"
-#include "LadowanieDanych.h"
-#include "PrzyciskiOkna.h"
-#include "QM_OpisOsoby.h"
-#include "WygladOkien.h"
+#include "model/Globals.h"
+#include "app/LadowanieDanych.h"
+#include "app/PrzyciskiOkna.h"
+#include "model/QM_OpisOsoby.h"
+#include "app/WygladOkien.h"
 
 #include <QAbstractTableModel>
 #include <QCheckBox>

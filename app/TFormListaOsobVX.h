@@ -4,7 +4,7 @@
 // a sortable, filterable table. The caller sets JedenWybor, shows it modally
 // and reads WybraneId afterwards; an empty list means nothing was chosen.
 
-#include "ListaOsob.h"
+#include "app/ListaOsob.h"
 
 #include <QDialog>
 

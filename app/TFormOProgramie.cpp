@@ -1,8 +1,8 @@
-#include "TFormOProgramie.h"
+#include "app/TFormOProgramie.h"
 
-#include "Globals.h"
-#include "UiServices.h"
-#include "WygladOkien.h"
+#include "model/Globals.h"
+#include "platform/UiServices.h"
+#include "app/WygladOkien.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

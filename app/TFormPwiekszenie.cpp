@@ -1,9 +1,9 @@
-#include "TFormPwiekszenie.h"
+#include "app/TFormPwiekszenie.h"
 
-#include "PoleRysunku.h"
-#include "PomocnikiZdjec.h"
-#include "PowiekszenieZdjecia.h"
-#include "UiServices.h"
+#include "app/PoleRysunku.h"
+#include "charts/PomocnikiZdjec.h"
+#include "app/PowiekszenieZdjecia.h"
+#include "platform/UiServices.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,14 +1,14 @@
-#include "TFormSzablon.h"
+#include "app/TFormSzablon.h"
 
-#include "Aplikacja.h"
-#include "ConvertError.h"
-#include "DelphiStrings.h"
-#include "ObrazySzablonow.h"
-#include "PoleRysunku.h"
-#include "PomocnikiZdjec.h"
-#include "ProjektWywodu.h"
-#include "TFormZnacznik.h"
-#include "WygladOkien.h"
+#include "app/Aplikacja.h"
+#include "model/ConvertError.h"
+#include "model/DelphiStrings.h"
+#include "charts/ObrazySzablonow.h"
+#include "app/PoleRysunku.h"
+#include "charts/PomocnikiZdjec.h"
+#include "app/ProjektWywodu.h"
+#include "app/TFormZnacznik.h"
+#include "app/WygladOkien.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

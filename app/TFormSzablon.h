@@ -6,9 +6,9 @@
 // which it is copied into the program's resources. It changes nothing
 // outside itself.
 
-#include "Q_Szablon.h"
-#include "UiServices.h"
-#include "ZnacznikSzablonu.h"
+#include "charts/Q_Szablon.h"
+#include "platform/UiServices.h"
+#include "app/ZnacznikSzablonu.h"
 
 #include <QDialog>
 #include <QImage>

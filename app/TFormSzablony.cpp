@@ -1,10 +1,10 @@
-#include "TFormSzablony.h"
+#include "app/TFormSzablony.h"
 
-#include "DefinicjeSzablonow.h"
-#include "KnownFolders.h"
-#include "ObrazySzablonow.h"
-#include "PrzyciskiOkna.h"
-#include "WygladOkien.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "platform/KnownFolders.h"
+#include "charts/ObrazySzablonow.h"
+#include "app/PrzyciskiOkna.h"
+#include "app/WygladOkien.h"
 
 #include <QImageReader>
 #include <QKeyEvent>

@@ -1,11 +1,11 @@
-#include "TFormUstawieniaVX.h"
+#include "app/TFormUstawieniaVX.h"
 
-#include "PomocnikiZdjec.h"
-#include "Komunikaty.h"
-#include "OpcjeUstawien.h"
-#include "EksportPdf.h"
-#include "UiServices.h"
-#include "WygladOkien.h"
+#include "charts/PomocnikiZdjec.h"
+#include "app/Komunikaty.h"
+#include "app/OpcjeUstawien.h"
+#include "charts/EksportPdf.h"
+#include "platform/UiServices.h"
+#include "app/WygladOkien.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "TFormWczytywanieDanych.h"
+#include "app/TFormWczytywanieDanych.h"
 
-#include "WygladOkien.h"
+#include "app/WygladOkien.h"
 
 #include <QFrame>
 #include <QGuiApplication>

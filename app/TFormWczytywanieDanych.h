@@ -4,7 +4,7 @@
 // total per kind of record while an XML export is read. It only draws the
 // state LicznikiWczytywania keeps.
 
-#include "LicznikiWczytywania.h"
+#include "import/xml/LicznikiWczytywania.h"
 
 #include <QDialog>
 

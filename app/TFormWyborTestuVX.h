@@ -6,7 +6,7 @@
 // and writes the settings into that project at OK. It builds no project and
 // fills no frames: the caller reads its fields after OK.
 
-#include "UstawieniaProjektu.h"
+#include "app/UstawieniaProjektu.h"
 
 #include <QDialog>
 

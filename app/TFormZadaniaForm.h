@@ -5,9 +5,9 @@
 // language code and the settings; closing it writes the settings and ends
 // the program.
 
-#include "LadowanieDanych.h"
-#include "UiServices.h"
-#include "Ustawienia.h"
+#include "app/LadowanieDanych.h"
+#include "platform/UiServices.h"
+#include "app/Ustawienia.h"
 
 #include <QMainWindow>
 

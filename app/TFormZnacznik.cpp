@@ -1,6 +1,6 @@
-#include "TFormZnacznik.h"
+#include "app/TFormZnacznik.h"
 
-#include "WygladOkien.h"
+#include "app/WygladOkien.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // The frame-properties dialog "Edycja znacznika" of the template editor:
 // number, position, size, display type and direction of a frame.
 
-#include "ZnacznikSzablonu.h"
+#include "app/ZnacznikSzablonu.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 // and starts the exports. Created once at start-up; the start window's
 // project commands hand it a project and show it modally.
 
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 #include <QDialog>
 #include <QImage>

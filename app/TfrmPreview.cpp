@@ -1,9 +1,9 @@
-#include "TfrmPreview.h"
+#include "app/TfrmPreview.h"
 
-#include "DelphiStrings.h"
-#include "Globals.h"
-#include "RaportRTF.h"
-#include "UiServices.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
+#include "app/RaportRTF.h"
+#include "platform/UiServices.h"
 
 #include <QComboBox>
 #include <QFileInfo>

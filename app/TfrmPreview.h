@@ -4,7 +4,7 @@
 // and number, zoom, printing all pages or the one shown, changing the
 // printer, and saving the report as RTF or PDF.
 
-#include "UkladRaportu.h"
+#include "app/UkladRaportu.h"
 
 #include <QDialog>
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "UkladRaportu.h"
+#include "app/UkladRaportu.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

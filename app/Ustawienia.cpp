@@ -1,7 +1,7 @@
-#include "Ustawienia.h"
+#include "app/Ustawienia.h"
 
-#include "IniFile.h"
-#include "KnownFolders.h"
+#include "platform/IniFile.h"
+#include "platform/KnownFolders.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "UstawieniaProjektu.h"
+#include "app/UstawieniaProjektu.h"
 
-#include "KnownFolders.h"
-#include "Q_Projekt.h"
+#include "platform/KnownFolders.h"
+#include "charts/Q_Projekt.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "WidgetUiServices.h"
+#include "app/WidgetUiServices.h"
 
-#include "PomocnikiZdjec.h"
+#include "charts/PomocnikiZdjec.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -3,7 +3,7 @@
 // The UI services on the desktop: Qt's message boxes and standard dialogs,
 // the desktop's handler for files and web addresses, the override cursor.
 
-#include "UiServices.h"
+#include "platform/UiServices.h"
 
 class WidgetUiServices final : public UiServices
 {

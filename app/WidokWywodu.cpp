@@ -1,6 +1,6 @@
-#include "WidokWywodu.h"
+#include "app/WidokWywodu.h"
 
-#include "Q_Szablon.h"
+#include "charts/Q_Szablon.h"
 
 #include <algorithm>
 

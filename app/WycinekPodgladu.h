@@ -4,7 +4,7 @@
 // in photo pixels; the preview shows the photo `skala` times smaller (skala
 // is photo pixels per preview pixel). Float-to-int conversions truncate.
 
-#include "Q_RamkaDane.h"
+#include "charts/Q_RamkaDane.h"
 
 #include <QPoint>
 #include <QRect>

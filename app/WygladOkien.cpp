@@ -1,4 +1,4 @@
-#include "WygladOkien.h"
+#include "app/WygladOkien.h"
 
 #include <QPainter>
 #include <QPainterPath>

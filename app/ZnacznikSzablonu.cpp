@@ -1,6 +1,6 @@
-#include "ZnacznikSzablonu.h"
+#include "app/ZnacznikSzablonu.h"
 
-#include "UiServices.h"
+#include "platform/UiServices.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 // for the number of an existing frame changes it or its outline. Kept apart
 // from the window so that it is tested without one.
 
-#include "Q_Szablon.h"
+#include "charts/Q_Szablon.h"
 
 #include <QStringList>
 

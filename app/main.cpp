@@ -1,7 +1,7 @@
-#include "Aplikacja.h"
-#include "OknaProgramu.h"
-#include "TFormZadaniaForm.h"
-#include "WidgetUiServices.h"
+#include "app/Aplikacja.h"
+#include "app/OknaProgramu.h"
+#include "app/TFormZadaniaForm.h"
+#include "app/WidgetUiServices.h"
 
 int main(int argc, char **argv)
 {

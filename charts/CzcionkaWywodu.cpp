@@ -1,6 +1,6 @@
-#include "CzcionkaWywodu.h"
+#include "charts/CzcionkaWywodu.h"
 
-#include "FontFamilies.h"
+#include "platform/FontFamilies.h"
 
 #include <QFontMetricsF>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "DefinicjeSzablonow.h"
+#include "charts/DefinicjeSzablonow.h"
 
-#include "TekstKluczy.h"
+#include "charts/TekstKluczy.h"
 
 #include <QFile>
 

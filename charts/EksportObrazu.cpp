@@ -1,10 +1,10 @@
-#include "EksportObrazu.h"
+#include "charts/EksportObrazu.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "PomocnikiZdjec.h"
-#include "RysownikWywodu.h"
-#include "UiServices.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/RysownikWywodu.h"
+#include "platform/UiServices.h"
 
 #include <QFileInfo>
 #include <QImageWriter>

@@ -3,7 +3,7 @@
 // The chart as a picture file a quarter of the template picture's size each
 // way: JPEG (quality 90) when the name ends in .jpg or .jpeg, BMP otherwise.
 
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,12 +1,12 @@
-#include "EksportPdf.h"
+#include "charts/EksportPdf.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "RysownikPdf.h"
-#include "UiServices.h"
-#include "UkladPdf.h"
-#include "WykonczeniePdf.h"
-#include "ZdjecieDoRysowania.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "charts/RysownikPdf.h"
+#include "platform/UiServices.h"
+#include "charts/UkladPdf.h"
+#include "charts/WykonczeniePdf.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -4,7 +4,7 @@
 // the page background, every frame's texts and photos over it, the chart
 // shrunk by the margin, optionally protected by a password.
 
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 #include <QByteArray>
 #include <QString>

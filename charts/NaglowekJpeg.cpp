@@ -1,4 +1,4 @@
-#include "NaglowekJpeg.h"
+#include "charts/NaglowekJpeg.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ObrazySzablonow.h"
+#include "charts/ObrazySzablonow.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "Pliki.h"
-#include "Q_Szablon.h"
-#include "SzyfrPlikow.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "model/Pliki.h"
+#include "charts/Q_Szablon.h"
+#include "charts/SzyfrPlikow.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "PolaTekstu.h"
+#include "charts/PolaTekstu.h"
 
 namespace {
 const QString kZnakLinii = QStringLiteral("#23_#24");

@@ -3,7 +3,7 @@
 // Field tables of the key=value text: one table per record kind gives both the
 // writer and the reader, so the two cannot drift apart in names, order or defaults.
 
-#include "TekstKluczy.h"
+#include "charts/TekstKluczy.h"
 
 #include <QString>
 

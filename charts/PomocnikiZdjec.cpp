@@ -1,7 +1,7 @@
-#include "PomocnikiZdjec.h"
+#include "charts/PomocnikiZdjec.h"
 
-#include "Globals.h"
-#include "KnownFolders.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
 
 #include <QGuiApplication>
 #include <QImageReader>

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "ZdjecieDoRysowania.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 class QPainter;
 

@@ -2,8 +2,8 @@
 
 // One chart project: settings, its own copy of the template and the data of its frames.
 
-#include "Q_RamkaDane.h"
-#include "Q_Szablon.h"
+#include "charts/Q_RamkaDane.h"
+#include "charts/Q_Szablon.h"
 
 #include <QList>
 #include <QString>

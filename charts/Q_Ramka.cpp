@@ -1,4 +1,4 @@
-#include "Q_Ramka.h"
+#include "charts/Q_Ramka.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "Q_RamkaDane.h"
+#include "charts/Q_RamkaDane.h"
 
 void Q_RamkaDane::Wyczysc()
 {

@@ -1,7 +1,7 @@
-#include "Q_Szablon.h"
+#include "charts/Q_Szablon.h"
 
-#include "ConvertError.h"
-#include "PolaTekstu.h"
+#include "model/ConvertError.h"
+#include "charts/PolaTekstu.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // A chart template: a picture of fixed pixel size with numbered frames on it.
 // A plain value: copying a template copies its frames.
 
-#include "Q_Ramka.h"
+#include "charts/Q_Ramka.h"
 
 #include <QList>
 #include <QString>

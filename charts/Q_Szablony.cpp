@@ -1,7 +1,7 @@
-#include "Q_Szablony.h"
+#include "charts/Q_Szablony.h"
 
-#include "DefinicjeSzablonow.h"
-#include "SzablonyWKodzie.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/SzablonyWKodzie.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The catalogue of the fourteen built-in templates, built whenever a command
 // needs a template and discarded afterwards.
 
-#include "Q_Szablon.h"
+#include "charts/Q_Szablon.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Rc4.h"
+#include "charts/Rc4.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "RysownikPdf.h"
+#include "charts/RysownikPdf.h"
 
-#include "CzcionkaWywodu.h"
-#include "DelphiStrings.h"
-#include "KnownFolders.h"
-#include "PomocnikiZdjec.h"
-#include "UkladPdf.h"
-#include "ZdjecieDoRysowania.h"
+#include "charts/CzcionkaWywodu.h"
+#include "model/DelphiStrings.h"
+#include "platform/KnownFolders.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/UkladPdf.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -4,9 +4,9 @@
 // 90 degrees, measured in the font actually drawn, and photos, person photos
 // softened by the mask picture. The painter's coordinates are page points.
 
-#include "Q_Projekt.h"
-#include "Q_RamkaDane.h"
-#include "WykonczeniePdf.h"
+#include "charts/Q_Projekt.h"
+#include "charts/Q_RamkaDane.h"
+#include "charts/WykonczeniePdf.h"
 
 #include <QByteArray>
 #include <QFont>

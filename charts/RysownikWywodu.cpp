@@ -1,9 +1,9 @@
-#include "RysownikWywodu.h"
+#include "charts/RysownikWywodu.h"
 
-#include "Pliki.h"
-#include "PomocnikiZdjec.h"
-#include "TekstyRamki.h"
-#include "ZdjecieDoRysowania.h"
+#include "model/Pliki.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/TekstyRamki.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 #include <QFont>
 #include <QPainter>

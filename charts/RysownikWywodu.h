@@ -5,11 +5,11 @@
 // PDF page) at any scale. The layout numbers of a frame come from
 // UlozRamke, apart from the painting, so that they can be checked alone.
 
-#include "CzcionkaWywodu.h"
-#include "Q_Projekt.h"
-#include "Q_Ramka.h"
-#include "Q_RamkaDane.h"
-#include "Q_Szablon.h"
+#include "charts/CzcionkaWywodu.h"
+#include "charts/Q_Projekt.h"
+#include "charts/Q_Ramka.h"
+#include "charts/Q_RamkaDane.h"
+#include "charts/Q_Szablon.h"
 
 #include <QList>
 #include <QRect>

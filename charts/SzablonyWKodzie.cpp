@@ -1,4 +1,4 @@
-#include "SzablonyWKodzie.h"
+#include "charts/SzablonyWKodzie.h"
 
 #include <span>
 
@@ -34,7 +34,7 @@ const WierszRamki kRamki4[] = {
     {110, 1, 5765, 3725, 717, 527, 5370, 3350, 1490, 1310, false},
 };
 
-#include "RamkiSzablonow.inc"
+#include "charts/RamkiSzablonow.inc"
 
 struct SzablonStaly
 {

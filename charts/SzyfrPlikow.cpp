@@ -1,7 +1,7 @@
-#include "SzyfrPlikow.h"
+#include "charts/SzyfrPlikow.h"
 
 #include "HasloObrazowSzablonow.h"
-#include "Rc4.h"
+#include "charts/Rc4.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "TekstKluczy.h"
+#include "charts/TekstKluczy.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 #include <QFile>
 #include <QSaveFile>

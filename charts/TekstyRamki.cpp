@@ -1,4 +1,4 @@
-#include "TekstyRamki.h"
+#include "charts/TekstyRamki.h"
 
 int WysokoscLinii(const Q_Ramka &ramka, int liczbaLinii)
 {

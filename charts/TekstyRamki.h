@@ -2,8 +2,8 @@
 
 // Text lines of a frame, shared by the renderer and the PDF export.
 
-#include "Q_Ramka.h"
-#include "Q_RamkaDane.h"
+#include "charts/Q_Ramka.h"
+#include "charts/Q_RamkaDane.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "UkladPdf.h"
+#include "charts/UkladPdf.h"
 
-#include "DelphiStrings.h"
-#include "RysownikWywodu.h"
+#include "model/DelphiStrings.h"
+#include "charts/RysownikWywodu.h"
 
 #include <QPageSize>
 #include <QStringList>

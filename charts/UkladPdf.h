@@ -6,10 +6,10 @@
 // A frame's numbers follow the screen renderer's layout (UlozRamke) with the
 // PDF's own font sizes and text offsets.
 
-#include "Q_Ramka.h"
-#include "RysownikWywodu.h"
-#include "Q_RamkaDane.h"
-#include "Q_Szablon.h"
+#include "charts/Q_Ramka.h"
+#include "charts/RysownikWywodu.h"
+#include "charts/Q_RamkaDane.h"
+#include "charts/Q_Szablon.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "WykonczeniePdf.h"
+#include "charts/WykonczeniePdf.h"
 
-#include "RysownikPdf.h"
+#include "charts/RysownikPdf.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>

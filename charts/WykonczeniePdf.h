@@ -5,7 +5,7 @@
 // mask shared by every person photo, subset names for the embedded fonts
 // and, with a password, the protection.
 
-#include "NaglowekJpeg.h"
+#include "charts/NaglowekJpeg.h"
 
 #include <QByteArray>
 #include <QImage>

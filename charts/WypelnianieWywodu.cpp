@@ -1,8 +1,8 @@
-#include "WypelnianieWywodu.h"
+#include "charts/WypelnianieWywodu.h"
 
-#include "DelphiStrings.h"
-#include "QMBaza.h"
-#include "QM_OpisOsoby.h"
+#include "model/DelphiStrings.h"
+#include "model/QMBaza.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,7 @@
 // one makes sure the data file is loaded, one turns a photo path into the
 // local file to open (the download cache).
 
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "ZdjecieDoRysowania.h"
+#include "charts/ZdjecieDoRysowania.h"
 
-#include "KnownFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <QBrush>
 #include <QImageReader>

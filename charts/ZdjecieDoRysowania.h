@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "Q_RamkaDane.h"
+#include "charts/Q_RamkaDane.h"
 
 class QPainter;
 

@@ -1,4 +1,4 @@
-#include "Ansel.h"
+#include "import/Ansel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "BledyGedcom.h"
+#include "import/BledyGedcom.h"
 
 void BledyGedcom::Dodaj(const QString &komunikat)
 {

@@ -1,6 +1,6 @@
-#include "DataGedcom.h"
+#include "import/DataGedcom.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 #include <algorithm>
 #include <vector>

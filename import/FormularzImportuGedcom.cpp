@@ -1,8 +1,8 @@
-#include "FormularzImportuGedcom.h"
+#include "import/FormularzImportuGedcom.h"
 
-#include "Globals.h"
-#include "ImportGedcom.h"
-#include "UiServices.h"
+#include "model/Globals.h"
+#include "import/ImportGedcom.h"
+#include "platform/UiServices.h"
 
 FormularzImportuGedcom::Wynik FormularzImportuGedcom::Importuj(bool cichy)
 {

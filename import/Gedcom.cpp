@@ -1,4 +1,4 @@
-#include "Gedcom.h"
+#include "import/Gedcom.h"
 
 _Gedcom GedcomDane;
 

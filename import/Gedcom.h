@@ -3,7 +3,7 @@
 // The GEDCOM record store: a file's records as texts between reading and
 // conversion into the database.
 
-#include "GedcomRekordy.h"
+#include "import/GedcomRekordy.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "GedcomRekordy.h"
+#include "import/GedcomRekordy.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 const _OsobaRzadkie &_OsobaTresc::Rzadkie() const
 {

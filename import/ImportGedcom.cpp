@@ -1,13 +1,13 @@
-#include "ImportGedcom.h"
+#include "import/ImportGedcom.h"
 
-#include "Gedcom.h"
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "KonwersjaGedcom.h"
-#include "PlikGedcom.h"
-#include "PrzebiegiGedcom.h"
-#include "QMBaza.h"
-#include "UiServices.h"
+#include "import/Gedcom.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "import/KonwersjaGedcom.h"
+#include "import/PlikGedcom.h"
+#include "import/PrzebiegiGedcom.h"
+#include "model/QMBaza.h"
+#include "platform/UiServices.h"
 
 #include <QFileInfo>
 

@@ -4,7 +4,7 @@
 // record passes and the conversion into a database. The import form and the
 // data-file loading both go through it.
 
-#include "NaglowekGedcom.h"
+#include "import/NaglowekGedcom.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "KonwersjaGedcom.h"
+#include "import/KonwersjaGedcom.h"
 
-#include "DelphiStrings.h"
-#include "KnownFolders.h"
-#include "Pliki.h"
-#include "QMBaza.h"
-#include "RozbijListeLiczb.h"
+#include "model/DelphiStrings.h"
+#include "platform/KnownFolders.h"
+#include "model/Pliki.h"
+#include "model/QMBaza.h"
+#include "model/RozbijListeLiczb.h"
 
 namespace {
 

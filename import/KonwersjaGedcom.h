@@ -5,7 +5,7 @@
 // children, the adopted child, citations and photos. Every new record takes
 // the next id of the database. References that name nothing are dropped.
 
-#include "Gedcom.h"
+#include "import/Gedcom.h"
 
 #include <QString>
 

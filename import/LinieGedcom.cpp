@@ -1,7 +1,7 @@
-#include "LinieGedcom.h"
+#include "import/LinieGedcom.h"
 
-#include "ConvertError.h"
-#include "DelphiStrings.h"
+#include "model/ConvertError.h"
+#include "model/DelphiStrings.h"
 
 #include <algorithm>
 #include <array>

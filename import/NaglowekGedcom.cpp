@@ -1,6 +1,6 @@
-#include "NaglowekGedcom.h"
+#include "import/NaglowekGedcom.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // The header of a GEDCOM file: its character set and the rows an import
 // form can show.
 
-#include "LinieGedcom.h"
+#include "import/LinieGedcom.h"
 
 #include <QList>
 #include <QPair>

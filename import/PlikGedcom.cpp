@@ -1,9 +1,9 @@
-#include "PlikGedcom.h"
+#include "import/PlikGedcom.h"
 
-#include "Ansel.h"
-#include "ConvertError.h"
-#include "DelphiStrings.h"
-#include "KodowanieAnsi.h"
+#include "import/Ansel.h"
+#include "model/ConvertError.h"
+#include "model/DelphiStrings.h"
+#include "platform/codepage/KodowanieAnsi.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 // Loading a GEDCOM file: reading its bytes, deciding its character set,
 // decoding it into lines and scanning its header.
 
-#include "LinieGedcom.h"
-#include "NaglowekGedcom.h"
+#include "import/LinieGedcom.h"
+#include "import/NaglowekGedcom.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "PrzebiegiGedcom.h"
+#include "import/PrzebiegiGedcom.h"
 
-#include "ConvertError.h"
-#include "DataGedcom.h"
-#include "DelphiStrings.h"
+#include "model/ConvertError.h"
+#include "import/DataGedcom.h"
+#include "model/DelphiStrings.h"
 
 #include <algorithm>
 #include <array>

@@ -4,10 +4,10 @@
 // what they understand of its INDI, FAM, SOUR and "Picture" records, as
 // texts, into the record store.
 
-#include "BledyGedcom.h"
-#include "Gedcom.h"
-#include "LinieGedcom.h"
-#include "TekstyWspolne.h"
+#include "import/BledyGedcom.h"
+#include "import/Gedcom.h"
+#include "import/LinieGedcom.h"
+#include "import/TekstyWspolne.h"
 
 #include <QString>
 

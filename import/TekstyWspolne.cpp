@@ -1,4 +1,4 @@
-#include "TekstyWspolne.h"
+#include "import/TekstyWspolne.h"
 
 QString TekstyWspolne::Tekst(QStringView tekst)
 {

@@ -1,6 +1,6 @@
-#include "DelphiDateFormat.h"
+#include "model/DelphiDateFormat.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 namespace delphi {
 

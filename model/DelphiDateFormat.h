@@ -5,7 +5,7 @@
 // "yy"/"yyyy" year, "/" and ":" the separators below, quoted text literal,
 // letters in either case. QDate::toString reads such patterns differently.
 
-#include "DelphiDateTime.h"
+#include "model/DelphiDateTime.h"
 
 #include <QLocale>
 #include <QString>

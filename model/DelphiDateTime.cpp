@@ -1,4 +1,4 @@
-#include "DelphiDateTime.h"
+#include "model/DelphiDateTime.h"
 
 #include <cmath>
 

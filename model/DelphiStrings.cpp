@@ -1,6 +1,6 @@
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
-#include "ConvertError.h"
+#include "model/ConvertError.h"
 
 #include <cmath>
 #include <limits>

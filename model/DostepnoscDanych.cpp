@@ -1,6 +1,6 @@
-#include "DostepnoscDanych.h"
+#include "model/DostepnoscDanych.h"
 
-#include "Globals.h"
+#include "model/Globals.h"
 
 QM_OpisOsoby FormatOpisuZProfilu(const FiltrDanych &profil)
 {

@@ -4,8 +4,8 @@
 // profile "profil_20", the person description format derived from it, and
 // the option switches of the form's page "Ogólne".
 
-#include "FiltrDanych.h"
-#include "QM_OpisOsoby.h"
+#include "model/FiltrDanych.h"
+#include "model/QM_OpisOsoby.h"
 
 /// The description format a profile selects: its format of the list (the
 /// default format when the index lies outside the list) with the profile's

@@ -1,8 +1,8 @@
-#include "FiltrDanych.h"
+#include "model/FiltrDanych.h"
 
-#include "ConvertError.h"
-#include "Registry.h"
-#include "RozbijListeLiczb.h"
+#include "model/ConvertError.h"
+#include "platform/Registry.h"
+#include "model/RozbijListeLiczb.h"
 
 #include <array>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "GenTeksty.h"
+#include "model/GenTeksty.h"
 
-#include "DelphiStrings.h"
-#include "TabelaTekstow.h"
+#include "model/DelphiStrings.h"
+#include "model/TabelaTekstow.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "Globals.h"
+#include "model/Globals.h"
 
-#include "DelphiDateFormat.h"
-#include "DelphiDateTime.h"
-#include "QM_OpisOsoby.h"
+#include "model/DelphiDateFormat.h"
+#include "model/DelphiDateTime.h"
+#include "model/QM_OpisOsoby.h"
 
 QMBaza *gBaza;
 VX_Lang gJezyk;

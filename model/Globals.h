@@ -3,8 +3,8 @@
 // Program-wide state shared by every subsystem. One GUI thread uses it, so
 // nothing is locked; tests put it back to its start values with ResetujGlobalne.
 
-#include "GenTeksty.h"
-#include "VX_Lang.h"
+#include "model/GenTeksty.h"
+#include "model/VX_Lang.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ListaAtrybutow.h"
+#include "model/ListaAtrybutow.h"
 
 void ListaAtrybutow::Wyczysc()
 {

@@ -1,9 +1,9 @@
-#include "Pliki.h"
+#include "model/Pliki.h"
 
-#include "KnownFolders.h"
+#include "platform/KnownFolders.h"
 
-#include "DelphiStrings.h"
-#include "Globals.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "Pomocnicze.h"
+#include "model/Pomocnicze.h"
 
-#include "DelphiDateFormat.h"
-#include "DelphiStrings.h"
-#include "Globals.h"
+#include "model/DelphiDateFormat.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 // Small helpers for texts, numbers and time stamps that every subsystem uses.
 
-#include "DelphiDateTime.h"
+#include "model/DelphiDateTime.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "QMBaza.h"
+#include "model/QMBaza.h"
 
-#include "DelphiStrings.h"
-#include "Globals.h"
-#include "Pliki.h"
-#include "QM_OpisOsoby.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
+#include "model/Pliki.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <QFileInfo>
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "ListaRekordow.h"
-#include "QMComment.h"
-#include "TDaneOsoby.h"
-#include "TKartaGrobu.h"
-#include "TMiejsce.h"
-#include "TRodzina.h"
-#include "TWidok.h"
-#include "TZdarzenie.h"
-#include "TZdjecie.h"
-#include "TZrodlo.h"
-#include "TZrodloOdwolanie.h"
-#include "ZG_Zdjecie.h"
+#include "model/ListaRekordow.h"
+#include "model/QMComment.h"
+#include "model/TDaneOsoby.h"
+#include "model/TKartaGrobu.h"
+#include "model/TMiejsce.h"
+#include "model/TRodzina.h"
+#include "model/TWidok.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
+#include "model/TZrodloOdwolanie.h"
+#include "model/ZG_Zdjecie.h"
 
 #include <QHash>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DelphiDateTime.h"
+#include "model/DelphiDateTime.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "QM_OpisOsoby.h"
+#include "model/QM_OpisOsoby.h"
 
-#include "DelphiStrings.h"
-#include "Globals.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
 
 QM_OpisOsoby::QM_OpisOsoby(bool nazwiskoPierwsze, bool rodowe, bool dataUr, bool miejsceUr,
                            bool dataZg, bool miejsceZg, bool miejscePoch, bool pokazId)

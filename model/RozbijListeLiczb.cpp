@@ -1,6 +1,6 @@
-#include "RozbijListeLiczb.h"
+#include "model/RozbijListeLiczb.h"
 
-#include "DelphiStrings.h"
+#include "model/DelphiStrings.h"
 
 #include <algorithm>
 

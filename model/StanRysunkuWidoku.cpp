@@ -1,6 +1,6 @@
-#include "StanRysunkuWidoku.h"
+#include "model/StanRysunkuWidoku.h"
 
-#include "DelphiDateTime.h"
+#include "model/DelphiDateTime.h"
 
 TUstawiniaWidoku::TUstawiniaWidoku()
     : Rok(delphi::ToQDate(delphi::Date()).year())

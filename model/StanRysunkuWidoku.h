@@ -4,8 +4,8 @@
 // program builds it with its defaults so that a view holds what the other
 // program's does, and never reads it.
 
-#include "TUstawieniaElementu.h"
-#include "ZestawParametrow.h"
+#include "model/TUstawieniaElementu.h"
+#include "model/ZestawParametrow.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
-#include "TDaneOsoby.h"
+#include "model/TDaneOsoby.h"
 
-#include "DelphiStrings.h"
-#include "Globals.h"
-#include "Pomocnicze.h"
-#include "QMBaza.h"
-#include "QM_OpisOsoby.h"
-#include "TabelaAtrybutow.h"
+#include "model/DelphiStrings.h"
+#include "model/Globals.h"
+#include "model/Pomocnicze.h"
+#include "model/QMBaza.h"
+#include "model/QM_OpisOsoby.h"
+#include "model/TabelaAtrybutow.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QMComment.h"
-#include "QMData.h"
-#include "TekstyDodatkowe.h"
+#include "model/QMComment.h"
+#include "model/QMData.h"
+#include "model/TekstyDodatkowe.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "TKartaGrobu.h"
+#include "model/TKartaGrobu.h"
 
-#include "Globals.h"
-#include "TabelaAtrybutow.h"
+#include "model/Globals.h"
+#include "model/TabelaAtrybutow.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "TMiejsce.h"
+#include "model/TMiejsce.h"
 
-#include "TabelaAtrybutow.h"
+#include "model/TabelaAtrybutow.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "TRodzina.h"
+#include "model/TRodzina.h"
 
-#include "Globals.h"
-#include "QMBaza.h"
-#include "TDaneOsoby.h"
-#include "TabelaAtrybutow.h"
+#include "model/Globals.h"
+#include "model/QMBaza.h"
+#include "model/TDaneOsoby.h"
+#include "model/TabelaAtrybutow.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

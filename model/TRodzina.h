@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DelphiDateTime.h"
-#include "QMComment.h"
-#include "QMData.h"
-#include "TekstyDodatkowe.h"
+#include "model/DelphiDateTime.h"
+#include "model/QMComment.h"
+#include "model/QMData.h"
+#include "model/TekstyDodatkowe.h"
 
 #include <QString>
 

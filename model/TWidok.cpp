@@ -1,8 +1,8 @@
-#include "TWidok.h"
+#include "model/TWidok.h"
 
-#include "Globals.h"
-#include "Pomocnicze.h"
-#include "TabelaAtrybutow.h"
+#include "model/Globals.h"
+#include "model/Pomocnicze.h"
+#include "model/TabelaAtrybutow.h"
 
 #include <algorithm>
 #include <climits>

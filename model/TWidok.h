@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DelphiDateTime.h"
-#include "StanRysunkuWidoku.h"
-#include "ZestawParametrow.h"
+#include "model/DelphiDateTime.h"
+#include "model/StanRysunkuWidoku.h"
+#include "model/ZestawParametrow.h"
 
 #include <QSize>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TZdarzenie.h"
+#include "model/TZdarzenie.h"
 
-#include "TabelaAtrybutow.h"
+#include "model/TabelaAtrybutow.h"
 
 namespace {
 

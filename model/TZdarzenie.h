@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QMData.h"
+#include "model/QMData.h"
 
 #include <QString>
 

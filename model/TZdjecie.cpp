@@ -1,9 +1,9 @@
-#include "TZdjecie.h"
+#include "model/TZdjecie.h"
 
-#include "Globals.h"
-#include "Pliki.h"
-#include "QMBaza.h"
-#include "TabelaAtrybutow.h"
+#include "model/Globals.h"
+#include "model/Pliki.h"
+#include "model/QMBaza.h"
+#include "model/TabelaAtrybutow.h"
 
 const TabelaAtrybutow<TZdjecie> &TZdjecie::Tabela()
 {

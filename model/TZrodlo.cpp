@@ -1,7 +1,7 @@
-#include "TZrodlo.h"
+#include "model/TZrodlo.h"
 
-#include "Globals.h"
-#include "TabelaAtrybutow.h"
+#include "model/Globals.h"
+#include "model/TabelaAtrybutow.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "TZrodloOdwolanie.h"
+#include "model/TZrodloOdwolanie.h"
 
-#include "Pliki.h"
+#include "model/Pliki.h"
 
 void TZrodloOdwolanie::UstawPlik(int ktory, const QString &plik)
 {

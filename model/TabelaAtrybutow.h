@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ListaAtrybutow.h"
-#include "Pomocnicze.h"
-#include "QMData.h"
-#include "TekstyDodatkowe.h"
+#include "model/ListaAtrybutow.h"
+#include "model/Pomocnicze.h"
+#include "model/QMData.h"
+#include "model/TekstyDodatkowe.h"
 
 #include <QHash>
 #include <QString>

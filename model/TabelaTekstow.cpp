@@ -1,4 +1,4 @@
-#include "TabelaTekstow.h"
+#include "model/TabelaTekstow.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "VX_Lang.h"
+#include "model/VX_Lang.h"
 
-#include "DelphiStrings.h"
-#include "TabelaTekstow.h"
+#include "model/DelphiStrings.h"
+#include "model/TabelaTekstow.h"
 
 QString VX_Lang::Pobierz(const QString &klucz)
 {

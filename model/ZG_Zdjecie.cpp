@@ -1,7 +1,7 @@
-#include "ZG_Zdjecie.h"
+#include "model/ZG_Zdjecie.h"
 
-#include "DelphiStrings.h"
-#include "Pliki.h"
+#include "model/DelphiStrings.h"
+#include "model/Pliki.h"
 
 #include <algorithm>
 #include <numeric>

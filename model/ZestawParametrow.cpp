@@ -1,6 +1,6 @@
-#include "ZestawParametrow.h"
+#include "model/ZestawParametrow.h"
 
-#include "Globals.h"
+#include "model/Globals.h"
 
 ListaZestawowParametrow gZestawyParametrow;
 

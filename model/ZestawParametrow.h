@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TUstawieniaElementu.h"
+#include "model/TUstawieniaElementu.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // values are otherwise taken as they stand (no quotes, no escapes, commas
 // kept); flags are "1" and "0". Changes stay in memory until save().
 
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 #include <QStringList>

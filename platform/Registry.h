@@ -4,8 +4,8 @@
 // registry calls: open a key, then ask for its values by name. A value read
 // as the wrong type is a failure (no value), never a conversion.
 
-#include "KnownFolders.h"
-#include "RegistryExport.h"
+#include "platform/KnownFolders.h"
+#include "platform/RegistryExport.h"
 
 #include <optional>
 

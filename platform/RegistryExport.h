@@ -4,7 +4,7 @@
 // desktop's registry editor writes it): "[HKEY_CURRENT_USER\...]" key
 // lines and "name"=data value lines. Read only; other roots are skipped.
 
-#include "TextFile.h"
+#include "platform/TextFile.h"
 
 #include <QByteArray>
 #include <QHash>

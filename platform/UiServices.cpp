@@ -1,6 +1,6 @@
-#include "UiServices.h"
+#include "platform/UiServices.h"
 
-#include "KnownFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <QDebug>
 

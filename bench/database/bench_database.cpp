@@ -11,9 +11,9 @@
 // and, for the first two counts, the ratio of their times. Each time is the
 // best of three runs: the machines these run on are shared.
 
-#include "Globals.h"
-#include "ListaAtrybutow.h"
-#include "QMBaza.h"
+#include "model/Globals.h"
+#include "model/ListaAtrybutow.h"
+#include "model/QMBaza.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,14 +9,14 @@
 // turns, run by run, so that a busy spell of a shared machine does not fall
 // on one size alone.
 
-#include "Gedcom.h"
-#include "GeneratorGedcom.h"
-#include "Globals.h"
-#include "ImportGedcom.h"
-#include "PlikGedcom.h"
-#include "PomiaryBench.h"
-#include "PrzebiegiGedcom.h"
-#include "QMBaza.h"
+#include "import/Gedcom.h"
+#include "tools/gedcomgen/GeneratorGedcom.h"
+#include "model/Globals.h"
+#include "import/ImportGedcom.h"
+#include "import/PlikGedcom.h"
+#include "bench/common/PomiaryBench.h"
+#include "import/PrzebiegiGedcom.h"
+#include "model/QMBaza.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,11 +4,11 @@
 //                followed by lines without a level (read into the store)
 //   ansel_marks  ANSEL text of combining marks whose classes alternate
 
-#include "Ansel.h"
-#include "Gedcom.h"
-#include "PlikGedcom.h"
-#include "PomiaryBench.h"
-#include "PrzebiegiGedcom.h"
+#include "import/Ansel.h"
+#include "import/Gedcom.h"
+#include "import/PlikGedcom.h"
+#include "bench/common/PomiaryBench.h"
+#include "import/PrzebiegiGedcom.h"
 
 #include <cstdio>
 

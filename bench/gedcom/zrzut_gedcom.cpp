@@ -3,9 +3,9 @@
 // standard output. Two builds that write the same text made the same
 // database.
 
-#include "Globals.h"
-#include "ImportGedcom.h"
-#include "QMBaza.h"
+#include "model/Globals.h"
+#include "import/ImportGedcom.h"
+#include "model/QMBaza.h"
 
 #include <QTextStream>
 

@@ -13,18 +13,18 @@
 //
 // With SAMPLE.pdf the fully filled chart is also written there, to look at.
 
-#include "DefinicjeSzablonow.h"
-#include "EksportPdf.h"
-#include "GeneratorGedcom.h"
-#include "Globals.h"
-#include "ImportGedcom.h"
-#include "NaglowekJpeg.h"
-#include "ObrazySzablonow.h"
-#include "PrzykladowyProjekt.h"
-#include "PomiaryBench.h"
-#include "QMBaza.h"
-#include "Q_Szablony.h"
-#include "WypelnianieWywodu.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/EksportPdf.h"
+#include "tools/gedcomgen/GeneratorGedcom.h"
+#include "model/Globals.h"
+#include "import/ImportGedcom.h"
+#include "charts/NaglowekJpeg.h"
+#include "charts/ObrazySzablonow.h"
+#include "bench/render/PrzykladowyProjekt.h"
+#include "bench/common/PomiaryBench.h"
+#include "model/QMBaza.h"
+#include "charts/Q_Szablony.h"
+#include "charts/WypelnianieWywodu.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PrzykladowyProjekt.h"
+#include "bench/render/PrzykladowyProjekt.h"
 
 #include <QDir>
 #include <QFileInfo>

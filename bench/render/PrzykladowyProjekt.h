@@ -4,7 +4,7 @@
 // them: Polish letters, long names and surnames, photos of several shapes
 // (some with clip rectangles), texts and pictures in the objects.
 
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 #include <QString>
 

@@ -4,14 +4,14 @@
 // encoding a JPEG of the export's size.
 //
 //   arvelin_render_bench [--pictures <templates folder>] [--runs <n>]
-#include "DefinicjeSzablonow.h"
-#include "EksportObrazu.h"
-#include "Globals.h"
-#include "ObrazySzablonow.h"
-#include "PrzykladowyProjekt.h"
-#include "Q_Szablony.h"
-#include "RysownikWywodu.h"
-#include "SzyfrPlikow.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/EksportObrazu.h"
+#include "model/Globals.h"
+#include "charts/ObrazySzablonow.h"
+#include "bench/render/PrzykladowyProjekt.h"
+#include "charts/Q_Szablony.h"
+#include "charts/RysownikWywodu.h"
+#include "charts/SzyfrPlikow.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>

@@ -6,12 +6,12 @@
 //
 // --out draws the chart at the scale (default 0.25) as the window and the
 // export draw it; --export writes the picture export itself.
-#include "EksportObrazu.h"
-#include "Globals.h"
-#include "ObrazySzablonow.h"
-#include "PrzykladowyProjekt.h"
-#include "Q_Szablony.h"
-#include "DefinicjeSzablonow.h"
+#include "charts/EksportObrazu.h"
+#include "model/Globals.h"
+#include "charts/ObrazySzablonow.h"
+#include "bench/render/PrzykladowyProjekt.h"
+#include "charts/Q_Szablony.h"
+#include "charts/DefinicjeSzablonow.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -7,11 +7,11 @@
 // Each time is the best of a few runs; the read must stay within 1.5 x floor
 // and its peak within 400 MB.
 
-#include "GeneratorEksportuXml.h"
-#include "Globals.h"
-#include "PomiaryBench.h"
-#include "QMBaza.h"
-#include "TDM.h"
+#include "tools/xmlexportgen/GeneratorEksportuXml.h"
+#include "model/Globals.h"
+#include "bench/common/PomiaryBench.h"
+#include "model/QMBaza.h"
+#include "import/xml/TDM.h"
 
 #include <QFile>
 #include <QFileInfo>

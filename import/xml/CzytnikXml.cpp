@@ -1,4 +1,4 @@
-#include "CzytnikXml.h"
+#include "import/xml/CzytnikXml.h"
 
 #include <libxml/parser.h>
 #include <libxml/dict.h>

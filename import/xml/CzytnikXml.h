@@ -8,7 +8,7 @@
 // processing instructions and real text. When a file turns out broken, the
 // reason is the one a parse of the whole document gives for it.
 
-#include "ElementXml.h"
+#include "import/xml/ElementXml.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ElementXml.h"
+#include "import/xml/ElementXml.h"
 
 #include <algorithm>
 

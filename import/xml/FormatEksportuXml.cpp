@@ -1,14 +1,14 @@
-#include "FormatEksportuXml.h"
+#include "import/xml/FormatEksportuXml.h"
 
-#include "ListaAtrybutow.h"
-#include "TDaneOsoby.h"
-#include "TKartaGrobu.h"
-#include "TMiejsce.h"
-#include "TRodzina.h"
-#include "TWidok.h"
-#include "TZdarzenie.h"
-#include "TZdjecie.h"
-#include "TZrodlo.h"
+#include "model/ListaAtrybutow.h"
+#include "model/TDaneOsoby.h"
+#include "model/TKartaGrobu.h"
+#include "model/TMiejsce.h"
+#include "model/TRodzina.h"
+#include "model/TWidok.h"
+#include "model/TZdarzenie.h"
+#include "model/TZdjecie.h"
+#include "model/TZrodlo.h"
 
 #include <cassert>
 

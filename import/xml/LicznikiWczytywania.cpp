@@ -1,4 +1,4 @@
-#include "LicznikiWczytywania.h"
+#include "import/xml/LicznikiWczytywania.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "TDM.h"
+#include "import/xml/TDM.h"
 
-#include "ConvertError.h"
-#include "CzytnikXml.h"
-#include "DelphiStrings.h"
-#include "FormatEksportuXml.h"
-#include "Globals.h"
-#include "KnownFolders.h"
-#include "ListaAtrybutow.h"
-#include "QMBaza.h"
-#include "RozbijListeLiczb.h"
+#include "model/ConvertError.h"
+#include "import/xml/CzytnikXml.h"
+#include "model/DelphiStrings.h"
+#include "import/xml/FormatEksportuXml.h"
+#include "model/Globals.h"
+#include "platform/KnownFolders.h"
+#include "model/ListaAtrybutow.h"
+#include "model/QMBaza.h"
+#include "model/RozbijListeLiczb.h"
 
 #include <QUuid>
 

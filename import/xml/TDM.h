@@ -3,8 +3,8 @@
 // The data module: reads the other program's XML database export into a
 // database. One instance lives for the whole run; it keeps nothing between reads.
 
-#include "LicznikiWczytywania.h"
-#include "QMComment.h"
+#include "import/xml/LicznikiWczytywania.h"
+#include "model/QMComment.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "KodowanieAnsi.h"
+#include "platform/codepage/KodowanieAnsi.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "ScriptedUiServices.h"
+#include "platform/testing/ScriptedUiServices.h"
 
 namespace {
 

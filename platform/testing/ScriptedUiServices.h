@@ -4,7 +4,7 @@
 // opened file or address, and answers from queues that the test fills.
 // An empty queue answers Cancel, an empty path, or nothing chosen.
 
-#include "UiServices.h"
+#include "platform/UiServices.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 // The application object itself, so this test has its own entry point
 // instead of the shared one (which makes a plain QApplication).
-#include "Aplikacja.h"
-#include "ConvertError.h"
-#include "HttpGet.h"
-#include "ScriptedUiServices.h"
+#include "app/Aplikacja.h"
+#include "model/ConvertError.h"
+#include "platform/HttpGet.h"
+#include "platform/testing/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // Every app test starts from the program's start values, with the scripted
 // UI services installed and a fresh projects folder.
 
-#include "Globals.h"
-#include "ScriptedUiServices.h"
-#include "TestFiles.h"
+#include "model/Globals.h"
+#include "platform/testing/ScriptedUiServices.h"
+#include "tests/platform/TestFiles.h"
 
 #include <gtest/gtest.h>
 

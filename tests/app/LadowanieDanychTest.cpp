@@ -1,7 +1,7 @@
-#include "AppTestSupport.h"
-#include "ConvertError.h"
-#include "LadowanieDanych.h"
-#include "QMBaza.h"
+#include "tests/app/AppTestSupport.h"
+#include "model/ConvertError.h"
+#include "app/LadowanieDanych.h"
+#include "model/QMBaza.h"
 
 #include <QRegularExpression>
 

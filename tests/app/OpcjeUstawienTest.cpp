@@ -1,12 +1,12 @@
-#include "OpcjeUstawien.h"
-#include "EksportPdf.h"
-#include "FontFamilies.h"
+#include "app/OpcjeUstawien.h"
+#include "charts/EksportPdf.h"
+#include "platform/FontFamilies.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
-#include "LocalHttpServer.h"
-#include "PobierzZdjecie.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/platform/LocalHttpServer.h"
+#include "app/PobierzZdjecie.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,15 +1,15 @@
 // The start window's project commands: a new project from the new-project
 // dialog, filled and shown in the chart window, and a project file opened.
-#include "AppTestSupport.h"
-#include "OknaModalne.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/OknaModalne.h"
 
-#include "OknaProgramu.h"
-#include "QMBaza.h"
-#include "Q_Projekt.h"
-#include "TFormEdycjaDanych.h"
-#include "TFormWyborTestuVX.h"
-#include "TFormZadaniaForm.h"
-#include "TWywodPrzodkowForm.h"
+#include "app/OknaProgramu.h"
+#include "model/QMBaza.h"
+#include "charts/Q_Projekt.h"
+#include "app/TFormEdycjaDanych.h"
+#include "app/TFormWyborTestuVX.h"
+#include "app/TFormZadaniaForm.h"
+#include "app/TWywodPrzodkowForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

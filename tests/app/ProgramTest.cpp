@@ -1,5 +1,5 @@
 // The program as the user starts it: the executable, and the script that builds and runs it.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,11 +1,11 @@
 // The display-options form: the format derived when it is built, its
 // controls, saving the switches, and the report it prints.
-#include "AppTestSupport.h"
-#include "KnownFolders.h"
-#include "OknaProgramu.h"
-#include "Pomocnicze.h"
-#include "TFormDostep.h"
-#include "TfrmPreview.h"
+#include "tests/app/AppTestSupport.h"
+#include "platform/KnownFolders.h"
+#include "app/OknaProgramu.h"
+#include "model/Pomocnicze.h"
+#include "app/TFormDostep.h"
+#include "app/TfrmPreview.h"
 
 #include <QCheckBox>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "AppTestSupport.h"
-#include "GenTeksty.h"
-#include "LadowanieDanych.h"
-#include "OknaProgramu.h"
-#include "QMBaza.h"
-#include "TFormGedcomImport.h"
-#include "TFormZadaniaForm.h"
+#include "tests/app/AppTestSupport.h"
+#include "model/GenTeksty.h"
+#include "app/LadowanieDanych.h"
+#include "app/OknaProgramu.h"
+#include "model/QMBaza.h"
+#include "app/TFormGedcomImport.h"
+#include "app/TFormZadaniaForm.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
-#include "OpcjeUstawien.h"
-#include "TFormUstawieniaVX.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/OpcjeUstawien.h"
+#include "app/TFormUstawieniaVX.h"
 
 #include <QApplication>
 #include <QCheckBox>

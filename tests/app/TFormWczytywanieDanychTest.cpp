@@ -1,9 +1,9 @@
-#include "AppTestSupport.h"
-#include "ModulDanych.h"
-#include "QMBaza.h"
-#include "TDM.h"
-#include "TFormWczytywanieDanych.h"
-#include "TFormZadaniaForm.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/ModulDanych.h"
+#include "model/QMBaza.h"
+#include "import/xml/TDM.h"
+#include "app/TFormWczytywanieDanych.h"
+#include "app/TFormZadaniaForm.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The report preview: paging, zoom, printing, saving, and the report's RTF
 // and PDF forms.
-#include "AppTestSupport.h"
-#include "RaportRTF.h"
-#include "TfrmPreview.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/RaportRTF.h"
+#include "app/TfrmPreview.h"
 
 #include <QComboBox>
 #include <QLabel>

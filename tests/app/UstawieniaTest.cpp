@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
-#include "IniFile.h"
-#include "Ustawienia.h"
+#include "tests/app/AppTestSupport.h"
+#include "platform/IniFile.h"
+#include "app/Ustawienia.h"
 
 #include <QFileInfo>
 

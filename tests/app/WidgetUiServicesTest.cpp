@@ -1,5 +1,5 @@
-#include "AppTestSupport.h"
-#include "WidgetUiServices.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/WidgetUiServices.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "ConvertError.h"
-#include "Q_Szablon.h"
+#include "model/ConvertError.h"
+#include "charts/Q_Szablon.h"
 
 #include <gtest/gtest.h>
 

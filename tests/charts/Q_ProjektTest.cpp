@@ -1,4 +1,4 @@
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Q_RamkaDane.h"
-#include "Q_Szablon.h"
-#include "TekstyRamki.h"
+#include "charts/Q_RamkaDane.h"
+#include "charts/Q_Szablon.h"
+#include "charts/TekstyRamki.h"
 
 #include <gtest/gtest.h>
 

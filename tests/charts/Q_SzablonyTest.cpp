@@ -1,6 +1,6 @@
-#include "ConvertError.h"
-#include "DefinicjeSzablonow.h"
-#include "Q_Szablony.h"
+#include "model/ConvertError.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/Q_Szablony.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Ansel.h"
-#include "GedcomTestUtil.h"
+#include "import/Ansel.h"
+#include "tests/import/GedcomTestUtil.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // Importing into a current database with scripted UI services, from the
 // program's start values; everything is put back after each test.
 
-#include "GedcomTestUtil.h"
+#include "tests/import/GedcomTestUtil.h"
 
-#include "DelphiDateFormat.h"
-#include "Globals.h"
-#include "ImportGedcom.h"
-#include "QMBaza.h"
-#include "ScriptedUiServices.h"
+#include "model/DelphiDateFormat.h"
+#include "model/Globals.h"
+#include "import/ImportGedcom.h"
+#include "model/QMBaza.h"
+#include "platform/testing/ScriptedUiServices.h"
 
 #include <QFile>
 #include <QLocale>

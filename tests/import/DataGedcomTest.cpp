@@ -1,5 +1,5 @@
-#include "DataGedcom.h"
-#include "GedcomTestUtil.h"
+#include "import/DataGedcom.h"
+#include "tests/import/GedcomTestUtil.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GedcomTestUtil.h"
+#include "tests/import/GedcomTestUtil.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Gedcom.h"
-#include "PlikGedcom.h"
-#include "PrzebiegiGedcom.h"
+#include "import/Gedcom.h"
+#include "import/PlikGedcom.h"
+#include "import/PrzebiegiGedcom.h"
 
 #include <QByteArray>
 #include <QString>

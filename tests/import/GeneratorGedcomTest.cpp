@@ -1,5 +1,5 @@
-#include "GedcomTestUtil.h"
-#include "GeneratorGedcom.h"
+#include "tests/import/GedcomTestUtil.h"
+#include "tools/gedcomgen/GeneratorGedcom.h"
 
 #include <QSet>
 

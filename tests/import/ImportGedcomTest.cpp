@@ -1,9 +1,9 @@
 // The import as one call and the import form's logic: what reaches the
 // database and what the user is told.
-#include "BazaTestowa.h"
+#include "tests/import/BazaTestowa.h"
 
-#include "FormularzImportuGedcom.h"
-#include "KnownFolders.h"
+#include "import/FormularzImportuGedcom.h"
+#include "platform/KnownFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "GedcomTestUtil.h"
-#include "KodowanieAnsi.h"
+#include "tests/import/GedcomTestUtil.h"
+#include "platform/codepage/KodowanieAnsi.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The conversion of GEDCOM records into the database, through the import.
-#include "BazaTestowa.h"
+#include "tests/import/BazaTestowa.h"
 
-#include "KonwersjaGedcom.h"
+#include "import/KonwersjaGedcom.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Public GEDCOM files written by other programs: each is read into the record
 // store, and imported into a database, and checked as a family historian
 // would look at it.
-#include "BazaTestowa.h"
+#include "tests/import/BazaTestowa.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "ConvertError.h"
-#include "GedcomTestUtil.h"
-#include "LinieGedcom.h"
+#include "model/ConvertError.h"
+#include "tests/import/GedcomTestUtil.h"
+#include "import/LinieGedcom.h"
 
 namespace {
 

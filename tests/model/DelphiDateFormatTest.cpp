@@ -1,5 +1,5 @@
-#include "DelphiDateFormat.h"
-#include "ModelTestSupport.h"
+#include "model/DelphiDateFormat.h"
+#include "tests/model/ModelTestSupport.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "ConvertError.h"
-#include "DelphiStrings.h"
+#include "model/ConvertError.h"
+#include "model/DelphiStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "GenTeksty.h"
-#include "ModelTestSupport.h"
-#include "TabelaTekstow.h"
-#include "VX_Lang.h"
+#include "model/GenTeksty.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/TabelaTekstow.h"
+#include "model/VX_Lang.h"
 
 #include <QSet>
 

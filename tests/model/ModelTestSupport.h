@@ -3,8 +3,8 @@
 // Every model test starts from the program's start values with a pinned
 // Polish locale, so results do not depend on the machine running them.
 
-#include "DelphiDateFormat.h"
-#include "Globals.h"
+#include "model/DelphiDateFormat.h"
+#include "model/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ModelTestSupport.h"
-#include "Pliki.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/Pliki.h"
 
 #include <QDir>
 #include <QFile>

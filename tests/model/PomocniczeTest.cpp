@@ -1,5 +1,5 @@
-#include "ModelTestSupport.h"
-#include "Pomocnicze.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/Pomocnicze.h"
 
 using namespace delphi;
 

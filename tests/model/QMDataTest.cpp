@@ -1,5 +1,5 @@
-#include "ModelTestSupport.h"
-#include "QMData.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QMData.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "HttpGet.h"
-#include "LocalHttpServer.h"
+#include "platform/HttpGet.h"
+#include "tests/platform/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "IniFile.h"
-#include "TestFiles.h"
+#include "platform/IniFile.h"
+#include "tests/platform/TestFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Registry.h"
-#include "TestFiles.h"
+#include "platform/Registry.h"
+#include "tests/platform/TestFiles.h"
 
 #include <gtest/gtest.h>
 

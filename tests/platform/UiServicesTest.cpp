@@ -1,5 +1,5 @@
-#include "ScriptedUiServices.h"
-#include "UiServices.h"
+#include "platform/testing/ScriptedUiServices.h"
+#include "platform/UiServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GeneratorGedcom.h"
+#include "tools/gedcomgen/GeneratorGedcom.h"
 
 #include <algorithm>
 #include <string>

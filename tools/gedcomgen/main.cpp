@@ -1,5 +1,5 @@
 // gedcomgen PERSONS OUTPUT.ged [SEED]: writes a synthetic GEDCOM file.
-#include "GeneratorGedcom.h"
+#include "tools/gedcomgen/GeneratorGedcom.h"
 
 #include <cstdio>
 #include <cstdlib>

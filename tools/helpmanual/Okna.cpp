@@ -1,16 +1,16 @@
-#include "Okna.h"
+#include "tools/helpmanual/Okna.h"
 
-#include "DefinicjeSzablonow.h"
-#include "EdycjaRamki.h"
-#include "KnownFolders.h"
-#include "OknaProgramu.h"
-#include "PoleRysunku.h"
-#include "PrzykladowyProjekt.h"
-#include "Q_Szablony.h"
-#include "TFormEdycjaDanych.h"
-#include "TFormUstawieniaVX.h"
-#include "TFormZadaniaForm.h"
-#include "TWywodPrzodkowForm.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "app/EdycjaRamki.h"
+#include "platform/KnownFolders.h"
+#include "app/OknaProgramu.h"
+#include "app/PoleRysunku.h"
+#include "bench/render/PrzykladowyProjekt.h"
+#include "charts/Q_Szablony.h"
+#include "app/TFormEdycjaDanych.h"
+#include "app/TFormUstawieniaVX.h"
+#include "app/TFormZadaniaForm.h"
+#include "app/TWywodPrzodkowForm.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -5,7 +5,7 @@
 //   arvelin_helpmanual --windows <out folder>
 //       draws the program's windows as the manual shows them, offscreen,
 //       with a throw-away home so that no user file is read or written.
-#include "Okna.h"
+#include "tools/helpmanual/Okna.h"
 
 #include <QApplication>
 #include <QDir>

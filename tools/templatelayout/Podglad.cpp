@@ -1,4 +1,4 @@
-#include "Podglad.h"
+#include "tools/templatelayout/Podglad.h"
 
 #include <QPainter>
 

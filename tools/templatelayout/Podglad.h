@@ -2,7 +2,7 @@
 
 // Previews of template layouts, for looking at a layout while designing it.
 
-#include "Q_Szablon.h"
+#include "charts/Q_Szablon.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
-#include "Uklady.h"
+#include "tools/templatelayout/Uklady.h"
 
-#include "SzablonyWKodzie.h"
+#include "charts/SzablonyWKodzie.h"
 
 #include <QMap>
 #include <QtMath>

@@ -2,7 +2,7 @@
 
 // The frame layouts of the built-in templates other than 1 and 4.
 
-#include "Q_Szablon.h"
+#include "charts/Q_Szablon.h"
 
 #include <QList>
 

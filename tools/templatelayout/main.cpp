@@ -5,9 +5,9 @@
 // resources/templates/szablon_N.txt. This tool lays them out (Uklady.cpp) and
 // writes that data, checks that it is current, or draws previews.
 
-#include "Podglad.h"
-#include "SzablonyWKodzie.h"
-#include "Uklady.h"
+#include "tools/templatelayout/Podglad.h"
+#include "charts/SzablonyWKodzie.h"
+#include "tools/templatelayout/Uklady.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The border of the sheet and the flourishes in its free corners and edges.
-#include "Scene.h"
-#include "Shapes.h"
+#include "tools/templatepictures/Scene.h"
+#include "tools/templatepictures/Shapes.h"
 
 #include <QPainter>
 #include <QTransform>

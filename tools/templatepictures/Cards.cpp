@@ -1,6 +1,6 @@
 // What lies behind the texts and photos drawn later: cards, cartouches,
 // photo mounts and, without cards, soft light.
-#include "Scene.h"
+#include "tools/templatepictures/Scene.h"
 
 #include <QLinearGradient>
 #include <QPainter>

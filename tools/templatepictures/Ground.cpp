@@ -1,6 +1,6 @@
-#include "Ground.h"
+#include "tools/templatepictures/Ground.h"
 
-#include "Random.h"
+#include "tools/templatepictures/Random.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Theme.h"
+#include "tools/templatepictures/Theme.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "LayoutSource.h"
+#include "tools/templatepictures/LayoutSource.h"
 
-#include "DefinicjeSzablonow.h"
-#include "Q_Szablony.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/Q_Szablony.h"
 
 std::optional<Layout> templateLayout(int templateId)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Layout.h"
+#include "tools/templatepictures/Layout.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // Generation numbers in small medallions beside the rows of frames.
-#include "Scene.h"
+#include "tools/templatepictures/Scene.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "Picture.h"
+#include "tools/templatepictures/Picture.h"
 
-#include "Ground.h"
-#include "Scene.h"
+#include "tools/templatepictures/Ground.h"
+#include "tools/templatepictures/Scene.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "Random.h"
+#include "tools/templatepictures/Random.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Scene.h"
+#include "tools/templatepictures/Scene.h"
 
 #include <QImage>
 #include <QPainter>

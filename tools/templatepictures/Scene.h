@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Layout.h"
-#include "Theme.h"
+#include "tools/templatepictures/Layout.h"
+#include "tools/templatepictures/Theme.h"
 
 #include <QPainterPath>
 #include <QRectF>

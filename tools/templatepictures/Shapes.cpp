@@ -1,4 +1,4 @@
-#include "Shapes.h"
+#include "tools/templatepictures/Shapes.h"
 
 #include <cmath>
 

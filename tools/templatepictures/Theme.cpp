@@ -1,4 +1,4 @@
-#include "Theme.h"
+#include "tools/templatepictures/Theme.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The family tree behind the frames: a trunk rising behind the proband (or
 // forking to the proband and the partner), branches from every person to
 // both parents, and a leafy crown in the free space around the ancestors.
-#include "Random.h"
-#include "Scene.h"
-#include "Shapes.h"
+#include "tools/templatepictures/Random.h"
+#include "tools/templatepictures/Scene.h"
+#include "tools/templatepictures/Shapes.h"
 
 #include <QPainter>
 #include <QRadialGradient>

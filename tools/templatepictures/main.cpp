@@ -4,10 +4,10 @@
 //
 //   arvelin_templatepictures --out <folder> --template <id>
 //   arvelin_templatepictures --out <folder> --mask
-#include "LayoutSource.h"
-#include "ObrazySzablonow.h"
-#include "Picture.h"
-#include "SzyfrPlikow.h"
+#include "tools/templatepictures/LayoutSource.h"
+#include "charts/ObrazySzablonow.h"
+#include "tools/templatepictures/Picture.h"
+#include "charts/SzyfrPlikow.h"
 
 #include <QDir>
 #include <QFile>

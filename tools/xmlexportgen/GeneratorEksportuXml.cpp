@@ -1,8 +1,8 @@
-#include "GeneratorEksportuXml.h"
+#include "tools/xmlexportgen/GeneratorEksportuXml.h"
 
-#include "FormatEksportuXml.h"
-#include "Pomocnicze.h"
-#include "QMBaza.h"
+#include "import/xml/FormatEksportuXml.h"
+#include "model/Pomocnicze.h"
+#include "model/QMBaza.h"
 
 #include <QIODevice>
 

@@ -8,10 +8,10 @@
 // same file. What was written can be kept and compared with a database read
 // from the file.
 
-#include "QMComment.h"
-#include "QMData.h"
-#include "TRodzina.h"
-#include "ZG_Zdjecie.h"
+#include "model/QMComment.h"
+#include "model/QMData.h"
+#include "model/TRodzina.h"
+#include "model/ZG_Zdjecie.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // xmlexportgen FILE [PERSONS] [SEED] [ENCODING]: writes a synthetic export of
 // the other program's XML database (UTF-8 unless ENCODING says otherwise).
 
-#include "GeneratorEksportuXml.h"
+#include "tools/xmlexportgen/GeneratorEksportuXml.h"
 
 #include <QFile>
 

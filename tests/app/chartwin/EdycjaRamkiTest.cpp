@@ -1,4 +1,4 @@
-#include "EdycjaRamki.h"
+#include "app/EdycjaRamki.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PowiekszenieZdjecia.h"
+#include "app/PowiekszenieZdjecia.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "AppTestSupport.h"
-#include "ProjektWywodu.h"
-#include "WykresTestowy.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/ProjektWywodu.h"
+#include "tests/app/chartwin/WykresTestowy.h"
 
-#include "KnownFolders.h"
+#include "platform/KnownFolders.h"
 
 #include <functional>
 

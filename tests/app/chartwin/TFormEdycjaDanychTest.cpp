@@ -1,7 +1,7 @@
-#include "AppTestSupport.h"
-#include "PoleRysunku.h"
-#include "TFormEdycjaDanych.h"
-#include "WycinekPodgladu.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/PoleRysunku.h"
+#include "app/TFormEdycjaDanych.h"
+#include "app/WycinekPodgladu.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "AppTestSupport.h"
-#include "PoleRysunku.h"
-#include "TFormPwiekszenie.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/PoleRysunku.h"
+#include "app/TFormPwiekszenie.h"
 
 #include <QAction>
 #include <QFrame>

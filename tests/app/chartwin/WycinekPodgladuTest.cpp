@@ -1,4 +1,4 @@
-#include "WycinekPodgladu.h"
+#include "app/WycinekPodgladu.h"
 
 #include <gtest/gtest.h>
 

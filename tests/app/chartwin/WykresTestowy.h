@@ -3,8 +3,8 @@
 // A small chart for the window tests: a template of a few frames whose
 // background picture is written and enciphered like the shipped ones.
 
-#include "Q_Projekt.h"
-#include "SzyfrPlikow.h"
+#include "charts/Q_Projekt.h"
+#include "charts/SzyfrPlikow.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,11 +1,11 @@
-#include "AppTestSupport.h"
-#include "OknaModalne.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/OknaModalne.h"
 
-#include "DefinicjeSzablonow.h"
-#include "PoleRysunku.h"
-#include "Q_Szablony.h"
-#include "TFormSzablon.h"
-#include "TFormZnacznik.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "app/PoleRysunku.h"
+#include "charts/Q_Szablony.h"
+#include "app/TFormSzablon.h"
+#include "app/TFormZnacznik.h"
 
 #include <QCheckBox>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "AppTestSupport.h"
-#include "ZnacznikSzablonu.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/ZnacznikSzablonu.h"
 
 #include <tuple>
 

@@ -1,8 +1,8 @@
-#include "ListaOsob.h"
-#include "PickersTestSupport.h"
+#include "app/ListaOsob.h"
+#include "tests/app/pickers/PickersTestSupport.h"
 
-#include "Globals.h"
-#include "QM_OpisOsoby.h"
+#include "model/Globals.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MaskaNazwy.h"
+#include "app/MaskaNazwy.h"
 
 #include <gtest/gtest.h>
 

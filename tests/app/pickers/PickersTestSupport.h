@@ -2,7 +2,7 @@
 
 // A small database of persons for the person picker and the new-project dialog.
 
-#include "QMBaza.h"
+#include "model/QMBaza.h"
 
 #include <initializer_list>
 #include <memory>

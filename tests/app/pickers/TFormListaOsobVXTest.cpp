@@ -1,7 +1,7 @@
-#include "AppTestSupport.h"
-#include "LadowanieDanych.h"
-#include "PickersTestSupport.h"
-#include "TFormListaOsobVX.h"
+#include "tests/app/AppTestSupport.h"
+#include "app/LadowanieDanych.h"
+#include "tests/app/pickers/PickersTestSupport.h"
+#include "app/TFormListaOsobVX.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
-#include "AppTestSupport.h"
-#include "DefinicjeSzablonow.h"
-#include "ObrazySzablonow.h"
-#include "TFormSzablony.h"
+#include "tests/app/AppTestSupport.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/ObrazySzablonow.h"
+#include "app/TFormSzablony.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "UstawieniaProjektu.h"
+#include "app/UstawieniaProjektu.h"
 
-#include "Q_Projekt.h"
+#include "charts/Q_Projekt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Chart filling on a small database: which frames a proband's family gives,
 // what a frame holds, the partner side and filling a project again.
-#include "DelphiDateFormat.h"
-#include "Globals.h"
-#include "QMBaza.h"
-#include "WypelnianieWywodu.h"
+#include "model/DelphiDateFormat.h"
+#include "model/Globals.h"
+#include "model/QMBaza.h"
+#include "charts/WypelnianieWywodu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The fit rule of chart texts: a line that fits keeps the rule's size and
 // place; a longer one gets the largest smaller size that fits its frame's
 // text length, on screen and in the PDF alike.
-#include "RysownikWywodu.h"
-#include "UkladPdf.h"
+#include "charts/RysownikWywodu.h"
+#include "charts/UkladPdf.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Chart PDFs of a small template: where the texts land (read back with
 // pdftotext), the one soft mask of the person photos and the font subsets
 // (read back with libqpdf), and how writing fails and what is opened.
-#include "EksportPdf.h"
-#include "Globals.h"
-#include "ScriptedUiServices.h"
-#include "UkladPdf.h"
+#include "charts/EksportPdf.h"
+#include "model/Globals.h"
+#include "platform/testing/ScriptedUiServices.h"
+#include "charts/UkladPdf.h"
 
 #include <gtest/gtest.h>
 

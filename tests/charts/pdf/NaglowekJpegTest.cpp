@@ -1,6 +1,6 @@
 // Which JPEG files go into a PDF as their own bytes: read from the header,
 // anything a PDF reader could not draw as it is refused.
-#include "NaglowekJpeg.h"
+#include "charts/NaglowekJpeg.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The numbers of the PDF export: page set-up, where a frame's texts and photo
 // go and at which sizes, how a photo is fitted and where a text starts.
-#include "UkladPdf.h"
+#include "charts/UkladPdf.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 //
 // Set ARVELIN_ZACHOWAJ_PDF=1 to keep the written files (their folder is
 // printed) and look at them.
-#include "DefinicjeSzablonow.h"
-#include "DelphiDateFormat.h"
-#include "EksportPdf.h"
-#include "Globals.h"
-#include "ImportGedcom.h"
-#include "ObrazySzablonow.h"
-#include "QMBaza.h"
-#include "Q_Szablony.h"
-#include "WypelnianieWywodu.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "model/DelphiDateFormat.h"
+#include "charts/EksportPdf.h"
+#include "model/Globals.h"
+#include "import/ImportGedcom.h"
+#include "charts/ObrazySzablonow.h"
+#include "model/QMBaza.h"
+#include "charts/Q_Szablony.h"
+#include "charts/WypelnianieWywodu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "EksportObrazu.h"
-#include "Globals.h"
-#include "ScriptedUiServices.h"
+#include "charts/EksportObrazu.h"
+#include "model/Globals.h"
+#include "platform/testing/ScriptedUiServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "DefinicjeSzablonow.h"
-#include "Globals.h"
-#include "ObrazySzablonow.h"
-#include "Q_Szablon.h"
-#include "Q_Szablony.h"
-#include "SzyfrPlikow.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "model/Globals.h"
+#include "charts/ObrazySzablonow.h"
+#include "charts/Q_Szablon.h"
+#include "charts/Q_Szablony.h"
+#include "charts/SzyfrPlikow.h"
 
 #include <gtest/gtest.h>
 

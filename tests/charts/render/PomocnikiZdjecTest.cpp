@@ -1,6 +1,6 @@
-#include "Globals.h"
-#include "PomocnikiZdjec.h"
-#include "ZdjecieDoRysowania.h"
+#include "model/Globals.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Pixels of rendered charts: photos where the layout puts them, texts centred,
 // and the generated template pictures light behind every text.
-#include "DefinicjeSzablonow.h"
-#include "EksportObrazu.h"
-#include "Globals.h"
-#include "ObrazySzablonow.h"
-#include "Q_Szablony.h"
-#include "RysownikWywodu.h"
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/EksportObrazu.h"
+#include "model/Globals.h"
+#include "charts/ObrazySzablonow.h"
+#include "charts/Q_Szablony.h"
+#include "charts/RysownikWywodu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RysownikWywodu.h"
+#include "charts/RysownikWywodu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Rc4.h"
-#include "SzyfrPlikow.h"
+#include "charts/Rc4.h"
+#include "charts/SzyfrPlikow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CzytnikXml.h"
+#include "import/xml/CzytnikXml.h"
 
 #include <gtest/gtest.h>
 

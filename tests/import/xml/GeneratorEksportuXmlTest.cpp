@@ -1,5 +1,5 @@
-#include "GeneratorEksportuXml.h"
-#include "XmlTestSupport.h"
+#include "tools/xmlexportgen/GeneratorEksportuXml.h"
+#include "tests/import/xml/XmlTestSupport.h"
 
 #include <QBuffer>
 

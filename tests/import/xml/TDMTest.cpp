@@ -1,4 +1,4 @@
-#include "XmlTestSupport.h"
+#include "tests/import/xml/XmlTestSupport.h"
 
 #include <vector>
 

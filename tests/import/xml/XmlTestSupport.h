@@ -3,10 +3,10 @@
 // Loading export documents written by a test into a fresh database, with the
 // program's start values and silent loading.
 
-#include "Globals.h"
-#include "QMBaza.h"
-#include "ConvertError.h"
-#include "TDM.h"
+#include "model/Globals.h"
+#include "model/QMBaza.h"
+#include "model/ConvertError.h"
+#include "import/xml/TDM.h"
 
 #include <gtest/gtest.h>
 

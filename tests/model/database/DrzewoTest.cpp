@@ -1,10 +1,10 @@
 // A three-generation family built the way the readers build one: records made
 // only through catalogue names and setters, then the derived data; then the
 // ancestors and the partner that chart filling asks for.
-#include "ListaAtrybutow.h"
-#include "ModelTestSupport.h"
-#include "QMBaza.h"
-#include "QM_OpisOsoby.h"
+#include "model/ListaAtrybutow.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QMBaza.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <QMap>
 

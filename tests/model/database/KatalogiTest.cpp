@@ -1,8 +1,8 @@
 // The attribute vocabularies the XML reader drives: every catalogue's names
 // and codes against a golden list, and the setters' conversions and defaults.
-#include "ListaAtrybutow.h"
-#include "ModelTestSupport.h"
-#include "QMBaza.h"
+#include "model/ListaAtrybutow.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QMBaza.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The twelve description formats and the person texts built with them.
-#include "ModelTestSupport.h"
-#include "QM_OpisOsoby.h"
-#include "TDaneOsoby.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QM_OpisOsoby.h"
+#include "model/TDaneOsoby.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The database: ids, counts, lookups, places and their references, photo
 // owners, removal cascades, clearing and derived data.
-#include "ModelTestSupport.h"
-#include "QMBaza.h"
-#include "QM_OpisOsoby.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QMBaza.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <memory>
 #include <stdexcept>

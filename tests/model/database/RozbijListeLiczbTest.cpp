@@ -1,6 +1,6 @@
-#include "RozbijListeLiczb.h"
+#include "model/RozbijListeLiczb.h"
 
-#include "ConvertError.h"
+#include "model/ConvertError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Persons: ages and zodiac signs against a pinned "today", numbering, unions.
-#include "ModelTestSupport.h"
-#include "QMBaza.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QMBaza.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // Families: wedding date modes, ages of the union and its spouses, spouses,
 // children, numbering and the spouses' descriptions.
-#include "ModelTestSupport.h"
-#include "QMBaza.h"
-#include "QM_OpisOsoby.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QMBaza.h"
+#include "model/QM_OpisOsoby.h"
 
 #include <memory>
 

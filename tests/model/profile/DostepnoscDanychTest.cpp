@@ -1,8 +1,8 @@
 // The description format derived at start-up from the display profile, and
 // the option switches of the display-options form.
-#include "DostepnoscDanych.h"
-#include "ProfilTestSupport.h"
-#include "QMBaza.h"
+#include "model/DostepnoscDanych.h"
+#include "tests/model/profile/ProfilTestSupport.h"
+#include "model/QMBaza.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "FiltrDanych.h"
-#include "KnownFolders.h"
-#include "ProfilTestSupport.h"
+#include "model/FiltrDanych.h"
+#include "platform/KnownFolders.h"
+#include "tests/model/profile/ProfilTestSupport.h"
 
 #include <gtest/gtest.h>
 

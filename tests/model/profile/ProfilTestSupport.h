@@ -3,9 +3,9 @@
 // Registry export files for profile tests. The file lives where the program
 // looks for it, inside the test process's private application-data folder.
 
-#include "../ModelTestSupport.h"
-#include "FiltrDanych.h"
-#include "KnownFolders.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/FiltrDanych.h"
+#include "platform/KnownFolders.h"
 
 #include <QDir>
 #include <QFile>

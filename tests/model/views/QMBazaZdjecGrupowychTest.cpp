@@ -1,5 +1,5 @@
-#include "ModelTestSupport.h"
-#include "QMBaza.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/QMBaza.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "ListaAtrybutow.h"
-#include "ModelTestSupport.h"
-#include "TWidok.h"
+#include "model/ListaAtrybutow.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/TWidok.h"
 
 #include <QDate>
 

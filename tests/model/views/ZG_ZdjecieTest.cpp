@@ -1,5 +1,5 @@
-#include "ModelTestSupport.h"
-#include "ZG_Zdjecie.h"
+#include "tests/model/ModelTestSupport.h"
+#include "model/ZG_Zdjecie.h"
 
 #include <vector>
 
