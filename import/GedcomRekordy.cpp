@@ -2,7 +2,13 @@
 
 #include "model/DelphiStrings.h"
 
-void _Osoba::RozdzielImieNazwisko()
+const _OsobaRzadkie &_OsobaTresc::Rzadkie() const
+{
+    static const _OsobaRzadkie brak;
+    return m_rzadkie.get() ? *m_rzadkie : brak;
+}
+
+void _OsobaTresc::RozdzielImieNazwisko()
 {
     if (Nazwisko.isEmpty() && Imiona.isEmpty() && !Nazwa.isEmpty()) {
         // "Given /Surname/ rest": the given names stand before the slashes;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class TDaneOsoby;
@@ -42,43 +43,116 @@ struct _ODWOLANIE
     QString WpisTekst;      ///< TEXT with its continuations
 };
 
-/// One INDI record.
-struct _Osoba
+/// Owns a T on the heap, or nothing; copying the owner copies the T. Lets a
+/// record hold a part that it can let go of before the record goes, or that
+/// it makes only when there is something to put in it.
+template <class T>
+class CzescRekordu
 {
-    int Id = -1; ///< the person id the conversion gives it
-    QString Nazwa;
-    QString NazwiskoRodowe;
-    QString Odnosnik;
-    QString Imiona;
-    QString Nazwisko;
+public:
+    /// Holds nothing.
+    CzescRekordu() = default;
+    CzescRekordu(const CzescRekordu &c) : m_czesc(kopia(c)) {}
+    CzescRekordu(CzescRekordu &&) noexcept = default;
+    CzescRekordu &operator=(const CzescRekordu &c)
+    {
+        if (this != &c)
+            m_czesc = kopia(c);
+        return *this;
+    }
+    CzescRekordu &operator=(CzescRekordu &&) noexcept = default;
+
+    /// Holds an empty T.
+    static CzescRekordu Nowa()
+    {
+        CzescRekordu c;
+        c.Utworz();
+        return c;
+    }
+
+    T *operator->() const { return m_czesc.get(); }
+    T &operator*() const { return *m_czesc; }
+    /// Null when it holds nothing.
+    T *get() const { return m_czesc.get(); }
+    /// The T, made empty first when there is none.
+    T &Utworz()
+    {
+        if (!m_czesc)
+            m_czesc = std::make_unique<T>();
+        return *m_czesc;
+    }
+    /// Lets the part go.
+    void reset() { m_czesc.reset(); }
+
+private:
+    static std::unique_ptr<T> kopia(const CzescRekordu &c) { return c.m_czesc ? std::make_unique<T>(*c) : nullptr; }
+
+    std::unique_ptr<T> m_czesc;
+};
+
+/// The fields of an INDI record that few records have, held apart so that a
+/// record without any costs one pointer for them.
+struct _OsobaRzadkie
+{
     QString Tytul;
     QString Sufiks;
     QString Narodowosc;
     QString Religia;
     QString NazwiskoPoSlubie;
+    QString PrzyczynaZgonu;
+    QString OdnosnikiZdjec;
+    QString ZdjecieGlowne;
+    _Adres Adres;
+    std::vector<_Multimedia> ListaMultimediow;
+};
+
+/// What an INDI record holds besides the keys that later look-ups need.
+struct _OsobaTresc
+{
+    QString Nazwa;
+    QString NazwiskoRodowe;
+    QString Imiona;
+    QString Nazwisko;
     QString Plec;
     QString DataUrodzenia, MiejsceUrodzenia;
     QString DataChrztu, MiejsceChrztu;
     bool Zmarla = false;
-    QString DataZgonu, MiejsceZgonu, PrzyczynaZgonu;
+    QString DataZgonu, MiejsceZgonu;
     QString Zawod;
     QString DataPochowku, MiejscePochowku;
-    QString OdnosnikiZdjec;
-    QString ZdjecieGlowne;
-    QString RodzinaAdopcyjna;
     QString Notatki;
-    _Adres Adres;
-    TDaneOsoby *UtworzonaOsoba = nullptr; ///< not owned: the person made from this record
     std::vector<_ODWOLANIE> ListaOdwolan;
-    std::vector<_Multimedia> ListaMultimediow;
-    int PierwszaLinia = -1; ///< index of the line after the level-0 line
-    int OstatniaLinia = -1; ///< index of the record's last line
 
-    /// Every field back to its initial value.
-    void Wyczysc() { *this = _Osoba(); }
+    /// The fields few records have; all empty when none was set.
+    const _OsobaRzadkie &Rzadkie() const;
+    /// The same for writing, made on first use.
+    _OsobaRzadkie &RzadkieDoZapisu() { return m_rzadkie.Utworz(); }
+    /// Whether one of the fields few records have was written.
+    bool MaRzadkie() const { return m_rzadkie.get() != nullptr; }
+
     /// Fills the given names and the surname from the NAME value when no
     /// GIVN or SURN gave them, and the maiden name from the surname.
     void RozdzielImieNazwisko();
+
+private:
+    CzescRekordu<_OsobaRzadkie> m_rzadkie;
+};
+
+/// One INDI record: its keys, and its texts until the conversion lets them go.
+struct _Osoba
+{
+    int Id = -1; ///< the person id the conversion gives it
+    QString Odnosnik;
+    QString RodzinaAdopcyjna;
+    TDaneOsoby *UtworzonaOsoba = nullptr; ///< not owned: the person made from this record
+    int PierwszaLinia = -1; ///< index of the line after the level-0 line
+    int OstatniaLinia = -1; ///< index of the record's last line
+    /// Null once the record is converted: a store of a million persons then
+    /// keeps their keys alone beside the database.
+    CzescRekordu<_OsobaTresc> Tresc = CzescRekordu<_OsobaTresc>::Nowa();
+
+    /// Every field back to its initial value.
+    void Wyczysc() { *this = _Osoba(); }
 };
 
 /// One FAM record.

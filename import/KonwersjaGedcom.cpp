@@ -74,21 +74,6 @@ bool jestBezwzgledna(const QString &plik)
     return maSchemat(plik);
 }
 
-// A converted person record keeps what later lookups need (its cross-reference,
-// the family that adopted it, the person made) and lets go of the rest, so
-// that the texts are not held twice while the database grows.
-void zostawKlucze(_Osoba &r)
-{
-    _Osoba klucze;
-    klucze.Id = r.Id;
-    klucze.Odnosnik = std::move(r.Odnosnik);
-    klucze.RodzinaAdopcyjna = std::move(r.RodzinaAdopcyjna);
-    klucze.UtworzonaOsoba = r.UtworzonaOsoba;
-    klucze.PierwszaLinia = r.PierwszaLinia;
-    klucze.OstatniaLinia = r.OstatniaLinia;
-    r = std::move(klucze);
-}
-
 } // namespace
 
 KonwersjaGedcom::KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku)
@@ -134,16 +119,20 @@ void KonwersjaGedcom::dodajOsoby()
         _Osoba &r = m_dane.RekordyOsob[i];
         r.Id = osoba->Id;
         r.UtworzonaOsoba = osoba;
-        dodajOdwolania(r.ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
-        zostawKlucze(r);
+        dodajOdwolania(r.Tresc->ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
+        // Later look-ups need the keys alone; the texts are not held twice
+        // while the database grows.
+        r.Tresc.reset();
     }
 }
 
 std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
 {
-    const _Osoba &r = m_dane.RekordyOsob.at(i);
-    if (r.Odnosnik.isEmpty())
+    const _Osoba &rekord = m_dane.RekordyOsob.at(i);
+    if (rekord.Odnosnik.isEmpty() || !rekord.Tresc.get())
         return nullptr;
+    const _OsobaTresc &r = *rekord.Tresc;
+    const _OsobaRzadkie &rzadkie = r.Rzadkie();
     auto osoba = std::make_unique<TDaneOsoby>();
     osoba->Id = m_baza.NoweId();
     osoba->NadajIdentyfikator(m_baza);
@@ -158,8 +147,8 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
         osoba->ImieDrugie = delphi::Trim(imiona.mid(odstep, MaksymalnieDrugieImie));
     }
     // The married name becomes the surname; the maiden name stays.
-    if (!r.NazwiskoPoSlubie.isEmpty())
-        osoba->UstawNazwisko(r.NazwiskoPoSlubie);
+    if (!rzadkie.NazwiskoPoSlubie.isEmpty())
+        osoba->UstawNazwisko(rzadkie.NazwiskoPoSlubie);
 
     osoba->Dataur.UstawZTekstu(r.DataUrodzenia);
     osoba->DataChrztu.UstawZTekstu(r.DataChrztu);
@@ -169,26 +158,26 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
     osoba->MiejsceChrztu = r.MiejsceChrztu;
     osoba->Miejsceur = r.MiejsceUrodzenia;
     osoba->Miejscezg = r.MiejsceZgonu;
-    osoba->Przyczynazgonu = r.PrzyczynaZgonu;
+    osoba->Przyczynazgonu = rzadkie.PrzyczynaZgonu;
     osoba->Miejscepochowku = r.MiejscePochowku;
     osoba->UstawTekst(TDaneOsoby::Zawodwykonywany, r.Zawod);
-    osoba->UstawTekst(TDaneOsoby::Tytul, r.Tytul);
-    osoba->UstawTekst(TDaneOsoby::Sufiks, r.Sufiks);
-    osoba->UstawTekst(TDaneOsoby::Nar, r.Narodowosc);
-    osoba->UstawTekst(TDaneOsoby::Rel, r.Religia);
+    osoba->UstawTekst(TDaneOsoby::Tytul, rzadkie.Tytul);
+    osoba->UstawTekst(TDaneOsoby::Sufiks, rzadkie.Sufiks);
+    osoba->UstawTekst(TDaneOsoby::Nar, rzadkie.Narodowosc);
+    osoba->UstawTekst(TDaneOsoby::Rel, rzadkie.Religia);
     osoba->UstawTekst(TDaneOsoby::Notatki, r.Notatki);
-    osoba->Miejscowosc = r.Adres.Miejscowosc;
-    osoba->UstawTekst(TDaneOsoby::Woj, r.Adres.Woj);
-    osoba->UstawTekst(TDaneOsoby::Kod, r.Adres.Kod);
-    osoba->UstawTekst(TDaneOsoby::Panstwo, r.Adres.Panstwo);
-    osoba->UstawUlice(1, r.Adres.Ulica);
+    osoba->Miejscowosc = rzadkie.Adres.Miejscowosc;
+    osoba->UstawTekst(TDaneOsoby::Woj, rzadkie.Adres.Woj);
+    osoba->UstawTekst(TDaneOsoby::Kod, rzadkie.Adres.Kod);
+    osoba->UstawTekst(TDaneOsoby::Panstwo, rzadkie.Adres.Panstwo);
+    osoba->UstawUlice(1, rzadkie.Adres.Ulica);
 
     osoba->Zmarla = r.Zmarla;
     osoba->Plec = r.Plec == u"F" ? 0 : r.Plec == u"M" ? 1 : 2;
 
     osoba->IdZdjecieDomyslne = -1;
-    dodajMultimedia(r.ListaMultimediow, osoba->Zdjecia, osoba->IdZdjecieDomyslne);
-    dodajZdjeciaPicture(r, *osoba);
+    dodajMultimedia(rzadkie.ListaMultimediow, osoba->Zdjecia, osoba->IdZdjecieDomyslne);
+    dodajZdjeciaPicture(rzadkie, *osoba);
     return osoba;
 }
 
@@ -306,7 +295,7 @@ void KonwersjaGedcom::dodajMultimedia(const std::vector<_Multimedia> &multimedia
 
 // The "Picture" records that the person's PICTURES list names; the PRIMARY
 // one becomes the default photo, whatever default came before.
-void KonwersjaGedcom::dodajZdjeciaPicture(const _Osoba &r, TDaneOsoby &osoba)
+void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &osoba)
 {
     if (r.OdnosnikiZdjec.isEmpty())
         return;

@@ -26,12 +26,14 @@ public:
 
     /// Converts the whole store; writes each source and person record's Id
     /// (and the person made) back into the store. What is converted is let
-    /// go: a person record keeps only its cross-reference, its adoptive
-    /// family, its Id and the person made; family records are emptied.
+    /// go: a person record keeps only its keys (cross-reference, adoptive
+    /// family, Id, the person made; its Tresc is null); family records are
+    /// emptied.
     void PrzeniesDoBazy();
 
     /// The person of the person record at index `i`, with its photos (which
-    /// are added to the database); null for a record without cross-reference.
+    /// are added to the database); null for a record without cross-reference
+    /// or one already converted.
     /// The caller adds the person.
     std::unique_ptr<TDaneOsoby> UtworzOsobe(size_t i);
 
@@ -50,7 +52,7 @@ private:
                            std::vector<int> &listaWlasciciela);
     void dodajMultimedia(const std::vector<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
                          int &idDomyslnego);
-    void dodajZdjeciaPicture(const _Osoba &r, TDaneOsoby &osoba);
+    void dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &osoba);
     QString sciezkaZdjecia(const QString &plik) const;
 
     _Gedcom &m_dane;

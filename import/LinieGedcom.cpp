@@ -3,20 +3,19 @@
 #include "model/ConvertError.h"
 #include "model/DelphiStrings.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <limits>
 #include <utility>
 
-LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
+namespace {
+
+// Calls linia(start, end, number) for each line of the text, its line break
+// left out; returns after the last.
+template <class Linia>
+void podzielNaLinie(const char16_t *znaki, qsizetype n, Linia linia)
 {
-    // Positions are kept in 32 bits; the loader refuses files that could
-    // decode to more.
-    assert(m_tekst.size() <= qsizetype(std::numeric_limits<std::uint32_t>::max()));
-    const char16_t *znaki = reinterpret_cast<const char16_t *>(m_tekst.constData());
-    const qsizetype n = m_tekst.size();
-    // GEDCOM lines are short: a guess that spares most regrowth of the table.
-    m_linie.reserve(size_t(n / 24));
     std::uint32_t numer = 0;
     qsizetype i = 0;
     while (i < n) {
@@ -28,12 +27,51 @@ LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
         if (i < n && znaki[i] == u'\r' && i + 1 < n && znaki[i + 1] == u'\n')
             ++i;
         ++i;
-        const QStringView tresc = delphi::Trim(QStringView(znaki + poczatek, koniec - poczatek));
-        if (!tresc.isEmpty()) {
-            const qsizetype start = tresc.data() - m_tekst.constData();
-            m_linie.push_back({std::uint32_t(start), std::uint32_t(koniec - start), numer});
-        }
+        linia(poczatek, koniec, numer);
     }
+}
+
+} // namespace
+
+LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
+{
+    // Positions are kept in 32 bits; the loader refuses files that could
+    // decode to more.
+    assert(m_tekst.size() <= qsizetype(std::numeric_limits<std::uint32_t>::max()));
+    const char16_t *znaki = reinterpret_cast<const char16_t *>(m_tekst.constData());
+    const qsizetype n = m_tekst.size();
+    const auto tresc = [znaki](qsizetype poczatek, qsizetype koniec) {
+        return delphi::Trim(QStringView(znaki + poczatek, koniec - poczatek));
+    };
+    // Counted first: a table grown on the way would, for a large file, be
+    // copied while half as large again as it ends.
+    size_t liczba = 0;
+    podzielNaLinie(znaki, n, [&](qsizetype poczatek, qsizetype koniec, std::uint32_t) {
+        liczba += tresc(poczatek, koniec).isEmpty() ? 0 : 1;
+    });
+    m_linie.reserve(liczba);
+    std::uint32_t nastepnyNumer = 1;
+    podzielNaLinie(znaki, n, [&](qsizetype poczatek, qsizetype koniec, std::uint32_t numer) {
+        const QStringView t = tresc(poczatek, koniec);
+        if (t.isEmpty())
+            return;
+        if (numer != nastepnyNumer)
+            m_skoki.push_back({std::uint32_t(m_linie.size()), numer});
+        nastepnyNumer = numer + 1;
+        const qsizetype start = t.data() - m_tekst.constData();
+        m_linie.push_back({std::uint32_t(start), std::uint32_t(koniec - start)});
+    });
+    m_skoki.shrink_to_fit();
+}
+
+int LinieGedcom::NumerLinii(qsizetype i) const
+{
+    const auto za = std::upper_bound(m_skoki.begin(), m_skoki.end(), std::uint32_t(i),
+                                     [](std::uint32_t indeks, const Skok &s) { return indeks < s.indeks; });
+    if (za == m_skoki.begin())
+        return int(i + 1);
+    const Skok &s = *(za - 1);
+    return int(s.numer + (std::uint32_t(i) - s.indeks));
 }
 
 void RozbijLinie(QStringView linia, LiniaGedcom &l)

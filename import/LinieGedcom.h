@@ -28,17 +28,25 @@ public:
         return QStringView(m_tekst).sliced(z.poczatek, z.dlugosc);
     }
     /// The 1-based number in the file of line i.
-    int NumerLinii(qsizetype i) const { return int(m_linie[size_t(i)].numer); }
+    int NumerLinii(qsizetype i) const;
 
 private:
     struct Zakres
     {
         std::uint32_t poczatek;
         std::uint32_t dlugosc;
+    };
+    // From this line on the numbers run on by one again; lines before the
+    // first jump are numbered from 1.
+    struct Skok
+    {
+        std::uint32_t indeks;
         std::uint32_t numer;
     };
     QString m_tekst;
     std::vector<Zakres> m_linie;
+    // Only where blank lines left gaps, so that a line costs its range alone.
+    std::vector<Skok> m_skoki;
 };
 
 /// One line split into level, token and value. The views point into the

@@ -87,8 +87,9 @@ void PrzebiegiGedcom::znajdzRekordy()
             rodzaj = Rodzaj::Zrodlo;
         else if (l.Wartosc == u"Picture")
             rodzaj = Rodzaj::Zdjecie;
-        m_poczatki.push_back({i, rodzaj});
+        m_poczatki.push_back({std::uint32_t(i), rodzaj});
     }
+    m_poczatki.shrink_to_fit();
 }
 
 // Walks the records of one kind. For each: start() resets the pass's own
@@ -231,7 +232,8 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
         zdarzenie.clear();
         notatka = false;
     };
-    const auto linia = [&](_Osoba &r, qsizetype j, const LiniaGedcom &l) {
+    const auto linia = [&](_Osoba &rekord, qsizetype j, const LiniaGedcom &l) {
+        _OsobaTresc &r = *rekord.Tresc;
         if (notatka && l.Poziom != u"2")
             notatka = false;
         const bool poziom1 = l.Poziom == u"1";
@@ -251,10 +253,10 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
                 r.Imiona = wartosc();
         } else if (poziom2 && z == u"NPFX") {
             if (typNazwy.isEmpty())
-                r.Tytul = wartosc();
+                r.RzadkieDoZapisu().Tytul = wartosc();
         } else if (poziom2 && z == u"NSFX") {
             if (typNazwy.isEmpty())
-                r.Sufiks = wartosc();
+                r.RzadkieDoZapisu().Sufiks = wartosc();
         } else if (poziom2 && z == u"MIDDLE") {
             if (typNazwy.isEmpty())
                 r.Imiona += u' ' + wartosc();
@@ -265,7 +267,7 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
                 r.Nazwisko = wartosc();
         } else if (poziom2 && (z == u"_MARNM" || z == u"_MAR")) {
             if (typNazwy.isEmpty())
-                r.NazwiskoPoSlubie = wartosc();
+                r.RzadkieDoZapisu().NazwiskoPoSlubie = wartosc();
         } else if (poziom1 && z == u"SEX") {
             r.Plec = wartosc();
         } else if (poziom1 && z == u"BIRT") {
@@ -277,19 +279,22 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
         } else if (poziom1 && z == u"DEAT") {
             zdarzenie = nazwaZdarzenia(TekstZgon);
             r.Zmarla = true;
-            podtagi(j, true, {{u"DATE", &r.DataZgonu}, {u"PLAC", &r.MiejsceZgonu}, {u"CAUS", &r.PrzyczynaZgonu}});
+            QString przyczyna;
+            podtagi(j, true, {{u"DATE", &r.DataZgonu}, {u"PLAC", &r.MiejsceZgonu}, {u"CAUS", &przyczyna}});
+            if (!przyczyna.isEmpty() || r.MaRzadkie())
+                r.RzadkieDoZapisu().PrzyczynaZgonu = std::move(przyczyna);
         } else if (poziom1 && z == u"BURI") {
             zdarzenie = nazwaZdarzenia(TekstPochowek);
             podtagi(j, true, {{u"DATE", &r.DataPochowku}, {u"PLAC", &r.MiejscePochowku}});
         } else if (poziom1 && z == u"OCCU") {
             r.Zawod = wartosc();
         } else if (poziom1 && z == u"NATI") {
-            r.Narodowosc = wartosc();
+            r.RzadkieDoZapisu().Narodowosc = wartosc();
         } else if (poziom1 && z == u"RELI") {
-            r.Religia = wartosc();
+            r.RzadkieDoZapisu().Religia = wartosc();
         } else if (poziom1 && z == u"RESI") {
             // The address parts may sit under ADDR, one level deeper.
-            _Adres &a = r.Adres;
+            _Adres &a = r.RzadkieDoZapisu().Adres;
             QString adr1;
             podtagi(j, false,
                     {{u"CITY", &a.Miejscowosc}, {u"ADDR", &a.Ulica}, {u"ADR1", &adr1}, {u"STAE", &a.Woj},
@@ -300,19 +305,19 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
                 a.Miejscowosc = podtag(j, u"PLAC");
         } else if (poziom1 && (z == u"ADOPT" || z == u"ADOP")) {
             zdarzenie = nazwaZdarzenia(TekstAdopcja);
-            r.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
+            rekord.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
         } else if (poziom1 && z == u"NOTE") {
             r.Notatki = l.WartoscSurowa.toString();
             notatka = true;
         } else if (poziom1 && z == u"OBJE") {
-            r.ListaMultimediow.push_back(czytajMultimedia(j, l));
+            r.RzadkieDoZapisu().ListaMultimediow.push_back(czytajMultimedia(j, l));
         } else if (poziom1 && z == u"PICTURES") {
-            r.OdnosnikiZdjec = wartosc();
+            r.RzadkieDoZapisu().OdnosnikiZdjec = wartosc();
             przejdzPodstrukture(j, l, [&r](const LiniaGedcom &p, int) {
                 if (p.Znacznik == u"CONC")
-                    r.OdnosnikiZdjec += p.Wartosc;
+                    r.RzadkieDoZapisu().OdnosnikiZdjec += p.Wartosc;
                 else if (p.Znacznik == u"PRIMARY")
-                    r.ZdjecieGlowne = p.Wartosc.toString();
+                    r.RzadkieDoZapisu().ZdjecieGlowne = p.Wartosc.toString();
             });
         } else if ((poziom1 || poziom2) && z == u"SOUR") {
             r.ListaOdwolan.push_back(czytajOdwolanie(j, l, zdarzenie));
@@ -320,12 +325,17 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [this](_Osoba &r) {
+    const auto koniec = [this](_Osoba &rekord) {
+        _OsobaTresc &r = *rekord.Tresc;
         r.RozdzielImieNazwisko();
+        // Held until the conversion (and the note in the database): the
+        // room a grown list or text keeps spare would add up over a large file.
+        r.ListaOdwolan.shrink_to_fit();
+        r.Notatki.squeeze();
         for (QString *data : {&r.DataUrodzenia, &r.DataChrztu, &r.DataZgonu, &r.DataPochowku})
             *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
-    przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Nazwa; });
+    przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Tresc->Nazwa; });
 }
 
 void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
@@ -381,6 +391,7 @@ void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
         }
     };
     const auto koniec = [this](_Fam &r) {
+        r.Notatki.squeeze();
         for (QString *data : {&r.SlubData, &r.ZareczynyData, &r.KoniecData})
             *data = m_wspolne.Tekst(KonwertujDate(*data));
     };

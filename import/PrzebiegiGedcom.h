@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -36,10 +37,12 @@ public:
     const BledyGedcom &Bledy() const { return m_bledy; }
 
 private:
-    enum class Rodzaj { Osoba, Rodzina, Zrodlo, Zdjecie, Inny };
+    enum class Rodzaj : std::uint8_t { Osoba, Rodzina, Zrodlo, Zdjecie, Inny };
+    // Eight bytes: a large file has millions of records, and line indexes
+    // fit in 32 bits as the text's positions do.
     struct Poczatek
     {
-        qsizetype indeks; ///< the record's level-0 line
+        std::uint32_t indeks; ///< the record's level-0 line
         Rodzaj rodzaj;
     };
 

@@ -120,8 +120,8 @@ QString tekstCzesci(const CzescDaty &czesc, const QString &koncowka)
 
 void CzescDaty::Ustaw(int dzien, int miesiac, int rok)
 {
-    Dzien = dzien;
-    Miesiac = miesiac;
+    Dzien = std::int16_t(dzien);
+    Miesiac = std::int16_t(miesiac);
     Rok = rok;
     delphi::TryEncodeDate(rok, miesiac, dzien, Wartosc);
 }

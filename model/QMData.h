@@ -4,17 +4,21 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // One part of a genealogical date: a day, a month and a year, each 0 when not given.
 class CzescDaty
 {
 public:
     /// The calendar day; meaningful only when day, month and year are all given.
     delphi::TDateTime Wartosc = 0;
-    int Dzien = 0;
-    int Miesiac = 0;
     int Rok = 0;
+    // Two bytes each: a large database holds several dates per record.
+    std::int16_t Dzien = 0;
+    std::int16_t Miesiac = 0;
 
-    /// Sets the three components, and the value when they name a calendar day.
+    /// Sets the three components, and the value when they name a calendar
+    /// day. The day (0 to 31) and month (0 to 12) come checked.
     void Ustaw(int dzien, int miesiac, int rok);
     /// Day, month and year back to 0 (the value stays).
     void Wyczysc();

@@ -61,4 +61,25 @@ TEST(GedcomStore, AdoptedChildIsTheFirstRecordThatProducedAPerson)
     EXPECT_EQ(dane.ZnajdzAdoptowanego(QStringLiteral("@F3@")), nullptr);
 }
 
+TEST(GedcomStore, CopiedPersonRecordHoldsItsOwnTexts)
+{
+    _Osoba r = osoba("@I1@", 1);
+    r.Tresc->Nazwisko = QStringLiteral("Nowak");
+    EXPECT_FALSE(r.Tresc->MaRzadkie());
+    EXPECT_EQ(r.Tresc->Rzadkie().Tytul, QString()) << "fields never written read as empty";
+    r.Tresc->RzadkieDoZapisu().Tytul = QStringLiteral("dr");
+
+    _Osoba kopia = r;
+    kopia.Tresc->Nazwisko = QStringLiteral("Kowalska");
+    kopia.Tresc->RzadkieDoZapisu().Tytul = QStringLiteral("prof.");
+    EXPECT_EQ(r.Tresc->Nazwisko, QStringLiteral("Nowak"));
+    EXPECT_EQ(r.Tresc->Rzadkie().Tytul, QStringLiteral("dr"));
+
+    // A record whose texts were let go copies as one without them.
+    r.Tresc.reset();
+    kopia = r;
+    EXPECT_EQ(kopia.Tresc.get(), nullptr);
+    EXPECT_EQ(kopia.Odnosnik, QStringLiteral("@I1@"));
+}
+
 } // namespace

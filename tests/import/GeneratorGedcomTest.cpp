@@ -40,11 +40,11 @@ TEST(GeneratorGedcom, WritesAFileTheReaderTakesWhole)
         zrodla.insert(z.Odnosnik);
     size_t cytowania = 0;
     for (const _Osoba &o : w->dane.RekordyOsob) {
-        EXPECT_FALSE(o.Nazwisko.isEmpty());
-        EXPECT_FALSE(o.DataUrodzenia.isEmpty());
-        for (const _ODWOLANIE &c : o.ListaOdwolan)
+        EXPECT_FALSE(o.Tresc->Nazwisko.isEmpty());
+        EXPECT_FALSE(o.Tresc->DataUrodzenia.isEmpty());
+        for (const _ODWOLANIE &c : o.Tresc->ListaOdwolan)
             EXPECT_TRUE(zrodla.contains(c.OdnosnikZrodla));
-        cytowania += o.ListaOdwolan.size();
+        cytowania += o.Tresc->ListaOdwolan.size();
     }
     EXPECT_GT(cytowania, 0u);
 

@@ -235,7 +235,7 @@ TEST_F(KonwersjaGedcomTest, StoreAfterTheConversion)
     s.Odnosnik = QStringLiteral("@S1@");
     dane.RekordyZrodel.push_back(s);
     _Osoba r;
-    r.Nazwisko = U("Bez odnośnika");
+    r.Tresc->Nazwisko = U("Bez odnośnika");
     dane.RekordyOsob.push_back(r);
     r.Odnosnik = QStringLiteral("@I1@");
     r.RodzinaAdopcyjna = QStringLiteral("@F1@");
@@ -253,13 +253,13 @@ TEST_F(KonwersjaGedcomTest, StoreAfterTheConversion)
     EXPECT_EQ(osoba->Nazwisko, U("Bez odnośnika"));
     EXPECT_EQ(dane.RekordyZrodel[0].Id, baza.Zrodlo(0)->Id);
     EXPECT_EQ(dane.RekordyOsob[0].Id, -1);
-    EXPECT_EQ(dane.RekordyOsob[0].Nazwisko, U("Bez odnośnika"));
+    EXPECT_EQ(dane.RekordyOsob[0].Tresc->Nazwisko, U("Bez odnośnika"));
     const _Osoba &klucze = dane.RekordyOsob[1];
     EXPECT_EQ(klucze.Id, osoba->Id);
     EXPECT_EQ(klucze.UtworzonaOsoba, osoba);
     EXPECT_EQ(klucze.Odnosnik, QStringLiteral("@I1@"));
     EXPECT_EQ(klucze.RodzinaAdopcyjna, QStringLiteral("@F1@"));
-    EXPECT_EQ(klucze.Nazwisko, QString());
+    EXPECT_EQ(klucze.Tresc.get(), nullptr) << "its texts were let go";
     EXPECT_EQ(konwersja.ZnajdzOsobe(QStringLiteral("@I1@")), osoba->Id);
     EXPECT_EQ(konwersja.ZnajdzOsobe(QString()), -1) << "the first record without cross-reference gave nobody";
 

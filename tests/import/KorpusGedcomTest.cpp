@@ -92,18 +92,19 @@ TEST_F(KorpusGedcom, Sample555InUtf8AndUtf16)
         const auto w = wczytajPlik(korpus(nazwa));
         _Osoba *robert = w->dane.ZnajdzOsobe(QStringLiteral("@I1@"));
         ASSERT_NE(robert, nullptr) << nazwa;
-        EXPECT_EQ(robert->Imiona, QStringLiteral("Robert Eugene")) << nazwa;
-        EXPECT_EQ(robert->Nazwisko, QStringLiteral("Williams")) << nazwa;
-        EXPECT_EQ(robert->Plec, QStringLiteral("M")) << nazwa;
-        EXPECT_EQ(robert->DataUrodzenia, QStringLiteral("02-10-1822")) << nazwa;
-        EXPECT_EQ(robert->MiejsceUrodzenia, QStringLiteral("Weston, Madison, Connecticut, United States of America"))
+        EXPECT_EQ(robert->Tresc->Imiona, QStringLiteral("Robert Eugene")) << nazwa;
+        EXPECT_EQ(robert->Tresc->Nazwisko, QStringLiteral("Williams")) << nazwa;
+        EXPECT_EQ(robert->Tresc->Plec, QStringLiteral("M")) << nazwa;
+        EXPECT_EQ(robert->Tresc->DataUrodzenia, QStringLiteral("02-10-1822")) << nazwa;
+        EXPECT_EQ(robert->Tresc->MiejsceUrodzenia,
+                  QStringLiteral("Weston, Madison, Connecticut, United States of America"))
             << nazwa;
-        EXPECT_EQ(robert->DataZgonu, QStringLiteral("14-04-1905")) << nazwa;
-        EXPECT_TRUE(robert->Zmarla) << nazwa;
-        ASSERT_EQ(robert->ListaOdwolan.size(), 1u) << nazwa;
-        EXPECT_EQ(robert->ListaOdwolan[0].Strona, QStringLiteral("Sec. 2, p. 45")) << nazwa;
-        EXPECT_EQ(robert->ListaOdwolan[0].Typ, QStringLiteral("T503")) << nazwa;
-        EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->DataUrodzenia, QStringLiteral("przed 1828"));
+        EXPECT_EQ(robert->Tresc->DataZgonu, QStringLiteral("14-04-1905")) << nazwa;
+        EXPECT_TRUE(robert->Tresc->Zmarla) << nazwa;
+        ASSERT_EQ(robert->Tresc->ListaOdwolan.size(), 1u) << nazwa;
+        EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Strona, QStringLiteral("Sec. 2, p. 45")) << nazwa;
+        EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Typ, QStringLiteral("T503")) << nazwa;
+        EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->Tresc->DataUrodzenia, QStringLiteral("przed 1828"));
 
         const _Fam &f1 = w->dane.RekordyRodzin[0];
         EXPECT_EQ(f1.Maz, QStringLiteral("@I1@")) << nazwa;
@@ -125,21 +126,21 @@ TEST_F(KorpusGedcom, TortureTestInAnsel)
     // name value; the parts come from the first.
     const _Osoba *joseph = w->dane.ZnajdzOsobe(QStringLiteral("@PERSON1@"));
     ASSERT_NE(joseph, nullptr);
-    EXPECT_EQ(joseph->Nazwa, QStringLiteral("William John /Smith/"));
-    EXPECT_EQ(joseph->Imiona, QStringLiteral("Joseph"));
-    EXPECT_EQ(joseph->Nazwisko, QStringLiteral("Torture"));
-    EXPECT_EQ(joseph->Tytul, QStringLiteral("Prof."));
-    EXPECT_EQ(joseph->DataUrodzenia, QStringLiteral("31-12-1965"));
-    EXPECT_EQ(joseph->MiejsceUrodzenia, QStringLiteral("Salt Lake City, UT, USA"));
-    ASSERT_GE(joseph->ListaOdwolan.size(), 2u);
-    const _ODWOLANIE &c = joseph->ListaOdwolan[1];
+    EXPECT_EQ(joseph->Tresc->Nazwa, QStringLiteral("William John /Smith/"));
+    EXPECT_EQ(joseph->Tresc->Imiona, QStringLiteral("Joseph"));
+    EXPECT_EQ(joseph->Tresc->Nazwisko, QStringLiteral("Torture"));
+    EXPECT_EQ(joseph->Tresc->Rzadkie().Tytul, QStringLiteral("Prof."));
+    EXPECT_EQ(joseph->Tresc->DataUrodzenia, QStringLiteral("31-12-1965"));
+    EXPECT_EQ(joseph->Tresc->MiejsceUrodzenia, QStringLiteral("Salt Lake City, UT, USA"));
+    ASSERT_GE(joseph->Tresc->ListaOdwolan.size(), 2u);
+    const _ODWOLANIE &c = joseph->Tresc->ListaOdwolan[1];
     EXPECT_EQ(c.Strona, QStringLiteral("55"));
     EXPECT_EQ(c.Typ, QStringLiteral("Event type cited in source"));
     EXPECT_EQ(c.WpisData, QStringLiteral("01-01-1900"));
     // The blank at the CONC split is kept.
     EXPECT_EQ(c.WpisTekst, QStringLiteral("Here is some text from the source specific to this source citation.\r\n"
                                           "Here is more text but on a new line."));
-    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I13@"))->Nazwa, QStringLiteral("Lucy Special /ANSEL/"));
+    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I13@"))->Tresc->Nazwa, QStringLiteral("Lucy Special /ANSEL/"));
 
     // The note records, which the passes do not keep, show the decoding.
     QString tekst;

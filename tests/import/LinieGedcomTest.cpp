@@ -55,6 +55,12 @@ TEST(LinieGedcom, SplitsAtCrLfAndCrLfSkippingBlankLinesButKeepingNumbers)
         EXPECT_EQ(linie.Linia(i).toString(), teksty[i]);
         EXPECT_EQ(linie.NumerLinii(i), numery[i]);
     }
+    // Blank lines first and gaps of different sizes: each line keeps its own number.
+    const LinieGedcom przerwy(QStringLiteral("\n\na\nb\n\nc\n\n\n\nd\ne"));
+    ASSERT_EQ(przerwy.Liczba(), 5);
+    const int numeryPrzerw[] = {3, 4, 6, 10, 11};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(przerwy.NumerLinii(i), numeryPrzerw[i]) << i;
     EXPECT_EQ(LinieGedcom(QString()).Liczba(), 0);
     EXPECT_EQ(LinieGedcom(QStringLiteral("\r\n\r\n")).Liczba(), 0);
 }

@@ -129,11 +129,11 @@ TEST(PlikGedcom, Windows1250FileWithCrLineEnds)
     EXPECT_EQ(w->plik.UzyteKodowanie(), Kodowanie::Ansi);
     ASSERT_EQ(w->dane.RekordyOsob.size(), 2u);
     const _Osoba &o = w->dane.RekordyOsob[0];
-    EXPECT_EQ(o.Imiona, QStringLiteral("Ścisław Ąbel "));
-    EXPECT_EQ(o.Nazwisko, QStringLiteral("Źrebiak"));
-    EXPECT_EQ(o.MiejsceUrodzenia, QStringLiteral("Łąka Świętości"));
-    EXPECT_EQ(o.DataUrodzenia, QStringLiteral("03-03-1901"));
-    EXPECT_EQ(w->dane.RekordyOsob[1].Nazwa, QStringLiteral("Ąśź /Żółć/"));
+    EXPECT_EQ(o.Tresc->Imiona, QStringLiteral("Ścisław Ąbel "));
+    EXPECT_EQ(o.Tresc->Nazwisko, QStringLiteral("Źrebiak"));
+    EXPECT_EQ(o.Tresc->MiejsceUrodzenia, QStringLiteral("Łąka Świętości"));
+    EXPECT_EQ(o.Tresc->DataUrodzenia, QStringLiteral("03-03-1901"));
+    EXPECT_EQ(w->dane.RekordyOsob[1].Tresc->Nazwa, QStringLiteral("Ąśź /Żółć/"));
     ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
     EXPECT_EQ(w->dane.RekordyRodzin[0].Zona, QStringLiteral("@I2@"));
 }

@@ -23,18 +23,18 @@ TEST(RozdzielImieNazwisko, SplitsTheNameValue)
     };
     for (const Przypadek &p : przypadki) {
         _Osoba o;
-        o.Nazwa = p.nazwa;
-        o.RozdzielImieNazwisko();
-        EXPECT_EQ(o.Imiona, p.imiona) << p.nazwa.toStdString();
-        EXPECT_EQ(o.Nazwisko, p.nazwisko) << p.nazwa.toStdString();
-        EXPECT_EQ(o.NazwiskoRodowe, p.nazwisko) << p.nazwa.toStdString();
+        o.Tresc->Nazwa = p.nazwa;
+        o.Tresc->RozdzielImieNazwisko();
+        EXPECT_EQ(o.Tresc->Imiona, p.imiona) << p.nazwa.toStdString();
+        EXPECT_EQ(o.Tresc->Nazwisko, p.nazwisko) << p.nazwa.toStdString();
+        EXPECT_EQ(o.Tresc->NazwiskoRodowe, p.nazwisko) << p.nazwa.toStdString();
     }
     _Osoba zGivn;
-    zGivn.Nazwa = QStringLiteral("Jan /Kowalski/");
-    zGivn.Imiona = QStringLiteral("Janusz");
-    zGivn.RozdzielImieNazwisko();
-    EXPECT_EQ(zGivn.Imiona, QStringLiteral("Janusz"));
-    EXPECT_EQ(zGivn.Nazwisko, QString());
+    zGivn.Tresc->Nazwa = QStringLiteral("Jan /Kowalski/");
+    zGivn.Tresc->Imiona = QStringLiteral("Janusz");
+    zGivn.Tresc->RozdzielImieNazwisko();
+    EXPECT_EQ(zGivn.Tresc->Imiona, QStringLiteral("Janusz"));
+    EXPECT_EQ(zGivn.Tresc->Nazwisko, QString());
 }
 
 TEST(PrzebiegOsob, NamesAndNameTypes)
@@ -58,14 +58,14 @@ TEST(PrzebiegOsob, NamesAndNameTypes)
     ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
     const _Osoba &o = w->dane.RekordyOsob[0];
     EXPECT_EQ(o.Odnosnik, QStringLiteral("@I1@"));
-    EXPECT_EQ(o.NazwiskoRodowe, QStringLiteral("Anna Nowak"));
-    EXPECT_EQ(o.Nazwa, QStringLiteral("Anna Maria /Kowalska/"));
-    EXPECT_EQ(o.Imiona, QStringLiteral("Anna Maria"));
-    EXPECT_EQ(o.Nazwisko, QStringLiteral("Kowalska"));
-    EXPECT_EQ(o.Tytul, QStringLiteral("dr"));
-    EXPECT_EQ(o.Sufiks, QStringLiteral("jr"));
-    EXPECT_EQ(o.NazwiskoPoSlubie, QStringLiteral("Wiśniewska"));
-    EXPECT_EQ(o.Plec, QStringLiteral("f"));
+    EXPECT_EQ(o.Tresc->NazwiskoRodowe, QStringLiteral("Anna Nowak"));
+    EXPECT_EQ(o.Tresc->Nazwa, QStringLiteral("Anna Maria /Kowalska/"));
+    EXPECT_EQ(o.Tresc->Imiona, QStringLiteral("Anna Maria"));
+    EXPECT_EQ(o.Tresc->Nazwisko, QStringLiteral("Kowalska"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Tytul, QStringLiteral("dr"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Sufiks, QStringLiteral("jr"));
+    EXPECT_EQ(o.Tresc->Rzadkie().NazwiskoPoSlubie, QStringLiteral("Wiśniewska"));
+    EXPECT_EQ(o.Tresc->Plec, QStringLiteral("f"));
 }
 
 TEST(PrzebiegOsob, EventsTakeTheirDetailsFromDirectChildren)
@@ -98,28 +98,28 @@ TEST(PrzebiegOsob, EventsTakeTheirDetailsFromDirectChildren)
                                 "2 FAMC @F9@\n");
     ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
     const _Osoba &o = w->dane.RekordyOsob[0];
-    EXPECT_EQ(o.DataUrodzenia, QStringLiteral("05-05-1850"));
-    EXPECT_EQ(o.MiejsceUrodzenia, QStringLiteral("Kraków"));
-    EXPECT_EQ(o.DataChrztu, QStringLiteral("około 1850"));
-    EXPECT_TRUE(o.Zmarla);
-    EXPECT_EQ(o.DataZgonu, QString());
-    EXPECT_EQ(o.PrzyczynaZgonu, QString());
-    EXPECT_EQ(o.DataPochowku, QStringLiteral("przed 03-03-1851"));
-    EXPECT_EQ(o.MiejscePochowku, QStringLiteral("Cmentarz Rakowicki"));
-    EXPECT_EQ(o.Zawod, QStringLiteral("kowal"));
-    EXPECT_EQ(o.Religia, QStringLiteral("rzymskokatolickie"));
-    EXPECT_EQ(o.Narodowosc, QStringLiteral("polska"));
-    EXPECT_EQ(o.Adres.Ulica, QStringLiteral("ul. Długa 5"));
-    EXPECT_EQ(o.Adres.Miejscowosc, QStringLiteral("Gdańsk"));
-    EXPECT_EQ(o.Adres.Kod, QStringLiteral("80-001"));
-    EXPECT_EQ(o.Adres.Panstwo, QStringLiteral("Polska"));
+    EXPECT_EQ(o.Tresc->DataUrodzenia, QStringLiteral("05-05-1850"));
+    EXPECT_EQ(o.Tresc->MiejsceUrodzenia, QStringLiteral("Kraków"));
+    EXPECT_EQ(o.Tresc->DataChrztu, QStringLiteral("około 1850"));
+    EXPECT_TRUE(o.Tresc->Zmarla);
+    EXPECT_EQ(o.Tresc->DataZgonu, QString());
+    EXPECT_EQ(o.Tresc->Rzadkie().PrzyczynaZgonu, QString());
+    EXPECT_EQ(o.Tresc->DataPochowku, QStringLiteral("przed 03-03-1851"));
+    EXPECT_EQ(o.Tresc->MiejscePochowku, QStringLiteral("Cmentarz Rakowicki"));
+    EXPECT_EQ(o.Tresc->Zawod, QStringLiteral("kowal"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Religia, QStringLiteral("rzymskokatolickie"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Narodowosc, QStringLiteral("polska"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Ulica, QStringLiteral("ul. Długa 5"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Miejscowosc, QStringLiteral("Gdańsk"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Kod, QStringLiteral("80-001"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Panstwo, QStringLiteral("Polska"));
     EXPECT_EQ(o.RodzinaAdopcyjna, QStringLiteral("@F9@"));
 
-    ASSERT_EQ(o.ListaOdwolan.size(), 2u);
-    EXPECT_EQ(o.ListaOdwolan[0].OdnosnikZrodla, QStringLiteral("@S1@"));
-    EXPECT_EQ(o.ListaOdwolan[0].Typ, QStringLiteral("T503"));
-    EXPECT_EQ(o.ListaOdwolan[0].WpisData, QStringLiteral("01-01-1900"));
-    EXPECT_EQ(o.ListaOdwolan[1].Typ, QStringLiteral("T505"));
+    ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 2u);
+    EXPECT_EQ(o.Tresc->ListaOdwolan[0].OdnosnikZrodla, QStringLiteral("@S1@"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[0].Typ, QStringLiteral("T503"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[0].WpisData, QStringLiteral("01-01-1900"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[1].Typ, QStringLiteral("T505"));
 }
 
 TEST(PrzebiegOsob, NotesCitationsAndMedia)
@@ -152,25 +152,25 @@ TEST(PrzebiegOsob, NotesCitationsAndMedia)
                                 "2 PRIMARY @P2@\n");
     ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
     const _Osoba &o = w->dane.RekordyOsob[0];
-    EXPECT_EQ(o.Notatki, QStringLiteral("Pierwsza część druga") + crlf + QStringLiteral("Nowa linia"));
+    EXPECT_EQ(o.Tresc->Notatki, QStringLiteral("Pierwsza część druga") + crlf + QStringLiteral("Nowa linia"));
 
-    ASSERT_EQ(o.ListaOdwolan.size(), 2u);
-    const _ODWOLANIE &c = o.ListaOdwolan[0];
+    ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 2u);
+    const _ODWOLANIE &c = o.Tresc->ListaOdwolan[0];
     EXPECT_EQ(c.Wiarygodnosc, 3);
     EXPECT_EQ(c.Strona, QStringLiteral("12"));
     EXPECT_EQ(c.Typ, QString());
     EXPECT_EQ(c.WpisData, QStringLiteral("02-02-1902"));
     EXPECT_EQ(c.WpisTekst, QStringLiteral("Wpis z księgi") + crlf + QStringLiteral("druga linia"));
-    EXPECT_EQ(o.ListaOdwolan[1].Typ, QStringLiteral("BIRT"));
-    EXPECT_EQ(o.ListaOdwolan[1].Wiarygodnosc, 0);
+    EXPECT_EQ(o.Tresc->ListaOdwolan[1].Typ, QStringLiteral("BIRT"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[1].Wiarygodnosc, 0);
 
-    ASSERT_EQ(o.ListaMultimediow.size(), 2u);
-    EXPECT_EQ(o.ListaMultimediow[0].Plik, QStringLiteral("a.txt"));
-    EXPECT_EQ(o.ListaMultimediow[0].Notatka, QStringLiteral("x") + crlf + QStringLiteral("y"));
+    ASSERT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 2u);
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[0].Plik, QStringLiteral("a.txt"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[0].Notatka, QStringLiteral("x") + crlf + QStringLiteral("y"));
     // The line after a pointer-form OBJE belongs to the person, not the photo.
-    EXPECT_EQ(o.ListaMultimediow[1].Tytul, QString());
-    EXPECT_EQ(o.OdnosnikiZdjec, QStringLiteral("@P1@,@P2@"));
-    EXPECT_EQ(o.ZdjecieGlowne, QStringLiteral("@P2@"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[1].Tytul, QString());
+    EXPECT_EQ(o.Tresc->Rzadkie().OdnosnikiZdjec, QStringLiteral("@P1@,@P2@"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ZdjecieGlowne, QStringLiteral("@P2@"));
 }
 
 TEST(PrzebiegRodzin, SpousesChildrenEventsAndEndOfUnion)
@@ -278,11 +278,11 @@ TEST(PrzejscieRekordow, RecordBoundariesAndKeywords)
     EXPECT_EQ(pusty.Odnosnik, QStringLiteral("@I1@"));
     EXPECT_EQ(pusty.PierwszaLinia, 3);
     EXPECT_EQ(pusty.OstatniaLinia, 2);
-    EXPECT_EQ(w->dane.RekordyOsob[1].Plec, QStringLiteral("M"));
+    EXPECT_EQ(w->dane.RekordyOsob[1].Tresc->Plec, QStringLiteral("M"));
     EXPECT_EQ(w->dane.RekordyOsob[1].PierwszaLinia, 4);
     EXPECT_EQ(w->dane.RekordyOsob[1].OstatniaLinia, 5);
-    EXPECT_EQ(w->dane.RekordyOsob[3].Nazwisko, QStringLiteral("Bez Trlr"));
-    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->Nazwa, QStringLiteral("Pierwszy /Drugi/"));
+    EXPECT_EQ(w->dane.RekordyOsob[3].Tresc->Nazwisko, QStringLiteral("Bez Trlr"));
+    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->Tresc->Nazwa, QStringLiteral("Pierwszy /Drugi/"));
 }
 
 // Lines without a level (raw line breaks in a note, a bare word) belong to no
@@ -295,17 +295,17 @@ TEST(PrzejscieRekordow, LinesWithoutALevelArePassedOver)
     EXPECT_EQ(w->bledy.Liczba(), 0);
     ASSERT_EQ(w->dane.RekordyOsob.size(), 1u);
     const _Osoba &o = w->dane.RekordyOsob[0];
-    EXPECT_EQ(o.Nazwa, QStringLiteral("Jan /Kowalski/"));
-    EXPECT_EQ(o.Notatki, QStringLiteral("Pierwsza linia") + crlf + QStringLiteral("trzecia"));
-    ASSERT_EQ(o.ListaOdwolan.size(), 1u);
-    EXPECT_EQ(o.ListaOdwolan[0].Strona, QStringLiteral("12"));
-    ASSERT_EQ(o.ListaMultimediow.size(), 1u);
-    EXPECT_EQ(o.ListaMultimediow[0].Plik, QStringLiteral("b.jpg"));
-    EXPECT_EQ(o.OdnosnikiZdjec, QStringLiteral("@P1@"));
-    EXPECT_EQ(o.ZdjecieGlowne, QStringLiteral("@P1@"));
-    EXPECT_EQ(o.DataUrodzenia, QStringLiteral("01-01-1900"));
-    EXPECT_EQ(o.MiejsceUrodzenia, QStringLiteral("Kraków"));
-    EXPECT_EQ(o.Adres.Miejscowosc, QStringLiteral("Gdańsk"));
+    EXPECT_EQ(o.Tresc->Nazwa, QStringLiteral("Jan /Kowalski/"));
+    EXPECT_EQ(o.Tresc->Notatki, QStringLiteral("Pierwsza linia") + crlf + QStringLiteral("trzecia"));
+    ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 1u);
+    EXPECT_EQ(o.Tresc->ListaOdwolan[0].Strona, QStringLiteral("12"));
+    ASSERT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 1u);
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[0].Plik, QStringLiteral("b.jpg"));
+    EXPECT_EQ(o.Tresc->Rzadkie().OdnosnikiZdjec, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.Tresc->Rzadkie().ZdjecieGlowne, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.Tresc->DataUrodzenia, QStringLiteral("01-01-1900"));
+    EXPECT_EQ(o.Tresc->MiejsceUrodzenia, QStringLiteral("Kraków"));
+    EXPECT_EQ(o.Tresc->Rzadkie().Adres.Miejscowosc, QStringLiteral("Gdańsk"));
     ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
     EXPECT_EQ(w->dane.RekordyRodzin[0].Maz, QStringLiteral("@I1@"));
     EXPECT_EQ(w->dane.RekordyRodzin[0].SlubData, QStringLiteral("02-02-1920"));
@@ -330,11 +330,11 @@ TEST(PrzejscieRekordow, LongRunsOfLinesWithoutALevelReadOnce)
     EXPECT_EQ(w->bledy.Liczba(), 0);
     ASSERT_EQ(w->dane.RekordyOsob.size(), 2u);
     const _Osoba &o = w->dane.RekordyOsob[0];
-    EXPECT_EQ(o.ListaOdwolan.size(), 1u);
-    EXPECT_EQ(o.ListaMultimediow.size(), 1u);
-    EXPECT_EQ(o.OdnosnikiZdjec, QStringLiteral("@P1@"));
-    EXPECT_EQ(o.Plec, QStringLiteral("M"));
-    EXPECT_EQ(w->dane.RekordyOsob[1].Nazwa, QStringLiteral("Anna /Nowak/"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan.size(), 1u);
+    EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 1u);
+    EXPECT_EQ(o.Tresc->Rzadkie().OdnosnikiZdjec, QStringLiteral("@P1@"));
+    EXPECT_EQ(o.Tresc->Plec, QStringLiteral("M"));
+    EXPECT_EQ(w->dane.RekordyOsob[1].Tresc->Nazwa, QStringLiteral("Anna /Nowak/"));
 }
 
 TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
@@ -342,12 +342,12 @@ TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
     const auto w = wczytajPlik(daneTestowe("bledy.ged"));
     ASSERT_EQ(w->dane.RekordyOsob.size(), 2u);
     EXPECT_EQ(w->dane.RekordyOsob[0].Odnosnik, QStringLiteral("@I1@"));
-    EXPECT_EQ(w->dane.RekordyOsob[0].DataUrodzenia, QStringLiteral("01-01-1900"));
+    EXPECT_EQ(w->dane.RekordyOsob[0].Tresc->DataUrodzenia, QStringLiteral("01-01-1900"));
     const _Osoba &nastepna = w->dane.RekordyOsob[1];
     EXPECT_EQ(nastepna.Odnosnik, QStringLiteral("@I3@"));
-    EXPECT_EQ(nastepna.Plec, QStringLiteral("M"));
-    EXPECT_EQ(nastepna.Notatki, QString());
-    EXPECT_TRUE(nastepna.ListaMultimediow.empty());
+    EXPECT_EQ(nastepna.Tresc->Plec, QStringLiteral("M"));
+    EXPECT_EQ(nastepna.Tresc->Notatki, QString());
+    EXPECT_TRUE(nastepna.Tresc->Rzadkie().ListaMultimediow.empty());
     ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
     EXPECT_EQ(w->dane.RekordyRodzin[0].Odnosnik, QStringLiteral("@F2@"));
     ASSERT_EQ(w->dane.RekordyZrodel.size(), 1u);

@@ -108,9 +108,9 @@ TEST_F(QMDataTest, StoredAndFreeFormsReadAndShow)
             EXPECT_TRUE(d.UstawZTekstu(wejscie));
         EXPECT_EQ(d.Kwalifikator, p.kwalifikator);
         EXPECT_EQ(d.Nieznana, p.nieznana);
-        EXPECT_EQ((std::array{d.Data1.Dzien, d.Data1.Miesiac, d.Data1.Rok}),
+        EXPECT_EQ((std::array<int, 3>{d.Data1.Dzien, d.Data1.Miesiac, d.Data1.Rok}),
                   (std::array{p.d1[0], p.d1[1], p.d1[2]}));
-        EXPECT_EQ((std::array{d.Data2.Dzien, d.Data2.Miesiac, d.Data2.Rok}),
+        EXPECT_EQ((std::array<int, 3>{d.Data2.Dzien, d.Data2.Miesiac, d.Data2.Rok}),
                   (std::array{p.d2[0], p.d2[1], p.d2[2]}));
         EXPECT_EQ(tekst(d, "PL"), QString::fromUtf8(p.pl));
         EXPECT_EQ(tekst(d, "EN"), QString::fromUtf8(p.en));
