@@ -3,6 +3,7 @@
 #include "charts/CzcionkaWywodu.h"
 #include "model/DelphiStrings.h"
 #include "platform/KnownFolders.h"
+#include "platform/TextFile.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/UkladPdf.h"
 #include "charts/ZdjecieDoRysowania.h"
@@ -32,10 +33,11 @@ constexpr qint64 NajwiekszyJpeg = 256 * 1024 * 1024;
 
 QByteArray czytajJpeg(const QString &plik)
 {
-    QFile f(KnownFolders::localPath(plik));
-    if (!f.open(QIODevice::ReadOnly) || f.isSequential() || f.size() > NajwiekszyJpeg)
+    const QString sciezka = KnownFolders::localPath(plik);
+    QFile f(sciezka);
+    if (!isRegularFile(sciezka) || !f.open(QIODevice::ReadOnly) || f.size() > NajwiekszyJpeg)
         return {};
-    return f.read(NajwiekszyJpeg);
+    return readAtMost(f, NajwiekszyJpeg);
 }
 
 } // namespace

@@ -226,17 +226,6 @@ void DrawTextLine(QPainter &painter, int x, int y, int rozmiar, const QString &t
     painter.restore();
 }
 
-void DrawFramePhoto(QPainter &painter, const QRect &obszar, const QString &plik,
-                    const std::optional<Q_Wycinek> &wycinek, bool elipsa, bool centruj)
-{
-    const ZdjecieDoRysowania zdjecie(plik, wycinek);
-    if (!zdjecie.jest() || obszar.isEmpty())
-        return;
-    const QRect cel = UlozZdjecieWRamce(obszar, zdjecie.rozmiar(), centruj);
-    if (!cel.isEmpty())
-        zdjecie.rysuj(painter, cel, elipsa);
-}
-
 RamkiDoRysowania::RamkiDoRysowania(const Q_Projekt &projekt, double skala, const QTransform &bazowa,
                                    const QTransform &naUrzadzenie)
     : naUrzadzenie_(naUrzadzenie)

@@ -99,7 +99,7 @@ UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_Ram
 // a quarter for a vertical frame, moved to (X, Y), scaled.
 QTransform TransformacjaRamki(const Q_Ramka &ramka, double skala, bool obrot = true);
 
-// Returns where DrawFramePhoto puts a source of the given size in the area:
+// Returns where a frame's photo of the given size goes in the area:
 // a tenth of the width kept free, aspect kept, centred across, at the top or
 // centred down.
 QRect UlozZdjecieWRamce(const QRect &obszar, QSize zrodlo, bool centruj);
@@ -144,7 +144,3 @@ private:
 void DrawTextLine(QPainter &painter, int x, int y, int rozmiar, const QString &tekst, const QString &czcionka,
                   int styl, int wyrownanie, int wyrownaniePionowe, int kolorTekstu);
 
-// Draws the picture file (or its clip) fitted into the area; with elipsa only
-// the inscribed oval. Draws nothing for an unreadable file or an empty clip.
-void DrawFramePhoto(QPainter &painter, const QRect &obszar, const QString &plik,
-                    const std::optional<Q_Wycinek> &wycinek, bool elipsa, bool centruj);
