@@ -38,6 +38,6 @@ bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const 
 {
     if (!utworzPlik(opcje.Plik, [&] { return ZapiszPdfWywodu(projekt, plikTla, opcje); }))
         return false;
-    uiServices().openInDesktop(opcje.Plik);
+    OtworzWPulpicie(opcje.Plik);
     return true;
 }

@@ -77,6 +77,15 @@ TEST_F(EksportWywoduTest, PdfOpenedOnlyWhenWritten)
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyDepth, 0);
 
+    // Written, but no viewer opens it: the message names the file.
+    ui.openSucceeds = false;
+    EXPECT_TRUE(EksportujPdfWywodu(projekt, plikTla, opcje));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].key, QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"));
+    EXPECT_TRUE(ui.messages[0].text.contains(opcje.Plik));
+    ui.openSucceeds = true;
+    ui.messages.clear();
+
     ui.opened.clear();
     opcje.Plik = sciezka(QStringLiteral("brak/wywod.pdf"));
     EXPECT_FALSE(EksportujPdfWywodu(projekt, plikTla, opcje));
