@@ -14,6 +14,8 @@ public:
 
     /// Records one error message.
     void Dodaj(const QString &komunikat);
+    /// Records the errors of another list after these.
+    void Dolacz(const BledyGedcom &inne);
     /// Forgets every message.
     void Wyczysc();
     /// The number of errors recorded.

@@ -1,21 +1,28 @@
 #include "import/ImportGedcom.h"
 
 #include "import/Gedcom.h"
-#include "model/Globals.h"
-#include "platform/KnownFolders.h"
 #include "import/KonwersjaGedcom.h"
 #include "import/LinieGedcom.h"
-#include "import/PlikGedcom.h"
 #include "import/PrzebiegiGedcom.h"
+#include "import/StrumienGedcom.h"
+#include "model/ConvertError.h"
+#include "model/Globals.h"
 #include "model/QMBaza.h"
+#include "platform/KnownFolders.h"
 
 #include <QFileInfo>
+
+#include <array>
+#include <functional>
+#include <initializer_list>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace {
+
+using Rodzaj = PrzebiegiGedcom::Rodzaj;
 
 // Memory freed in the heap stays with the process until given back; after a
 // large import the next one would build its database beside what the first
@@ -27,49 +34,171 @@ void oddajWolnaPamiec()
 #endif
 }
 
-// Whether the last line is the trailer "0 TRLR", as a file that was written whole ends.
-bool konczySieZnacznikiem(const LinieGedcom &linie)
+bool poziomZero(QStringView linia)
 {
-    if (linie.Liczba() == 0)
-        return false;
-    LiniaGedcom ostatnia;
-    RozbijLinie(linie.Linia(linie.Liczba() - 1), ostatnia);
-    return ostatnia.Poziom == u"0" && ostatnia.Znacznik == u"TRLR";
+    return linia.startsWith(u"0 ");
 }
 
-// Reads the file into the store. The decoded lines are gone when it returns,
-// so they and the database being filled are never in memory together.
-bool wczytajRekordy(const QString &plik, WynikImportuGedcom &wynik)
+// Gathers, from the lines of a file in order, the records of the kinds
+// asked for, each whole in one set of lines: a level-0 line opens a record
+// and the lines up to the next are its own. Lines before the first level-0
+// line belong to none.
+class ZbieraczRekordow
 {
-    PlikGedcom gedcom;
-    if (!gedcom.Wczytaj(plik)) {
-        GedcomDane.Wyczysc();
-        wynik.Blad = gedcom.Blad();
-        return false;
+public:
+    using Rekord = std::function<void(Rodzaj rodzaj, qsizetype pierwszaWPliku)>;
+
+    ZbieraczRekordow(LinieGedcom &rekord, std::initializer_list<Rodzaj> rodzaje, Rekord gotowy)
+        : m_rekord(rekord), m_gotowy(std::move(gotowy))
+    {
+        for (const Rodzaj r : rodzaje)
+            m_rodzaje[size_t(r)] = true;
     }
-    wynik.Naglowek = gedcom.Naglowek();
-    wynik.BezZakonczenia = !konczySieZnacznikiem(gedcom.Linie());
-    PrzebiegiGedcom przebiegi(gedcom.Linie(), [](int numer) { return gTeksty.Tekst(numer); });
-    przebiegi.Wczytaj(GedcomDane);
-    wynik.Bledy = przebiegi.Bledy();
-    return true;
-}
+
+    void Linia(QStringView linia, std::uint32_t numer)
+    {
+        if (poziomZero(linia)) {
+            Koniec();
+            const Rodzaj rodzaj = PrzebiegiGedcom::RodzajRekordu(linia);
+            m_zbierany = m_rodzaje[size_t(rodzaj)];
+            m_rodzaj = rodzaj;
+            m_pierwszaWPliku = m_liczbaLinii;
+        }
+        if (m_zbierany)
+            m_rekord.Dodaj(linia, numer);
+        ++m_liczbaLinii;
+    }
+
+    /// Hands on the record being gathered, if any.
+    void Koniec()
+    {
+        if (m_zbierany)
+            m_gotowy(m_rodzaj, m_pierwszaWPliku);
+        m_zbierany = false;
+        m_rekord.Wyczysc();
+    }
+
+private:
+    LinieGedcom &m_rekord;
+    std::array<bool, size_t(Rodzaj::Inny) + 1> m_rodzaje{};
+    Rekord m_gotowy;
+    bool m_zbierany = false;
+    Rodzaj m_rodzaj = Rodzaj::Inny;
+    qsizetype m_pierwszaWPliku = 0;
+    qsizetype m_liczbaLinii = 0;
+};
+
+// One import: the file is walked three times, so that only one record of
+// it is in memory at a time and the database is filled in the order of the
+// whole-store conversion: the header, sources and pictures first (the file
+// counts as read once this walk succeeds), then each person converted as it
+// is read, then each family.
+class Import
+{
+public:
+    Import(QMBaza &baza, const QString &plik)
+        : m_baza(baza), m_plik(plik), m_przebiegi(m_rekord, [](int numer) { return gTeksty.Tekst(numer); })
+    {
+    }
+
+    void Wykonaj(const OpcjeImportuGedcom &opcje, WynikImportuGedcom &wynik)
+    {
+        GedcomDane.Wyczysc();
+        wynik.Wczytano = m_strumien.Otworz(m_plik) && czytajNaglowekZrodlaIZdjecia(wynik);
+        if (!wynik.Wczytano) {
+            wynik.Blad = m_blad.isEmpty() ? m_strumien.Blad() : m_blad;
+            return;
+        }
+        if (opcje.UsunDane)
+            m_baza.Wyczysc();
+        const QString folder = QFileInfo(KnownFolders::localPath(m_plik)).absolutePath();
+        KonwersjaGedcom konwersja(GedcomDane, m_baza, folder);
+        konwersja.DodajZrodla();
+        const bool przeczytany = przejdz(Rodzaj::Osoba, [&] {
+            if (GedcomDane.RekordyOsob.size() > m_liczbaOsob)
+                konwersja.DodajOsobe(m_liczbaOsob++);
+        }) && przejdz(Rodzaj::Rodzina, [&] {
+            if (GedcomDane.RekordyRodzin.empty())
+                return;
+            konwersja.DodajRodzine(GedcomDane.RekordyRodzin.back());
+            GedcomDane.RekordyRodzin.pop_back();
+        });
+        // The file changed or could not be read again after the first walk:
+        // what it held then is in the database, but the import failed.
+        if (!przeczytany) {
+            wynik.Wczytano = false;
+            wynik.Blad = m_strumien.Blad();
+        }
+        wynik.Bledy = m_przebiegi.Bledy();
+    }
+
+private:
+    bool czytajNaglowekZrodlaIZdjecia(WynikImportuGedcom &wynik)
+    {
+        SkanerNaglowka naglowek;
+        bool wNaglowku = true;
+        bool trlr = false;
+        size_t osoby = 0;
+        ZbieraczRekordow zbieracz(m_rekord, {Rodzaj::Zrodlo, Rodzaj::Zdjecie},
+                                  [this](Rodzaj rodzaj, qsizetype pierwsza) {
+                                      m_przebiegi.WczytajRekord(rodzaj, GedcomDane, pierwsza);
+                                  });
+        try {
+            const bool przeczytany = m_strumien.Przejdz([&](QStringView linia, std::uint32_t numer) {
+                if (wNaglowku)
+                    wNaglowku = naglowek.Dodaj(linia);
+                trlr = false;
+                if (poziomZero(linia)) {
+                    LiniaGedcom l;
+                    RozbijLinie(linia, l);
+                    trlr = l.Znacznik == u"TRLR";
+                    osoby += PrzebiegiGedcom::RodzajRekordu(linia) == Rodzaj::Osoba ? 1 : 0;
+                }
+                zbieracz.Linia(linia, numer);
+            });
+            if (!przeczytany)
+                return false;
+        } catch (const EConvertError &e) {
+            m_blad = gJezyk.Pobierz(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"), e.message());
+            return false;
+        }
+        zbieracz.Koniec();
+        wynik.Naglowek = naglowek.Wynik();
+        wynik.BezZakonczenia = !trlr;
+        GedcomDane.RekordyOsob.reserve(osoby);
+        return true;
+    }
+
+    // Walks the file again for the records of one kind; po() follows each.
+    bool przejdz(Rodzaj rodzaj, const std::function<void()> &po)
+    {
+        ZbieraczRekordow zbieracz(m_rekord, {rodzaj}, [&](Rodzaj r, qsizetype pierwsza) {
+            m_przebiegi.WczytajRekord(r, GedcomDane, pierwsza);
+            po();
+        });
+        if (!m_strumien.Przejdz([&](QStringView linia, std::uint32_t numer) { zbieracz.Linia(linia, numer); }))
+            return false;
+        zbieracz.Koniec();
+        return true;
+    }
+
+    QMBaza &m_baza;
+    const QString &m_plik;
+    StrumienGedcom m_strumien;
+    LinieGedcom m_rekord;
+    PrzebiegiGedcom m_przebiegi;
+    size_t m_liczbaOsob = 0;
+    QString m_blad;
+};
 
 } // namespace
 
 WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const OpcjeImportuGedcom &opcje)
 {
     WynikImportuGedcom wynik;
-    wynik.Wczytano = wczytajRekordy(plik, wynik);
+    Import(baza, plik).Wykonaj(opcje, wynik);
+    // The records were only the way from the file into the database.
+    GedcomDane.Wyczysc();
     oddajWolnaPamiec();
-    if (wynik.Wczytano) {
-        if (opcje.UsunDane)
-            baza.Wyczysc();
-        const QString folder = QFileInfo(KnownFolders::localPath(plik)).absolutePath();
-        KonwersjaGedcom(GedcomDane, baza, folder).PrzeniesDoBazy();
-        // The records were only the way from the file into the database.
-        GedcomDane.Wyczysc();
-        oddajWolnaPamiec();
-    }
     return wynik;
 }

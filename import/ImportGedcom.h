@@ -1,8 +1,8 @@
 #pragma once
 
-// The GEDCOM import as one call: reading a file into the record store, the
-// record passes and the conversion into a database. The import form and the
-// data-file loading both go through it.
+// The GEDCOM import as one call: the file walked in pieces, each record read
+// by the record passes and converted into the database as it comes. The
+// import form and the data-file loading both go through it.
 
 #include "import/BledyGedcom.h"
 #include "import/NaglowekGedcom.h"
@@ -19,7 +19,9 @@ struct OpcjeImportuGedcom
 
 struct WynikImportuGedcom
 {
-    /// False when the file could not be read; the database is then as it was.
+    /// False when the file could not be read; the database is then as it
+    /// was, unless the file changed or failed while it was read again
+    /// (what was read by then stays).
     bool Wczytano = false;
     /// Why the file could not be read; empty otherwise.
     QString Blad;
@@ -32,8 +34,9 @@ struct WynikImportuGedcom
     bool BezZakonczenia = false;
 };
 
-/// Imports the GEDCOM file into `baza`. The records are read first; only a
-/// file that reads is allowed to empty the database (when asked) and add to
-/// it. Nothing is shown: the caller reports what the result holds.
-/// GedcomDane holds the file's records only while the import runs.
+/// Imports the GEDCOM file into `baza`. The file is read through once before
+/// anything else; only a file that reads is allowed to empty the database
+/// (when asked) and add to it. Nothing is shown: the caller reports what the
+/// result holds. GedcomDane holds the file's records only while the import
+/// runs, and only one person or family record's texts at a time.
 WynikImportuGedcom ImportujGedcom(QMBaza &baza, const QString &plik, const OpcjeImportuGedcom &opcje);

@@ -83,16 +83,17 @@ KonwersjaGedcom::KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPlik
 
 void KonwersjaGedcom::PrzeniesDoBazy()
 {
-    dodajZrodla();
-    dodajOsoby();
+    DodajZrodla();
+    for (size_t i = 0; i < m_dane.RekordyOsob.size(); ++i)
+        DodajOsobe(i);
     for (_Fam &r : m_dane.RekordyRodzin) {
-        dodajRodzine(r);
+        DodajRodzine(r);
         // Nothing looks a family record up again.
         r.Wyczysc();
     }
 }
 
-void KonwersjaGedcom::dodajZrodla()
+void KonwersjaGedcom::DodajZrodla()
 {
     for (_SOURCE &r : m_dane.RekordyZrodel) {
         auto zrodlo = std::make_unique<TZrodlo>();
@@ -109,21 +110,19 @@ void KonwersjaGedcom::dodajZrodla()
     }
 }
 
-void KonwersjaGedcom::dodajOsoby()
+void KonwersjaGedcom::DodajOsobe(size_t i)
 {
-    for (size_t i = 0; i < m_dane.RekordyOsob.size(); ++i) {
-        std::unique_ptr<TDaneOsoby> nowa = UtworzOsobe(i);
-        if (!nowa)
-            continue;
-        TDaneOsoby *osoba = m_baza.DodajOsobe(std::move(nowa));
-        _Osoba &r = m_dane.RekordyOsob[i];
-        r.Id = osoba->Id;
-        r.UtworzonaOsoba = osoba;
-        dodajOdwolania(r.Tresc->ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
-        // Later look-ups need the keys alone; the texts are not held twice
-        // while the database grows.
-        r.Tresc.reset();
-    }
+    std::unique_ptr<TDaneOsoby> nowa = UtworzOsobe(i);
+    if (!nowa)
+        return;
+    TDaneOsoby *osoba = m_baza.DodajOsobe(std::move(nowa));
+    _Osoba &r = m_dane.RekordyOsob[i];
+    r.Id = osoba->Id;
+    r.UtworzonaOsoba = osoba;
+    dodajOdwolania(r.Tresc->ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
+    // Later look-ups need the keys alone; the texts are not held twice
+    // while the database grows.
+    r.Tresc.reset();
 }
 
 std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
@@ -196,7 +195,7 @@ TDaneOsoby *KonwersjaGedcom::utworzonaOsoba(const QString &odnosnik)
     return r ? r->UtworzonaOsoba : nullptr;
 }
 
-void KonwersjaGedcom::dodajRodzine(const _Fam &r)
+void KonwersjaGedcom::DodajRodzine(const _Fam &r)
 {
     auto rodzina = std::make_unique<TRodzina>();
     rodzina->Id = m_baza.NoweId();

@@ -31,6 +31,19 @@ public:
     /// emptied.
     void PrzeniesDoBazy();
 
+    // The steps of PrzeniesDoBazy, for an import that converts records as
+    // it reads them: all sources first, then each person record, then each
+    // family record, in file order.
+
+    /// Converts every source record of the store.
+    void DodajZrodla();
+    /// Converts the person record at index `i` with its citations, and lets
+    /// its texts go.
+    void DodajOsobe(size_t i);
+    /// Converts a family record; the spouses, children and the adopted
+    /// child must be among the person records converted before.
+    void DodajRodzine(const _Fam &r);
+
     /// The person of the person record at index `i`, with its photos (which
     /// are added to the database); null for a record without cross-reference
     /// or one already converted.
@@ -42,10 +55,7 @@ public:
     int ZnajdzOsobe(const QString &odnosnik);
 
 private:
-    void dodajZrodla();
-    void dodajOsoby();
     TDaneOsoby *utworzonaOsoba(const QString &odnosnik);
-    void dodajRodzine(const _Fam &r);
     void dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
                         std::vector<int> &listaWlasciciela);
     TZdjecie *dodajZdjecie(const QString &nazwa, const QString &plik, const QString &opis,

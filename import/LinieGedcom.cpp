@@ -9,59 +9,43 @@
 #include <limits>
 #include <utility>
 
-namespace {
-
-// Calls linia(start, end, number) for each line of the text, its line break
-// left out; returns after the last.
-template <class Linia>
-void podzielNaLinie(const char16_t *znaki, qsizetype n, Linia linia)
-{
-    std::uint32_t numer = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        ++numer;
-        const qsizetype poczatek = i;
-        while (i < n && znaki[i] != u'\r' && znaki[i] != u'\n')
-            ++i;
-        const qsizetype koniec = i;
-        if (i < n && znaki[i] == u'\r' && i + 1 < n && znaki[i + 1] == u'\n')
-            ++i;
-        ++i;
-        linia(poczatek, koniec, numer);
-    }
-}
-
-} // namespace
-
 LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
 {
     // Positions are kept in 32 bits; the loader refuses files that could
     // decode to more.
     assert(m_tekst.size() <= qsizetype(std::numeric_limits<std::uint32_t>::max()));
-    const char16_t *znaki = reinterpret_cast<const char16_t *>(m_tekst.constData());
-    const qsizetype n = m_tekst.size();
-    const auto tresc = [znaki](qsizetype poczatek, qsizetype koniec) {
-        return delphi::Trim(QStringView(znaki + poczatek, koniec - poczatek));
-    };
     // Counted first: a table grown on the way would, for a large file, be
     // copied while half as large again as it ends.
     size_t liczba = 0;
-    podzielNaLinie(znaki, n, [&](qsizetype poczatek, qsizetype koniec, std::uint32_t) {
-        liczba += tresc(poczatek, koniec).isEmpty() ? 0 : 1;
-    });
+    DzielnikLinii().Dodaj(m_tekst, true, [&](QStringView, std::uint32_t) { ++liczba; });
     m_linie.reserve(liczba);
-    std::uint32_t nastepnyNumer = 1;
-    podzielNaLinie(znaki, n, [&](qsizetype poczatek, qsizetype koniec, std::uint32_t numer) {
-        const QStringView t = tresc(poczatek, koniec);
-        if (t.isEmpty())
-            return;
-        if (numer != nastepnyNumer)
-            m_skoki.push_back({std::uint32_t(m_linie.size()), numer});
-        nastepnyNumer = numer + 1;
-        const qsizetype start = t.data() - m_tekst.constData();
-        m_linie.push_back({std::uint32_t(start), std::uint32_t(koniec - start)});
+    DzielnikLinii().Dodaj(m_tekst, true, [&](QStringView linia, std::uint32_t numer) {
+        dodajZakres(linia.data() - m_tekst.constData(), linia.size(), numer);
     });
     m_skoki.shrink_to_fit();
+}
+
+void LinieGedcom::Dodaj(QStringView linia, std::uint32_t numer)
+{
+    const qsizetype poczatek = m_tekst.size();
+    m_tekst.append(linia);
+    dodajZakres(poczatek, linia.size(), numer);
+}
+
+void LinieGedcom::Wyczysc()
+{
+    m_tekst.resize(0);
+    m_linie.clear();
+    m_skoki.clear();
+    m_nastepnyNumer = 1;
+}
+
+void LinieGedcom::dodajZakres(qsizetype poczatek, qsizetype dlugosc, std::uint32_t numer)
+{
+    if (numer != m_nastepnyNumer)
+        m_skoki.push_back({std::uint32_t(m_linie.size()), numer});
+    m_nastepnyNumer = numer + 1;
+    m_linie.push_back({std::uint32_t(poczatek), std::uint32_t(dlugosc)});
 }
 
 int LinieGedcom::NumerLinii(qsizetype i) const

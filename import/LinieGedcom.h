@@ -2,12 +2,37 @@
 
 // The lines of a decoded GEDCOM file and the rules for reading one line.
 
+#include "model/DelphiStrings.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
 #include <span>
 #include <vector>
+
+/// Splits decoded text, given whole or in pieces, into lines at CR, LF and
+/// CR LF. Each line is handed on from its first character above U+0020, its
+/// line break left out, with its 1-based number in the text; lines with
+/// nothing above U+0020 are counted but not handed on.
+class DzielnikLinii
+{
+public:
+    /// Hands on, to linia(QStringView, std::uint32_t number), every line that
+    /// ends in this piece; with ostatni the text ends here and its last line
+    /// is handed on too. A view points into the piece, or into the
+    /// splitter's own copy for a line begun in an earlier piece, and lives
+    /// only during the call.
+    template <class Linia>
+    void Dodaj(QStringView kawalek, bool ostatni, Linia &&linia);
+
+private:
+    // The text of a line begun in an earlier piece.
+    QString m_poczatekLinii;
+    std::uint32_t m_numer = 0;
+    // The last piece ended in CR: an LF that opens the next belongs to it.
+    bool m_poCR = false;
+};
 
 /// The decoded text of a file split into lines. Each line starts at its first
 /// character above U+0020; lines with nothing else are left out, and every
@@ -18,6 +43,11 @@ public:
     LinieGedcom() = default;
     /// Splits the text (at most 2^32 - 1 characters) at CR, LF and CR LF.
     explicit LinieGedcom(QString tekst);
+
+    /// Appends a copy of a line as DzielnikLinii hands it on, with its number.
+    void Dodaj(QStringView linia, std::uint32_t numer);
+    /// No lines; the room taken so far is kept for the next ones.
+    void Wyczysc();
 
     /// The number of (non-blank) lines.
     qsizetype Liczba() const { return qsizetype(m_linie.size()); }
@@ -43,11 +73,63 @@ private:
         std::uint32_t indeks;
         std::uint32_t numer;
     };
+    void dodajZakres(qsizetype poczatek, qsizetype dlugosc, std::uint32_t numer);
+
     QString m_tekst;
     std::vector<Zakres> m_linie;
     // Only where blank lines left gaps, so that a line costs its range alone.
     std::vector<Skok> m_skoki;
+    std::uint32_t m_nastepnyNumer = 1;
 };
+
+template <class Linia>
+void DzielnikLinii::Dodaj(QStringView kawalek, bool ostatni, Linia &&linia)
+{
+    const char16_t *znaki = kawalek.utf16();
+    const qsizetype n = kawalek.size();
+    const auto oddaj = [&](QStringView t) {
+        ++m_numer;
+        if (const QStringView tresc = delphi::TrimLeft(t); !tresc.isEmpty())
+            linia(tresc, m_numer);
+    };
+    qsizetype i = 0;
+    if (m_poCR && n > 0) {
+        i = znaki[0] == u'\n' ? 1 : 0;
+        m_poCR = false;
+    }
+    while (i < n) {
+        const qsizetype poczatek = i;
+        while (i < n && znaki[i] != u'\r' && znaki[i] != u'\n')
+            ++i;
+        if (i == n) {
+            // The line ends with the text, or goes on in the next piece.
+            if (ostatni && m_poczatekLinii.isEmpty())
+                oddaj(kawalek.sliced(poczatek));
+            else
+                m_poczatekLinii.append(kawalek.sliced(poczatek));
+            break;
+        }
+        const QStringView tresc = kawalek.sliced(poczatek, i - poczatek);
+        if (m_poczatekLinii.isEmpty()) {
+            oddaj(tresc);
+        } else {
+            m_poczatekLinii.append(tresc);
+            oddaj(m_poczatekLinii);
+            m_poczatekLinii.resize(0);
+        }
+        if (znaki[i] == u'\r') {
+            if (i + 1 < n && znaki[i + 1] == u'\n')
+                ++i;
+            else if (i + 1 == n)
+                m_poCR = true;
+        }
+        ++i;
+    }
+    if (ostatni && !m_poczatekLinii.isEmpty()) {
+        oddaj(m_poczatekLinii);
+        m_poczatekLinii.resize(0);
+    }
+}
 
 /// One line split into level, token and value. The views point into the
 /// line passed to RozbijLinie.

@@ -36,54 +36,62 @@ QString EtykietaTagu(QStringView tag)
     return tag.toString();
 }
 
+bool SkanerNaglowka::Dodaj(QStringView tekst)
+{
+    if (m_naglowek.Zakonczony)
+        return false;
+    if (m_pominNastepna) {
+        m_pominNastepna = false;
+        return true;
+    }
+    LiniaGedcom l;
+    RozbijLinie(tekst, l);
+    if (m_poziomDanych >= 0) {
+        // The source data block is passed over whole; a line without a
+        // level stands where the line before it did.
+        if (!l.BezPoziomu)
+            m_ostatniPoziom = CzytajPoziom(l.Poziom);
+        if (m_ostatniPoziom > m_poziomDanych)
+            return true;
+        m_poziomDanych = -1;
+    }
+    if (!l.BezPoziomu)
+        linia(l);
+    return !m_naglowek.Zakonczony;
+}
+
+void SkanerNaglowka::linia(const LiniaGedcom &l)
+{
+    if (l.Poziom == u"0" || l.Znacznik == u"HEAD") {
+        if (l.Znacznik == u"HEAD")
+            m_wNaglowku = true;
+        else if (m_wNaglowku)
+            m_naglowek.Zakonczony = true;
+        return;
+    }
+    if (!m_wNaglowku)
+        return;
+    bool pokaz = true;
+    if (l.Znacznik == u"PLAC") {
+        m_pominNastepna = true;
+        pokaz = false;
+    } else if (l.Znacznik == u"CHAR") {
+        m_naglowek.Char = l.Wartosc.toString();
+        m_naglowek.KodowanieZnakow = oznaczaUtf8(m_naglowek.Char) ? 1 : 2;
+    } else if (l.Znacznik == u"SUBM" || l.Znacznik == u"SUBN") {
+        pokaz = false;
+    } else if (l.Znacznik == u"DATA") {
+        m_poziomDanych = m_ostatniPoziom = CzytajPoziom(l.Poziom);
+        pokaz = false;
+    }
+    if (pokaz)
+        m_naglowek.Wiersze.append({EtykietaTagu(l.Znacznik), l.Wartosc.toString()});
+}
+
 NaglowekGedcom CzytajNaglowek(const LinieGedcom &linie)
 {
-    NaglowekGedcom naglowek;
-    LiniaGedcom l;
-    bool wNaglowku = false;
-    qsizetype i = 0;
-    while (i < linie.Liczba()) {
-        RozbijLinie(linie.Linia(i), l);
-        ++i;
-        if (l.BezPoziomu)
-            continue;
-        if (l.Poziom == u"0" || l.Znacznik == u"HEAD") {
-            if (l.Znacznik == u"HEAD") {
-                wNaglowku = true;
-                continue;
-            }
-            if (wNaglowku) {
-                naglowek.Zakonczony = true;
-                break;
-            }
-            continue;
-        }
-        if (!wNaglowku)
-            continue;
-        bool pokaz = true;
-        if (l.Znacznik == u"PLAC") {
-            ++i; // the place format line under it
-            pokaz = false;
-        } else if (l.Znacznik == u"CHAR") {
-            naglowek.Char = l.Wartosc.toString();
-            naglowek.KodowanieZnakow = oznaczaUtf8(naglowek.Char) ? 1 : 2;
-        } else if (l.Znacznik == u"SUBM" || l.Znacznik == u"SUBN") {
-            pokaz = false;
-        } else if (l.Znacznik == u"DATA") {
-            // The source data block is passed over whole.
-            const int poziom = CzytajPoziom(l.Poziom);
-            while (i < linie.Liczba()) {
-                RozbijLinie(linie.Linia(i), l);
-                ++i;
-                if (CzytajPoziom(l.Poziom) <= poziom) {
-                    --i;
-                    break;
-                }
-            }
-            pokaz = false;
-        }
-        if (pokaz)
-            naglowek.Wiersze.append({EtykietaTagu(l.Znacznik), l.Wartosc.toString()});
+    SkanerNaglowka skaner;
+    for (qsizetype i = 0; i < linie.Liczba() && skaner.Dodaj(linie.Linia(i)); ++i) {
     }
-    return naglowek;
+    return skaner.Wynik();
 }

@@ -22,9 +22,29 @@ struct NaglowekGedcom
     bool Zakonczony = false;
 };
 
-/// Scans the header, from the first '0 HEAD' line to the next level-0 line.
-/// Throws EConvertError for a level inside a header DATA block that is not
-/// an integer.
+/// Scans the header line by line, from the first '0 HEAD' line to the next
+/// level-0 line, so that a file read in pieces needs no more of itself.
+class SkanerNaglowka
+{
+public:
+    /// Takes the next line of the file; false once the header has ended
+    /// (later lines change nothing). Throws EConvertError for a level inside
+    /// a header DATA block that is not an integer.
+    bool Dodaj(QStringView linia);
+    /// The header as scanned so far.
+    const NaglowekGedcom &Wynik() const { return m_naglowek; }
+
+private:
+    void linia(const LiniaGedcom &l);
+
+    NaglowekGedcom m_naglowek;
+    bool m_wNaglowku = false;
+    bool m_pominNastepna = false; ///< the line under PLAC, its format
+    int m_poziomDanych = -1;      ///< inside a DATA block: the block's level
+    int m_ostatniPoziom = 0;      ///< what a line without a level stands at inside a DATA block
+};
+
+/// The header of the lines, as SkanerNaglowka scans it.
 NaglowekGedcom CzytajNaglowek(const LinieGedcom &linie);
 
 /// The display label of a header tag; any other tag is its own label.

@@ -1,10 +1,11 @@
 #pragma once
 
-// Loading a GEDCOM file: reading its bytes, deciding its character set,
-// decoding it into lines and scanning its header.
+// A GEDCOM file loaded whole: its lines decoded into memory and its header
+// scanned. For files too large to hold, StrumienGedcom walks the lines instead.
 
 #include "import/LinieGedcom.h"
 #include "import/NaglowekGedcom.h"
+#include "import/StrumienGedcom.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,10 +14,10 @@ class PlikGedcom
 {
 public:
     /// How the bytes were decoded.
-    enum class Kodowanie { Utf8, Utf16LE, Utf16BE, Ansel, Ansi };
+    using Kodowanie = StrumienGedcom::Kodowanie;
 
     /// Larger files are refused rather than read into memory.
-    static constexpr qint64 MaksymalnyRozmiar = qint64(1) << 30;
+    static constexpr qint64 MaksymalnyRozmiar = StrumienGedcom::MaksymalnyRozmiar;
 
     /// Reads the file; false, with Blad() telling why, when it cannot be
     /// read or decoded. A failed read leaves no lines.
@@ -36,7 +37,7 @@ public:
     const QString &Blad() const { return m_blad; }
 
 private:
-    bool niepowodzenie(const QString &blad);
+    bool wczytaj(StrumienGedcom &strumien, bool otwarty);
 
     LinieGedcom m_linie;
     NaglowekGedcom m_naglowek;

@@ -59,12 +59,76 @@ const QString &PrzebiegiGedcom::nazwaZdarzenia(int numer) const
 void PrzebiegiGedcom::Wczytaj(_Gedcom &dane)
 {
     dane.Wyczysc();
-    m_bledy.Wyczysc();
+    for (BledyGedcom &b : m_bledy)
+        b.Wyczysc();
     znajdzRekordy();
-    WczytajOsoby(dane);
-    WczytajRodziny(dane);
-    WczytajZrodla(dane);
-    WczytajZdjecia(dane);
+    for (const Rodzaj rodzaj : {Rodzaj::Osoba, Rodzaj::Rodzina, Rodzaj::Zrodlo, Rodzaj::Zdjecie}) {
+        const size_t liczba = size_t(std::count_if(m_poczatki.begin(), m_poczatki.end(),
+                                                   [rodzaj](const Poczatek &p) { return p.rodzaj == rodzaj; }));
+        if (rodzaj == Rodzaj::Osoba)
+            dane.RekordyOsob.reserve(liczba);
+        else if (rodzaj == Rodzaj::Rodzina)
+            dane.RekordyRodzin.reserve(liczba);
+        for (size_t k = 0; k < m_poczatki.size(); ++k) {
+            if (m_poczatki[k].rodzaj != rodzaj)
+                continue;
+            const qsizetype pierwsza = m_poczatki[k].indeks;
+            const qsizetype koniec = k + 1 < m_poczatki.size() ? m_poczatki[k + 1].indeks : m_linie.Liczba();
+            wczytaj(rodzaj, pierwsza, koniec, dane, pierwsza);
+        }
+    }
+}
+
+void PrzebiegiGedcom::WczytajRekord(Rodzaj rodzaj, _Gedcom &dane, qsizetype pierwszaWPliku)
+{
+    wczytaj(rodzaj, 0, m_linie.Liczba(), dane, pierwszaWPliku);
+}
+
+void PrzebiegiGedcom::wczytaj(Rodzaj rodzaj, qsizetype pierwsza, qsizetype koniec, _Gedcom &dane,
+                              qsizetype pierwszaWPliku)
+{
+    switch (rodzaj) {
+    case Rodzaj::Osoba:
+        wczytajOsobe(pierwsza, koniec, dane, pierwszaWPliku);
+        break;
+    case Rodzaj::Rodzina:
+        wczytajRodzine(pierwsza, koniec, dane, pierwszaWPliku);
+        break;
+    case Rodzaj::Zrodlo:
+        wczytajZrodlo(pierwsza, koniec, dane, pierwszaWPliku);
+        break;
+    case Rodzaj::Zdjecie:
+        wczytajZdjecie(pierwsza, koniec, dane, pierwszaWPliku);
+        break;
+    case Rodzaj::Inny:
+        break;
+    }
+}
+
+BledyGedcom PrzebiegiGedcom::Bledy() const
+{
+    BledyGedcom wszystkie;
+    for (const BledyGedcom &b : m_bledy)
+        wszystkie.Dolacz(b);
+    return wszystkie;
+}
+
+// Record keywords are compared exactly, case included.
+PrzebiegiGedcom::Rodzaj PrzebiegiGedcom::RodzajRekordu(QStringView linia)
+{
+    LiniaGedcom l;
+    RozbijLinie(linia, l);
+    if (l.BezPoziomu || l.Poziom != u"0")
+        return Rodzaj::Inny;
+    if (l.Wartosc == u"INDI")
+        return Rodzaj::Osoba;
+    if (l.Wartosc == u"FAM")
+        return Rodzaj::Rodzina;
+    if (l.Wartosc == u"SOUR")
+        return Rodzaj::Zrodlo;
+    if (l.Wartosc == u"Picture")
+        return Rodzaj::Zdjecie;
+    return Rodzaj::Inny;
 }
 
 // One walk over all lines finds every level-0 line; the passes then visit
@@ -75,61 +139,38 @@ void PrzebiegiGedcom::znajdzRekordy()
     LiniaGedcom l;
     for (qsizetype i = 0; i < m_linie.Liczba(); ++i) {
         RozbijLinie(m_linie.Linia(i), l);
-        if (l.BezPoziomu || l.Poziom != u"0")
-            continue;
-        // Record keywords are compared exactly, case included.
-        Rodzaj rodzaj = Rodzaj::Inny;
-        if (l.Wartosc == u"INDI")
-            rodzaj = Rodzaj::Osoba;
-        else if (l.Wartosc == u"FAM")
-            rodzaj = Rodzaj::Rodzina;
-        else if (l.Wartosc == u"SOUR")
-            rodzaj = Rodzaj::Zrodlo;
-        else if (l.Wartosc == u"Picture")
-            rodzaj = Rodzaj::Zdjecie;
-        m_poczatki.push_back({std::uint32_t(i), rodzaj});
+        if (!l.BezPoziomu && l.Poziom == u"0")
+            m_poczatki.push_back({std::uint32_t(i), RodzajRekordu(m_linie.Linia(i))});
     }
     m_poczatki.shrink_to_fit();
 }
 
-// Walks the records of one kind. For each: start() resets the pass's own
-// state, the lines up to the next level-0 line go to linia(), then koniec()
-// finishes the record and it is appended. An error inside a record drops it
-// and is recorded with nazwa(), the name the record had so far. Lines
-// without a level belong to no tag and are passed over.
-template <class Rekord, class Start, class Linia, class Koniec, class Nazwa>
-void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start start, Linia linia, Koniec koniec,
-                              Nazwa nazwa)
+// Reads one record. The lines after its level-0 line go to linia(), then
+// koniec() finishes the record and it is appended. An error inside the
+// record drops it and is recorded with nazwa(), the name the record had so
+// far. Lines without a level belong to no tag and are passed over.
+template <class Rekord, class Linia, class Koniec, class Nazwa>
+void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, qsizetype pierwsza, qsizetype koniecRekordu, qsizetype pierwszaWPliku,
+                              std::vector<Rekord> &cel, Linia linia, Koniec koniec, Nazwa nazwa)
 {
-    cel.reserve(cel.size()
-                + size_t(std::count_if(m_poczatki.begin(), m_poczatki.end(),
-                                       [rodzaj](const Poczatek &p) { return p.rodzaj == rodzaj; })));
     Rekord rekord;
-    for (size_t k = 0; k < m_poczatki.size(); ++k) {
-        if (m_poczatki[k].rodzaj != rodzaj)
-            continue;
-        const qsizetype pierwsza = m_poczatki[k].indeks;
-        const qsizetype koniecRekordu = k + 1 < m_poczatki.size() ? m_poczatki[k + 1].indeks : m_linie.Liczba();
-        LiniaGedcom l;
-        RozbijLinie(m_linie.Linia(pierwsza), l);
-        rekord.Odnosnik = l.Znacznik.toString();
-        rekord.PierwszaLinia = int(pierwsza + 1);
-        rekord.OstatniaLinia = int(koniecRekordu - 1);
-        m_koniecRekordu = koniecRekordu;
-        start();
-        try {
-            for (qsizetype j = pierwsza + 1; j < koniecRekordu; ++j) {
-                RozbijLinie(m_linie.Linia(j), l);
-                if (!l.BezPoziomu)
-                    linia(rekord, j, l);
-            }
-            koniec(rekord);
-            cel.push_back(std::move(rekord));
-        } catch (const EConvertError &) {
-            m_bledy.Dodaj(QStringLiteral("Error GEDCOM! %1 line: %2")
-                              .arg(nazwa(rekord), QString::number(m_linie.NumerLinii(pierwsza))));
+    LiniaGedcom l;
+    RozbijLinie(m_linie.Linia(pierwsza), l);
+    rekord.Odnosnik = l.Znacznik.toString();
+    rekord.PierwszaLinia = int(pierwszaWPliku + 1);
+    rekord.OstatniaLinia = int(pierwszaWPliku + (koniecRekordu - pierwsza) - 1);
+    m_koniecRekordu = koniecRekordu;
+    try {
+        for (qsizetype j = pierwsza + 1; j < koniecRekordu; ++j) {
+            RozbijLinie(m_linie.Linia(j), l);
+            if (!l.BezPoziomu)
+                linia(rekord, j, l);
         }
-        rekord.Wyczysc();
+        koniec(rekord);
+        cel.push_back(std::move(rekord));
+    } catch (const EConvertError &) {
+        m_bledy[size_t(rodzaj)].Dodaj(QStringLiteral("Error GEDCOM! %1 line: %2")
+                                          .arg(nazwa(rekord), QString::number(m_linie.NumerLinii(pierwsza))));
     }
 }
 
@@ -222,16 +263,12 @@ _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom 
     return o;
 }
 
-void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
+void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, _Gedcom &dane,
+                                   qsizetype pierwszaWPliku)
 {
     QString typNazwy;
     QString zdarzenie;
     bool notatka = false;
-    const auto start = [&] {
-        typNazwy.clear();
-        zdarzenie.clear();
-        notatka = false;
-    };
     const auto linia = [&](_Osoba &rekord, qsizetype j, const LiniaGedcom &l) {
         _OsobaTresc &r = *rekord.Tresc;
         if (notatka && l.Poziom != u"2")
@@ -335,17 +372,15 @@ void PrzebiegiGedcom::WczytajOsoby(_Gedcom &dane)
         for (QString *data : {&r.DataUrodzenia, &r.DataChrztu, &r.DataZgonu, &r.DataPochowku})
             *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
-    przejdz(Rodzaj::Osoba, dane.RekordyOsob, start, linia, koniec, [](const _Osoba &r) { return r.Tresc->Nazwa; });
+    przejdz(Rodzaj::Osoba, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyOsob, linia, koniec,
+            [](const _Osoba &r) { return r.Tresc->Nazwa; });
 }
 
-void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
+void PrzebiegiGedcom::wczytajRodzine(qsizetype pierwsza, qsizetype koniecRekordu, _Gedcom &dane,
+                                     qsizetype pierwszaWPliku)
 {
     QString zdarzenie;
     bool notatka = false;
-    const auto start = [&] {
-        zdarzenie.clear();
-        notatka = false;
-    };
     const auto linia = [&](_Fam &r, qsizetype j, const LiniaGedcom &l) {
         if (notatka && l.Poziom != u"2")
             notatka = false;
@@ -395,13 +430,14 @@ void PrzebiegiGedcom::WczytajRodziny(_Gedcom &dane)
         for (QString *data : {&r.SlubData, &r.ZareczynyData, &r.KoniecData})
             *data = m_wspolne.Tekst(KonwertujDate(*data));
     };
-    przejdz(Rodzaj::Rodzina, dane.RekordyRodzin, start, linia, koniec, [](const _Fam &) { return QString(); });
+    przejdz(Rodzaj::Rodzina, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyRodzin, linia, koniec,
+            [](const _Fam &) { return QString(); });
 }
 
-void PrzebiegiGedcom::WczytajZrodla(_Gedcom &dane)
+void PrzebiegiGedcom::wczytajZrodlo(qsizetype pierwsza, qsizetype koniecRekordu, _Gedcom &dane,
+                                    qsizetype pierwszaWPliku)
 {
     bool tekst = false;
-    const auto start = [&] { tekst = false; };
     const auto linia = [&](_SOURCE &r, qsizetype j, const LiniaGedcom &l) {
         if (tekst && l.Poziom != u"2")
             tekst = false;
@@ -426,11 +462,12 @@ void PrzebiegiGedcom::WczytajZrodla(_Gedcom &dane)
             dolaczKontynuacje(r.Tekst, l);
         }
     };
-    przejdz(Rodzaj::Zrodlo, dane.RekordyZrodel, start, linia, [](_SOURCE &) {},
+    przejdz(Rodzaj::Zrodlo, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyZrodel, linia, [](_SOURCE &) {},
             [](const _SOURCE &r) { return r.Tytul; });
 }
 
-void PrzebiegiGedcom::WczytajZdjecia(_Gedcom &dane)
+void PrzebiegiGedcom::wczytajZdjecie(qsizetype pierwsza, qsizetype koniecRekordu, _Gedcom &dane,
+                                     qsizetype pierwszaWPliku)
 {
     const auto linia = [](_PICTURE &r, qsizetype, const LiniaGedcom &l) {
         if (l.Poziom != u"1")
@@ -442,6 +479,6 @@ void PrzebiegiGedcom::WczytajZdjecia(_Gedcom &dane)
         else if (l.Znacznik == u"DESCRIPTION")
             r.Opis = l.Wartosc.toString();
     };
-    przejdz(Rodzaj::Zdjecie, dane.RekordyZdjec, [] {}, linia, [](_PICTURE &) {},
+    przejdz(Rodzaj::Zdjecie, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyZdjec, linia, [](_PICTURE &) {},
             [](const _PICTURE &r) { return r.Nazwa; });
 }

@@ -21,6 +21,9 @@
 class PrzebiegiGedcom
 {
 public:
+    /// The kinds of records the passes read.
+    enum class Rodzaj : std::uint8_t { Osoba, Rodzina, Zrodlo, Zdjecie, Inny };
+
     /// Gives the numbered text with that number (the event names 499-507).
     using TekstNumerowany = std::function<QString(int numer)>;
 
@@ -33,11 +36,23 @@ public:
     /// and its error recorded; the passes go on with the next record.
     void Wczytaj(_Gedcom &dane);
 
-    /// The errors of the records left out by the last Wczytaj.
-    const BledyGedcom &Bledy() const { return m_bledy; }
+    /// The kind of the record that this level-0 line opens; Inny for any
+    /// line that opens none the passes read.
+    static Rodzaj RodzajRekordu(QStringView linia);
+
+    /// Reads the one record that the lines hold, from their first line, a
+    /// level-0 line of that kind, to their last, and appends it to the
+    /// store's records of its kind as Wczytaj would; a record with an error
+    /// is left out and its error recorded. pierwszaWPliku is the index its
+    /// first line has among the lines of the whole file.
+    void WczytajRekord(Rodzaj rodzaj, _Gedcom &dane, qsizetype pierwszaWPliku);
+
+    /// The errors of the records left out since the last Wczytaj: those of
+    /// person records first, then of families, sources and pictures, each
+    /// kind in file order.
+    BledyGedcom Bledy() const;
 
 private:
-    enum class Rodzaj : std::uint8_t { Osoba, Rodzina, Zrodlo, Zdjecie, Inny };
     // Eight bytes: a large file has millions of records, and line indexes
     // fit in 32 bits as the text's positions do.
     struct Poczatek
@@ -46,14 +61,17 @@ private:
         Rodzaj rodzaj;
     };
 
-    void WczytajOsoby(_Gedcom &dane);
-    void WczytajRodziny(_Gedcom &dane);
-    void WczytajZrodla(_Gedcom &dane);
-    void WczytajZdjecia(_Gedcom &dane);
+    // Each reads the record on the lines [pierwsza, koniec).
+    void wczytaj(Rodzaj rodzaj, qsizetype pierwsza, qsizetype koniec, _Gedcom &dane, qsizetype pierwszaWPliku);
+    void wczytajOsobe(qsizetype pierwsza, qsizetype koniec, _Gedcom &dane, qsizetype pierwszaWPliku);
+    void wczytajRodzine(qsizetype pierwsza, qsizetype koniec, _Gedcom &dane, qsizetype pierwszaWPliku);
+    void wczytajZrodlo(qsizetype pierwsza, qsizetype koniec, _Gedcom &dane, qsizetype pierwszaWPliku);
+    void wczytajZdjecie(qsizetype pierwsza, qsizetype koniec, _Gedcom &dane, qsizetype pierwszaWPliku);
 
     void znajdzRekordy();
-    template <class Rekord, class Start, class Linia, class Koniec, class Nazwa>
-    void przejdz(Rodzaj rodzaj, std::vector<Rekord> &cel, Start start, Linia linia, Koniec koniec, Nazwa nazwa);
+    template <class Rekord, class Linia, class Koniec, class Nazwa>
+    void przejdz(Rodzaj rodzaj, qsizetype pierwsza, qsizetype koniecRekordu, qsizetype pierwszaWPliku,
+                 std::vector<Rekord> &cel, Linia linia, Koniec koniec, Nazwa nazwa);
     template <class Obsluga>
     void przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &naglowek, Obsluga obsluga) const;
 
@@ -69,7 +87,7 @@ private:
     std::array<QString, 9> m_nazwyZdarzen; ///< numbered texts 499 to 507
     std::vector<Poczatek> m_poczatki;
     qsizetype m_koniecRekordu = 0; ///< index of the line after the record being read
-    BledyGedcom m_bledy;
+    std::array<BledyGedcom, 4> m_bledy; ///< by kind, in the order of Rodzaj
     // Values that many records repeat (places, dates, names, references),
     // held once for the store and the database.
     mutable TekstyWspolne m_wspolne;

@@ -65,6 +65,32 @@ TEST(LinieGedcom, SplitsAtCrLfAndCrLfSkippingBlankLinesButKeepingNumbers)
     EXPECT_EQ(LinieGedcom(QStringLiteral("\r\n\r\n")).Liczba(), 0);
 }
 
+// A text handed over in two pieces, at every place it can be cut, gives the
+// lines and numbers of the whole: a CR and its LF cut apart stay one break,
+// a line cut in two stays one line.
+TEST(DzielnikLinii, PiecesGiveTheLinesOfTheWholeText)
+{
+    const QString tekst = QStringLiteral("0 HEAD\r\n  1 A\r\r\n\n2 B \n\r3 C\r \t\r\n4 D");
+    const auto linie = [](std::initializer_list<QStringView> kawalki) {
+        QStringList wynik;
+        DzielnikLinii dzielnik;
+        const auto dodaj = [&](QStringView linia, std::uint32_t numer) {
+            wynik.append(QString::number(numer) + u':' + linia.toString());
+        };
+        size_t k = 0;
+        for (const QStringView kawalek : kawalki)
+            dzielnik.Dodaj(kawalek, ++k == kawalki.size(), dodaj);
+        return wynik;
+    };
+    const QStringList cale = linie({tekst});
+    EXPECT_EQ(cale, (QStringList{QStringLiteral("1:0 HEAD"), QStringLiteral("2:1 A"), QStringLiteral("5:2 B "),
+                                 QStringLiteral("7:3 C"), QStringLiteral("9:4 D")}));
+    for (qsizetype ciecie = 0; ciecie <= tekst.size(); ++ciecie) {
+        const QStringView t(tekst);
+        EXPECT_EQ(linie({t.first(ciecie), t.sliced(ciecie)}), cale) << ciecie;
+    }
+}
+
 TEST(CzytajPoziom, ReadsIntegersAndRejectsTheRest)
 {
     EXPECT_EQ(CzytajPoziom(u"0"), 0);
