@@ -39,30 +39,3 @@ _PICTURE *_Gedcom::ZnajdzZdjecie(const QString &odnosnik)
     const qsizetype i = znajdz(m_zdjecia, RekordyZdjec, odnosnik);
     return i < 0 ? nullptr : &RekordyZdjec[size_t(i)];
 }
-
-_Osoba *_Gedcom::ZnajdzOsobe(const QString &odnosnik)
-{
-    const qsizetype i = znajdz(m_osoby, RekordyOsob, odnosnik);
-    return i < 0 ? nullptr : &RekordyOsob[size_t(i)];
-}
-
-const _Osoba *_Gedcom::ZnajdzAdoptowanego(const QString &odnosnikRodziny) const
-{
-    if (RekordyOsob.size() < m_adopcjeZaindeksowano) {
-        m_adopcje.clear();
-        m_adopcjeZaindeksowano = 0;
-    }
-    for (; m_adopcjeZaindeksowano < RekordyOsob.size(); ++m_adopcjeZaindeksowano) {
-        const QString &rodzina = RekordyOsob[m_adopcjeZaindeksowano].RodzinaAdopcyjna;
-        if (!rodzina.isEmpty())
-            m_adopcje[rodzina].push_back(qsizetype(m_adopcjeZaindeksowano));
-    }
-    const auto it = m_adopcje.constFind(odnosnikRodziny);
-    if (it == m_adopcje.cend())
-        return nullptr;
-    for (const qsizetype i : *it) {
-        if (RekordyOsob[size_t(i)].Id != -1)
-            return &RekordyOsob[size_t(i)];
-    }
-    return nullptr;
-}

@@ -29,12 +29,6 @@ public:
     int ZnajdzZrodlo(const QString &odnosnik) const;
     /// The first Picture record with that cross-reference, or null.
     _PICTURE *ZnajdzZdjecie(const QString &odnosnik);
-    /// The first person record with that cross-reference, or null.
-    _Osoba *ZnajdzOsobe(const QString &odnosnik);
-    /// The first person record, in store order, adopted into the family with
-    /// that cross-reference (ADOPT/ADOP FAMC) that produced a person (Id not
-    /// -1), or null.
-    const _Osoba *ZnajdzAdoptowanego(const QString &odnosnikRodziny) const;
 
 private:
     // Cross-reference -> position of the first record that has it.
@@ -48,10 +42,6 @@ private:
 
     mutable Indeks m_zrodla;
     Indeks m_zdjecia;
-    Indeks m_osoby;
-    // Family cross-reference -> every person record adopted into it, in order.
-    mutable QHash<QString, std::vector<qsizetype>> m_adopcje;
-    mutable size_t m_adopcjeZaindeksowano = 0;
 };
 
 /// The program's one record store.

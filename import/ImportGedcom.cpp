@@ -88,9 +88,9 @@ private:
     qsizetype m_liczbaLinii = 0;
 };
 
-// One import: the file is walked three times, so that only one record of
-// it is in memory at a time and the database is filled in the order of the
-// whole-store conversion: the header, sources and pictures first (the file
+// One import: the file is walked three times, so that only one person or
+// family record of it is in memory at a time and the database is filled in
+// the order of the whole-store conversion: the header, sources and pictures first (the file
 // counts as read once this walk succeeds), then each person converted as it
 // is read, then each family.
 class Import
@@ -114,9 +114,12 @@ public:
         const QString folder = QFileInfo(KnownFolders::localPath(m_plik)).absolutePath();
         KonwersjaGedcom konwersja(GedcomDane, m_baza, folder);
         konwersja.DodajZrodla();
+        // Each record goes once it is in the database.
         const bool przeczytany = przejdz(Rodzaj::Osoba, [&] {
-            if (GedcomDane.RekordyOsob.size() > m_liczbaOsob)
-                konwersja.DodajOsobe(m_liczbaOsob++);
+            if (GedcomDane.RekordyOsob.empty())
+                return;
+            konwersja.DodajOsobe(0);
+            GedcomDane.RekordyOsob.pop_back();
         }) && przejdz(Rodzaj::Rodzina, [&] {
             if (GedcomDane.RekordyRodzin.empty())
                 return;
@@ -138,7 +141,6 @@ private:
         SkanerNaglowka naglowek;
         bool wNaglowku = true;
         bool trlr = false;
-        size_t osoby = 0;
         ZbieraczRekordow zbieracz(m_rekord, {Rodzaj::Zrodlo, Rodzaj::Zdjecie},
                                   [this](Rodzaj rodzaj, qsizetype pierwsza) {
                                       m_przebiegi.WczytajRekord(rodzaj, GedcomDane, pierwsza);
@@ -152,7 +154,6 @@ private:
                     LiniaGedcom l;
                     RozbijLinie(linia, l);
                     trlr = l.Znacznik == u"TRLR";
-                    osoby += PrzebiegiGedcom::RodzajRekordu(linia) == Rodzaj::Osoba ? 1 : 0;
                 }
                 zbieracz.Linia(linia, numer);
             });
@@ -165,7 +166,6 @@ private:
         zbieracz.Koniec();
         wynik.Naglowek = naglowek.Wynik();
         wynik.BezZakonczenia = !trlr;
-        GedcomDane.RekordyOsob.reserve(osoby);
         return true;
     }
 
@@ -187,7 +187,6 @@ private:
     StrumienGedcom m_strumien;
     LinieGedcom m_rekord;
     PrzebiegiGedcom m_przebiegi;
-    size_t m_liczbaOsob = 0;
     QString m_blad;
 };
 

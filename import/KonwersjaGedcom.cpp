@@ -113,12 +113,17 @@ void KonwersjaGedcom::DodajZrodla()
 void KonwersjaGedcom::DodajOsobe(size_t i)
 {
     std::unique_ptr<TDaneOsoby> nowa = UtworzOsobe(i);
-    if (!nowa)
-        return;
-    TDaneOsoby *osoba = m_baza.DodajOsobe(std::move(nowa));
     _Osoba &r = m_dane.RekordyOsob[i];
+    if (!nowa) {
+        m_osoby.Dodaj(r.Odnosnik, {});
+        return;
+    }
+    TDaneOsoby *osoba = m_baza.DodajOsobe(std::move(nowa));
     r.Id = osoba->Id;
     r.UtworzonaOsoba = osoba;
+    m_osoby.Dodaj(r.Odnosnik, {osoba->Id, osoba});
+    if (!r.RodzinaAdopcyjna.isEmpty() && !m_adoptowani.contains(r.RodzinaAdopcyjna))
+        m_adoptowani.insert(r.RodzinaAdopcyjna, osoba->Id);
     dodajOdwolania(r.Tresc->ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
     // Later look-ups need the keys alone; the texts are not held twice
     // while the database grows.
@@ -182,8 +187,8 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
 
 int KonwersjaGedcom::ZnajdzOsobe(const QString &odnosnik)
 {
-    const _Osoba *r = m_dane.ZnajdzOsobe(odnosnik);
-    return r ? r->Id : -1;
+    const OdnosnikiOsob::Osoba *o = m_osoby.Znajdz(odnosnik);
+    return o ? o->Id : -1;
 }
 
 // The person made from the first person record with the cross-reference,
@@ -191,8 +196,8 @@ int KonwersjaGedcom::ZnajdzOsobe(const QString &odnosnik)
 // has the same id.
 TDaneOsoby *KonwersjaGedcom::utworzonaOsoba(const QString &odnosnik)
 {
-    const _Osoba *r = m_dane.ZnajdzOsobe(odnosnik);
-    return r ? r->UtworzonaOsoba : nullptr;
+    const OdnosnikiOsob::Osoba *o = m_osoby.Znajdz(odnosnik);
+    return o ? o->Utworzona : nullptr;
 }
 
 void KonwersjaGedcom::DodajRodzine(const _Fam &r)
@@ -228,8 +233,8 @@ void KonwersjaGedcom::DodajRodzine(const _Fam &r)
         if (id != -1)
             rodzina->DodajDziecko({id, int(k) + 1, 0});
     }
-    if (const _Osoba *adoptowany = m_dane.ZnajdzAdoptowanego(r.Odnosnik))
-        rodzina->DodajDziecko({adoptowany->Id, 0, 1});
+    if (const int id = m_adoptowani.value(r.Odnosnik, -1); id != -1)
+        rodzina->DodajDziecko({id, 0, 1});
 
     dodajOdwolania(r.ListaOdwolan, rodzina->Id, WlascicielRodzina, rodzina->Odwolania);
     dodajMultimedia(r.ListaMultimediow, rodzina->Zdjecia, rodzina->IdZdjecieDom);

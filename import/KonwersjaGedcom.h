@@ -6,6 +6,9 @@
 // the next id of the database. References that name nothing are dropped.
 
 #include "import/Gedcom.h"
+#include "import/OdnosnikiOsob.h"
+
+#include <QHash>
 
 #include <QString>
 
@@ -38,7 +41,8 @@ public:
     /// Converts every source record of the store.
     void DodajZrodla();
     /// Converts the person record at index `i` with its citations, and lets
-    /// its texts go.
+    /// its texts go. The families look the person up by its cross-reference
+    /// through the conversion alone, so the record itself may go after.
     void DodajOsobe(size_t i);
     /// Converts a family record; the spouses, children and the adopted
     /// child must be among the person records converted before.
@@ -68,4 +72,9 @@ private:
     _Gedcom &m_dane;
     QMBaza &m_baza;
     QString m_folderPliku;
+    // The persons converted, by the cross-reference of their record.
+    OdnosnikiOsob m_osoby;
+    // Family cross-reference -> the first person record adopted into it
+    // that gave a person.
+    QHash<QString, int> m_adoptowani;
 };

@@ -1,3 +1,4 @@
+#include "import/OdnosnikiOsob.h"
 #include "tests/import/GedcomTestUtil.h"
 
 namespace {
@@ -10,12 +11,11 @@ _SOURCE zrodlo(const char *odnosnik, int id)
     return s;
 }
 
-_Osoba osoba(const char *odnosnik, int id, const char *rodzinaAdopcyjna = "")
+_Osoba osoba(const char *odnosnik, int id)
 {
     _Osoba o;
     o.Odnosnik = QString::fromLatin1(odnosnik);
     o.Id = id;
-    o.RodzinaAdopcyjna = QString::fromLatin1(rodzinaAdopcyjna);
     return o;
 }
 
@@ -38,9 +38,6 @@ TEST(GedcomStore, LookupsFindTheFirstRecordAndFollowAppends)
     EXPECT_EQ(dane.ZnajdzZdjecie(QStringLiteral("@P1@")), &dane.RekordyZdjec[0]);
     EXPECT_EQ(dane.ZnajdzZdjecie(QStringLiteral("@p1@")), nullptr);
 
-    dane.RekordyOsob.push_back(osoba("@I1@", 1));
-    EXPECT_EQ(dane.ZnajdzOsobe(QStringLiteral("@I1@")), &dane.RekordyOsob[0]);
-
     dane.Wyczysc();
     EXPECT_TRUE(dane.RekordyZrodel.empty() && dane.RekordyOsob.empty() && dane.RekordyZdjec.empty());
     dane.RekordyZrodel.push_back(zrodlo("@S1@", 30));
@@ -48,17 +45,27 @@ TEST(GedcomStore, LookupsFindTheFirstRecordAndFollowAppends)
     EXPECT_EQ(dane.ZnajdzZrodlo(QStringLiteral("@S2@")), -1);
 }
 
-TEST(GedcomStore, AdoptedChildIsTheFirstRecordThatProducedAPerson)
+// Persons by cross-reference, as the families look them up: the first
+// record with one counts, also where it gave no person; many keys, so that
+// the table grows and its probe runs wrap.
+TEST(OdnosnikiOsob, TheFirstRecordWithACrossReferenceCounts)
 {
-    _Gedcom dane;
-    dane.RekordyOsob.push_back(osoba("", -1, "@F1@"));
-    dane.RekordyOsob.push_back(osoba("@I2@", 2, "@F1@"));
-    dane.RekordyOsob.push_back(osoba("@I3@", 3, "@F1@"));
-    dane.RekordyOsob.push_back(osoba("@I4@", 4, "@F2@"));
-    ASSERT_NE(dane.ZnajdzAdoptowanego(QStringLiteral("@F1@")), nullptr);
-    EXPECT_EQ(dane.ZnajdzAdoptowanego(QStringLiteral("@F1@"))->Id, 2);
-    EXPECT_EQ(dane.ZnajdzAdoptowanego(QStringLiteral("@F2@"))->Id, 4);
-    EXPECT_EQ(dane.ZnajdzAdoptowanego(QStringLiteral("@F3@")), nullptr);
+    OdnosnikiOsob osoby;
+    EXPECT_EQ(osoby.Znajdz(u"@I1@"), nullptr);
+    osoby.Dodaj(u"", {});
+    osoby.Dodaj(u"", {7, nullptr});
+    for (int i = 1; i <= 5000; ++i)
+        osoby.Dodaj(QStringLiteral("@I%1@").arg(i), {i, nullptr});
+    osoby.Dodaj(u"@I1@", {99, nullptr});
+    for (int i = 1; i <= 5000; ++i) {
+        const OdnosnikiOsob::Osoba *o = osoby.Znajdz(QStringLiteral("@I%1@").arg(i));
+        ASSERT_NE(o, nullptr) << i;
+        EXPECT_EQ(o->Id, i);
+    }
+    ASSERT_NE(osoby.Znajdz(u""), nullptr);
+    EXPECT_EQ(osoby.Znajdz(u"")->Id, -1);
+    EXPECT_EQ(osoby.Znajdz(u"@i1@"), nullptr) << "cross-references are compared exactly";
+    EXPECT_EQ(osoby.Znajdz(u"@I5001@"), nullptr);
 }
 
 TEST(GedcomStore, CopiedPersonRecordHoldsItsOwnTexts)

@@ -55,6 +55,16 @@ inline std::unique_ptr<WczytanyGedcom> wczytajPlik(const QString &sciezka)
     return w;
 }
 
+// The first person record of the store with the cross-reference, or null.
+inline _Osoba *znajdzOsobe(_Gedcom &dane, const QString &odnosnik)
+{
+    for (_Osoba &r : dane.RekordyOsob) {
+        if (r.Odnosnik == odnosnik)
+            return &r;
+    }
+    return nullptr;
+}
+
 inline QString daneTestowe(const char *nazwa)
 {
     return QStringLiteral(ARVELIN_TEST_DATA_DIR "/data/") + QString::fromUtf8(nazwa);

@@ -26,12 +26,15 @@ TEST(GeneratorGedcom, WritesAFileTheReaderTakesWhole)
 
     // Every spouse and child of every family is a person of the file, and
     // every citation names a source of the file.
+    QSet<QString> osoby;
+    for (const _Osoba &o : w->dane.RekordyOsob)
+        osoby.insert(o.Odnosnik);
     size_t dzieci = 0;
     for (const _Fam &f : w->dane.RekordyRodzin) {
-        EXPECT_NE(w->dane.ZnajdzOsobe(f.Maz), nullptr);
-        EXPECT_NE(w->dane.ZnajdzOsobe(f.Zona), nullptr);
+        EXPECT_TRUE(osoby.contains(f.Maz));
+        EXPECT_TRUE(osoby.contains(f.Zona));
         for (const QString &d : f.ListaDzieci)
-            EXPECT_NE(w->dane.ZnajdzOsobe(d), nullptr);
+            EXPECT_TRUE(osoby.contains(d));
         dzieci += f.ListaDzieci.size();
     }
     EXPECT_GT(dzieci, size_t(s.osoby) / 3);

@@ -227,7 +227,8 @@ TEST_F(KonwersjaGedcomTest, PhotosAndDefaultPhotos)
 }
 
 // A store built by hand: what the conversion writes back and lets go; a
-// record without cross-reference gives no person.
+// record without cross-reference gives no person, and so is no family's
+// adopted child though it comes first.
 TEST_F(KonwersjaGedcomTest, StoreAfterTheConversion)
 {
     _Gedcom dane;
@@ -236,9 +237,9 @@ TEST_F(KonwersjaGedcomTest, StoreAfterTheConversion)
     dane.RekordyZrodel.push_back(s);
     _Osoba r;
     r.Tresc->Nazwisko = U("Bez odnośnika");
+    r.RodzinaAdopcyjna = QStringLiteral("@F1@");
     dane.RekordyOsob.push_back(r);
     r.Odnosnik = QStringLiteral("@I1@");
-    r.RodzinaAdopcyjna = QStringLiteral("@F1@");
     dane.RekordyOsob.push_back(r);
     _Fam f;
     f.Odnosnik = QStringLiteral("@F1@");
@@ -267,6 +268,7 @@ TEST_F(KonwersjaGedcomTest, StoreAfterTheConversion)
     EXPECT_EQ(rodzina->MazOsoba, osoba);
     ASSERT_EQ(rodzina->LiczbaDzieci(), 1);
     EXPECT_EQ(rodzina->Dziecko(0).Adoptowane, 1);
+    EXPECT_EQ(rodzina->Dziecko(0).IdDziecka, osoba->Id);
     EXPECT_EQ(dane.RekordyRodzin[0].Maz, QString());
 }
 

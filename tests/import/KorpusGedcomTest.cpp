@@ -90,7 +90,7 @@ TEST_F(KorpusGedcom, Sample555InUtf8AndUtf16)
 {
     for (const char *nazwa : {"555SAMPLE.GED", "555SAMPLE16LE.GED"}) {
         const auto w = wczytajPlik(korpus(nazwa));
-        _Osoba *robert = w->dane.ZnajdzOsobe(QStringLiteral("@I1@"));
+        _Osoba *robert = znajdzOsobe(w->dane, QStringLiteral("@I1@"));
         ASSERT_NE(robert, nullptr) << nazwa;
         EXPECT_EQ(robert->Tresc->Imiona, QStringLiteral("Robert Eugene")) << nazwa;
         EXPECT_EQ(robert->Tresc->Nazwisko, QStringLiteral("Williams")) << nazwa;
@@ -104,7 +104,7 @@ TEST_F(KorpusGedcom, Sample555InUtf8AndUtf16)
         ASSERT_EQ(robert->Tresc->ListaOdwolan.size(), 1u) << nazwa;
         EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Strona, QStringLiteral("Sec. 2, p. 45")) << nazwa;
         EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Typ, QStringLiteral("T503")) << nazwa;
-        EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->Tresc->DataUrodzenia, QStringLiteral("przed 1828"));
+        EXPECT_EQ(znajdzOsobe(w->dane, QStringLiteral("@I2@"))->Tresc->DataUrodzenia, QStringLiteral("przed 1828"));
 
         const _Fam &f1 = w->dane.RekordyRodzin[0];
         EXPECT_EQ(f1.Maz, QStringLiteral("@I1@")) << nazwa;
@@ -124,7 +124,7 @@ TEST_F(KorpusGedcom, TortureTestInAnsel)
     const auto w = wczytajPlik(korpus("TGC55CLF.ged"));
     // Two NAME structures: the second, without GIVN and SURN, replaces the
     // name value; the parts come from the first.
-    const _Osoba *joseph = w->dane.ZnajdzOsobe(QStringLiteral("@PERSON1@"));
+    const _Osoba *joseph = znajdzOsobe(w->dane, QStringLiteral("@PERSON1@"));
     ASSERT_NE(joseph, nullptr);
     EXPECT_EQ(joseph->Tresc->Nazwa, QStringLiteral("William John /Smith/"));
     EXPECT_EQ(joseph->Tresc->Imiona, QStringLiteral("Joseph"));
@@ -140,7 +140,7 @@ TEST_F(KorpusGedcom, TortureTestInAnsel)
     // The blank at the CONC split is kept.
     EXPECT_EQ(c.WpisTekst, QStringLiteral("Here is some text from the source specific to this source citation.\r\n"
                                           "Here is more text but on a new line."));
-    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I13@"))->Tresc->Nazwa, QStringLiteral("Lucy Special /ANSEL/"));
+    EXPECT_EQ(znajdzOsobe(w->dane, QStringLiteral("@I13@"))->Tresc->Nazwa, QStringLiteral("Lucy Special /ANSEL/"));
 
     // The note records, which the passes do not keep, show the decoding.
     QString tekst;

@@ -282,7 +282,7 @@ TEST(PrzejscieRekordow, RecordBoundariesAndKeywords)
     EXPECT_EQ(w->dane.RekordyOsob[1].PierwszaLinia, 4);
     EXPECT_EQ(w->dane.RekordyOsob[1].OstatniaLinia, 5);
     EXPECT_EQ(w->dane.RekordyOsob[3].Tresc->Nazwisko, QStringLiteral("Bez Trlr"));
-    EXPECT_EQ(w->dane.ZnajdzOsobe(QStringLiteral("@I2@"))->Tresc->Nazwa, QStringLiteral("Pierwszy /Drugi/"));
+    EXPECT_EQ(znajdzOsobe(w->dane, QStringLiteral("@I2@"))->Tresc->Nazwa, QStringLiteral("Pierwszy /Drugi/"));
 }
 
 // Lines without a level (raw line breaks in a note, a bare word) belong to no
