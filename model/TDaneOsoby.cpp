@@ -280,12 +280,13 @@ QString TDaneOsoby::ZnakZodiaku(bool poPolsku)
         return QString();
     const int miesiac = urodzenie.Skladnik(2);
     const int dzien = urodzenie.Skladnik(1);
-    int znak = int(znaki().size()) - 1;
-    for (int i = 0; i < int(znaki().size()); ++i) {
-        if (miesiac > znaki()[i].miesiac || (miesiac == znaki()[i].miesiac && dzien >= znaki()[i].dzien))
-            znak = i;
+    const Znak *znak = &znaki().back();
+    for (const Znak &z : znaki()) {
+        if (miesiac > z.miesiac || (miesiac == z.miesiac && dzien >= z.dzien))
+            znak = &z;
     }
-    m_znakZodiaku = std::int8_t(poPolsku ? znak : znak + int(znaki().size()));
+    const auto numer = std::int8_t(znak - znaki().data());
+    m_znakZodiaku = poPolsku ? numer : std::int8_t(numer + std::ssize(znaki()));
     return Zodiak();
 }
 
@@ -293,7 +294,7 @@ QString TDaneOsoby::Zodiak() const
 {
     if (m_znakZodiaku < 0)
         return QString();
-    const int liczba = int(znaki().size());
+    const auto liczba = std::ssize(znaki());
     const Znak &znak = znaki()[std::size_t(m_znakZodiaku % liczba)];
     return m_znakZodiaku < liczba ? znak.polski : znak.angielski;
 }
