@@ -162,7 +162,7 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
     osoba->MiejsceChrztu = r.MiejsceChrztu;
     osoba->Miejsceur = r.MiejsceUrodzenia;
     osoba->Miejscezg = r.MiejsceZgonu;
-    osoba->Przyczynazgonu = rzadkie.PrzyczynaZgonu;
+    osoba->UstawRzadkie(&TDaneOsoby::DaneRzadkie::Przyczynazgonu, rzadkie.PrzyczynaZgonu);
     osoba->Miejscepochowku = r.MiejscePochowku;
     osoba->UstawTekst(TDaneOsoby::Zawodwykonywany, r.Zawod);
     osoba->UstawTekst(TDaneOsoby::Tytul, rzadkie.Tytul);
@@ -170,7 +170,7 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
     osoba->UstawTekst(TDaneOsoby::Nar, rzadkie.Narodowosc);
     osoba->UstawTekst(TDaneOsoby::Rel, rzadkie.Religia);
     osoba->UstawTekst(TDaneOsoby::Notatki, r.Notatki);
-    osoba->Miejscowosc = rzadkie.Adres.Miejscowosc;
+    osoba->UstawRzadkie(&TDaneOsoby::DaneRzadkie::Miejscowosc, rzadkie.Adres.Miejscowosc);
     osoba->UstawTekst(TDaneOsoby::Woj, rzadkie.Adres.Woj);
     osoba->UstawTekst(TDaneOsoby::Kod, rzadkie.Adres.Kod);
     osoba->UstawTekst(TDaneOsoby::Panstwo, rzadkie.Adres.Panstwo);
@@ -218,13 +218,15 @@ void KonwersjaGedcom::DodajRodzine(const _Fam &r)
     rodzina->SK = r.Slub;
     rodzina->SK_D.UstawZTekstu(r.SlubData);
     rodzina->SK_P = r.SlubMiejsce;
-    rodzina->ENGA = r.Zareczyny;
-    rodzina->ENGA_D.UstawZTekstu(r.ZareczynyData);
-    rodzina->ENGA_P = r.ZareczynyMiejsce;
-    rodzina->END = r.Koniec;
-    rodzina->END_D.UstawZTekstu(r.KoniecData);
-    rodzina->END_P = r.KoniecMiejsce;
-    rodzina->Notatki = r.Notatki;
+    rodzina->UstawRzadkie(&TRodzina::DaneRzadkie::ENGA, r.Zareczyny);
+    if (!r.ZareczynyData.isEmpty())
+        rodzina->RzadkieDoZapisu().ENGA_D.UstawZTekstu(r.ZareczynyData);
+    rodzina->UstawRzadkie(&TRodzina::DaneRzadkie::ENGA_P, r.ZareczynyMiejsce);
+    rodzina->UstawRzadkie(&TRodzina::DaneRzadkie::END, r.Koniec);
+    if (!r.KoniecData.isEmpty())
+        rodzina->RzadkieDoZapisu().END_D.UstawZTekstu(r.KoniecData);
+    rodzina->UstawRzadkie(&TRodzina::DaneRzadkie::END_P, r.KoniecMiejsce);
+    rodzina->UstawRzadkie(&TRodzina::DaneRzadkie::Notatki, r.Notatki);
     rodzina->IdZdjecieDom = -1;
 
     // The order is the place in the CHIL list: a reference to nobody leaves a gap.

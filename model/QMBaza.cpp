@@ -178,18 +178,18 @@ void QMBaza::OdwolaniaMiejscOsoby(const TDaneOsoby &osoba)
     DodajMiejsce(osoba.Miejsceur, 1, osoba.Id, osobaWlasciciel);
     DodajMiejsce(osoba.Miejscezg, 2, osoba.Id, osobaWlasciciel);
     DodajMiejsce(osoba.Miejscepochowku, 3, osoba.Id, osobaWlasciciel);
-    DodajMiejsce(osoba.Miejscepog, 4, osoba.Id, osobaWlasciciel);
+    DodajMiejsce(osoba.Rzadkie().Miejscepog, 4, osoba.Id, osobaWlasciciel);
     DodajMiejsce(osoba.MiejsceChrztu, 5, osoba.Id, osobaWlasciciel);
-    DodajMiejsce(osoba.Miejscowosc, 6, osoba.Id, osobaWlasciciel);
+    DodajMiejsce(osoba.Rzadkie().Miejscowosc, 6, osoba.Id, osobaWlasciciel);
 }
 
 void QMBaza::OdwolaniaMiejscRodziny(const TRodzina &rodzina)
 {
     const int rodzinaWlasciciel = -2;
     DodajMiejsce(rodzina.SK_P, 11, rodzina.Id, rodzinaWlasciciel);
-    DodajMiejsce(rodzina.SC_P, 12, rodzina.Id, rodzinaWlasciciel);
-    DodajMiejsce(rodzina.ENGA_P, 13, rodzina.Id, rodzinaWlasciciel);
-    DodajMiejsce(rodzina.END_P, 14, rodzina.Id, rodzinaWlasciciel);
+    DodajMiejsce(rodzina.Rzadkie().SC_P, 12, rodzina.Id, rodzinaWlasciciel);
+    DodajMiejsce(rodzina.Rzadkie().ENGA_P, 13, rodzina.Id, rodzinaWlasciciel);
+    DodajMiejsce(rodzina.Rzadkie().END_P, 14, rodzina.Id, rodzinaWlasciciel);
 }
 
 void QMBaza::OdwolaniaMiejscZdarzenia(const TZdarzenie &zdarzenie)
@@ -235,14 +235,15 @@ void QMBaza::UsunOdwolaniaPoId(const std::vector<int> &ids)
 // links by id and pointer, spouse pointers of families (their ids stay).
 void QMBaza::OdlaczOsobe(const TDaneOsoby *osoba)
 {
+    using R = TDaneOsoby::DaneRzadkie;
     for (const auto &inna : m_osoby) {
-        if (inna->IdMatkaCh == osoba->Id) {
-            inna->IdMatkaCh = -1;
-            inna->MatkaChrzestna = nullptr;
+        if (inna->Rzadkie().IdMatkaCh == osoba->Id) {
+            inna->UstawRzadkie(&R::IdMatkaCh, -1);
+            inna->UstawRzadkie(&R::MatkaChrzestna, nullptr);
         }
-        if (inna->IdOjciecCh == osoba->Id) {
-            inna->IdOjciecCh = -1;
-            inna->OjciecChrzestny = nullptr;
+        if (inna->Rzadkie().IdOjciecCh == osoba->Id) {
+            inna->UstawRzadkie(&R::IdOjciecCh, -1);
+            inna->UstawRzadkie(&R::OjciecChrzestny, nullptr);
         }
     }
     for (const auto &rodzina : m_rodziny) {
@@ -261,7 +262,7 @@ void QMBaza::UsunOsobe(TDaneOsoby *osoba, bool bezZmian)
     m_daneWyliczaneNieaktualne = true;
     m_najwiekszyIdentyfikator = {};
     UsunZdjeciaPoId(usuwana->Zdjecia);
-    UsunZdarzeniaPoId(usuwana->Zdarzenia);
+    UsunZdarzeniaPoId(usuwana->Rzadkie().Zdarzenia);
     if (TKartaGrobu *karta = ZnajdzKarteGrobuOsoby(usuwana->Id))
         karta->UsunOsobe(usuwana->Id);
     UsunOdwolaniaPoId(usuwana->Odwolania);
@@ -279,7 +280,7 @@ void QMBaza::UsunRodzine(TRodzina *rodzina)
     m_indeksDzieciAktualny = false;
     m_najwiekszyUserId = {};
     UsunZdjeciaPoId(usuwana->Zdjecia);
-    UsunZdarzeniaPoId(usuwana->Zdarzenia);
+    UsunZdarzeniaPoId(usuwana->Rzadkie().Zdarzenia);
     UsunOdwolaniaPoId(usuwana->Odwolania);
     m_zmiany = true;
 }
@@ -321,7 +322,7 @@ void QMBaza::UsunKarteGrobu(TKartaGrobu *karta)
     UsunZdjeciaPoId(usuwana->Zdjecia);
     for (const int idOsoby : usuwana->Osoby) {
         if (TDaneOsoby *osoba = ZnajdzOsobe(idOsoby))
-            osoba->IdPowiazania = -1;
+            osoba->UstawRzadkie(&TDaneOsoby::DaneRzadkie::IdPowiazania, -1);
     }
     m_zmiany = true;
 }
@@ -339,7 +340,7 @@ void QMBaza::UsunZdjecieGrupowe(ZG_Zdjecie *zdjecie)
         return;
     for (int i = 0; i < usuwane->LiczbaElementow(); ++i) {
         if (TDaneOsoby *osoba = ZnajdzOsobe(usuwane->Element(i).IdOsoby))
-            osoba->IdPowiazania = -1;
+            osoba->UstawRzadkie(&TDaneOsoby::DaneRzadkie::IdPowiazania, -1);
     }
     m_zmiany = true;
 }

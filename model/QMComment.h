@@ -10,6 +10,8 @@ struct QMComment
 {
     QString Nazwa;
     QString Wartosc;
+
+    bool operator==(const QMComment &) const = default;
 };
 
 using QMCommentList = std::vector<QMComment>;

@@ -12,14 +12,30 @@
 namespace {
 
 using Tabela = TabelaAtrybutow<TDaneOsoby>;
+using R = TDaneOsoby::DaneRzadkie;
 
 void ustawNazwisko(TDaneOsoby &o, const QString &v) { o.UstawNazwisko(v); }
+
+// The cause of death as text: a numbered text for a known code, nothing for
+// the living.
+QString tekstPrzyczyny(bool zmarla, const QString &przyczyna)
+{
+    if (!zmarla || przyczyna.isEmpty())
+        return QString();
+    int kod = 0;
+    if (!delphi::TryStrToInt(przyczyna, kod))
+        return przyczyna;
+    if (kod >= 0 && kod <= TekstNr::OstatniKodPrzyczynyZgonu)
+        return gTeksty.Tekst(TekstNr::PrzyczynaZgonu + kod);
+    if (kod == -1)
+        return QString();
+    return przyczyna;
+}
 
 // The cause follows the deceased flag as it stands when the cause is read.
 void ustawPrzyczyneZgonu(TDaneOsoby &o, const QString &v)
 {
-    o.Przyczynazgonu = v;
-    o.Przyczynazgonu = o.PrzyczynaZgonuTekst();
+    o.UstawRzadkie(&TDaneOsoby::DaneRzadkie::Przyczynazgonu, tekstPrzyczyny(o.Zmarla, v));
 }
 
 // A one-digit religion code becomes its kind name; an empty name keeps the digit.
@@ -52,13 +68,13 @@ const Tabela &tabela()
         {"Sufiks", 331, d},
         {"Zmarla", 9, &TDaneOsoby::Zmarla, 0},
         {"Datazg", 10, &TDaneOsoby::Datazg},
-        {"Datapog", 321, &TDaneOsoby::Datapog},
+        {"Datapog", 321, &Tabela::WRzadkich<&R::Datapog>},
         {"Datapoc", 320, &TDaneOsoby::Datapoc},
-        {"FormaPoch", 332, &TDaneOsoby::FormaPoch, 0},
-        {"Publikacja", 110, &TDaneOsoby::Publikacja},
+        {"FormaPoch", 332, &Tabela::WRzadkich<&R::FormaPoch>},
+        {"Publikacja", 110, &Tabela::WRzadkich<&R::Publikacja>},
         {"Woj", 43, d},
         {"Panstwo", 34, d},
-        {"Miejscowosc", 35, &TDaneOsoby::Miejscowosc},
+        {"Miejscowosc", 35, &Tabela::WRzadkich<&R::Miejscowosc>},
         {"Kod", 39, d},
         {"Ulica", 40, d},
         {"UlicaNumer", 440, d},
@@ -66,7 +82,7 @@ const Tabela &tabela()
         {"Miejsceur", 12, &TDaneOsoby::Miejsceur},
         {"Miejscezg", 13, &TDaneOsoby::Miejscezg},
         {"Miejscepochowku", 14, &TDaneOsoby::Miejscepochowku},
-        {"Miejscepog", 322, &TDaneOsoby::Miejscepog},
+        {"Miejscepog", 322, &Tabela::WRzadkich<&R::Miejscepog>},
         {"Telefon", 15, d},
         {"Dataimienin", 16, d},
         {"Email", 17, d},
@@ -84,7 +100,7 @@ const Tabela &tabela()
         {"Przyczynazgonu", 31, &ustawPrzyczyneZgonu},
         {"Telefon2", 32, d},
         {"EMail2", 33, d},
-        {"Danekompletne", 36, &TDaneOsoby::Danekompletne, 0},
+        {"Danekompletne", 36, &Tabela::WRzadkich<&R::Danekompletne>},
         {"Datawstawienia.", 37, &TDaneOsoby::Datawstawienia},
         {"Dataaktualizacji", 38, &TDaneOsoby::Dataaktualizacji},
         {"IdZdjecieDomyslne", 42, &TDaneOsoby::IdZdjecieDomyslne, -1},
@@ -101,13 +117,13 @@ const Tabela &tabela()
         {"RelC", 307, &ustawRelC},
         {"DataChrztu", 300, &TDaneOsoby::DataChrztu},
         {"MiejsceChrztu", 301, &TDaneOsoby::MiejsceChrztu},
-        {"IdMatkaCh", 302, &TDaneOsoby::IdMatkaCh, -1},
-        {"IdOjciecCh", 303, &TDaneOsoby::IdOjciecCh, -1},
+        {"IdMatkaCh", 302, &Tabela::WRzadkich<&R::IdMatkaCh, -1>},
+        {"IdOjciecCh", 303, &Tabela::WRzadkich<&R::IdOjciecCh, -1>},
         {"MatkaCh", 304, d},
         {"OjciecCh", 305, d},
-        {"Rocznice", 333, &TDaneOsoby::Rocznice, 0},
-        {"BezCh", 340, &TDaneOsoby::BezCh, 0},
-        {"BezWsp", 341, &TDaneOsoby::BezWsp, 0},
+        {"Rocznice", 333, &Tabela::WRzadkich<&R::Rocznice>},
+        {"BezCh", 340, &Tabela::WRzadkich<&R::BezCh>},
+        {"BezWsp", 341, &Tabela::WRzadkich<&R::BezWsp>},
         {"AtrName1", 410, d}, {"AtrValue1", 411, d},
         {"AtrName2", 412, d}, {"AtrValue2", 413, d},
         {"AtrName3", 414, d}, {"AtrValue3", 415, d},
@@ -253,21 +269,12 @@ int TDaneOsoby::WiekWDniu(double chwila, bool tylkoLata) const
 
 QString TDaneOsoby::PrzyczynaZgonuTekst() const
 {
-    if (!Zmarla || Przyczynazgonu.isEmpty())
-        return QString();
-    int kod = 0;
-    if (!delphi::TryStrToInt(Przyczynazgonu, kod))
-        return Przyczynazgonu;
-    if (kod >= 0 && kod <= TekstNr::OstatniKodPrzyczynyZgonu)
-        return gTeksty.Tekst(TekstNr::PrzyczynaZgonu + kod);
-    if (kod == -1)
-        return QString();
-    return Przyczynazgonu;
+    return tekstPrzyczyny(Zmarla, Rzadkie().Przyczynazgonu);
 }
 
 QString TDaneOsoby::ZnakZodiaku(bool poPolsku)
 {
-    Zodiak.clear();
+    m_znakZodiaku = -1;
     const QMData urodzenie = DataUrodzeniaLubChrztu();
     if (!urodzenie.JestPelna())
         return QString();
@@ -278,8 +285,18 @@ QString TDaneOsoby::ZnakZodiaku(bool poPolsku)
         if (miesiac > z.miesiac || (miesiac == z.miesiac && dzien >= z.dzien))
             znak = &z;
     }
-    Zodiak = poPolsku ? znak->polski : znak->angielski;
-    return Zodiak;
+    const auto numer = std::int8_t(znak - znaki().data());
+    m_znakZodiaku = poPolsku ? numer : std::int8_t(numer + std::ssize(znaki()));
+    return Zodiak();
+}
+
+QString TDaneOsoby::Zodiak() const
+{
+    if (m_znakZodiaku < 0)
+        return QString();
+    const auto liczba = std::ssize(znaki());
+    const Znak &znak = znaki()[std::size_t(m_znakZodiaku % liczba)];
+    return m_znakZodiaku < liczba ? znak.polski : znak.angielski;
 }
 
 QString TDaneOsoby::Imiona() const

@@ -1,23 +1,49 @@
 #pragma once
 
+#include "model/CzescRzadka.h"
 #include "model/QMComment.h"
 #include "model/QMData.h"
 #include "model/TekstyDodatkowe.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class ListaAtrybutow;
 class QMBaza;
 class QM_OpisOsoby;
+class TDaneOsoby;
+
+// The fields of a person that few persons have.
+struct DaneRzadkieOsoby
+{
+    QString Publikacja;
+    int IdMatkaCh = -1;
+    int IdOjciecCh = -1;
+    TDaneOsoby *MatkaChrzestna = nullptr;  // not owned
+    TDaneOsoby *OjciecChrzestny = nullptr; // not owned
+    int Danekompletne = 0;
+    int BezCh = 0;
+    int BezWsp = 0;
+    int Rocznice = 0;
+    int FormaPoch = 0;
+    int IdPowiazania = -1; // reset when a grave card or group photo naming the person goes
+    QString Przyczynazgonu;
+    QString Miejscepog;
+    QMData Datapog;
+    QString Miejscowosc;
+    QMCommentList Komentarze;
+    std::vector<int> Zdarzenia;
+};
 
 // One person of the genealogy database. The readers fill it; the person texts,
 // the person picker and chart filling read it. Texts that the readers store
 // and nothing in the program shows (address, contacts, occupations, custom and
-// free fields) are kept by attribute code in `Dodatkowe`, so that the many
-// persons without them stay small.
-class TDaneOsoby
+// free fields) are kept by attribute code in `Dodatkowe`, and the fields few
+// persons have apart (`Rzadkie()`), so that the many persons without them stay
+// small.
+class TDaneOsoby : public CzescRzadka<DaneRzadkieOsoby>
 {
 public:
     /// Age, or age difference, that cannot be computed.
@@ -68,8 +94,10 @@ public:
     int WiekWDniu(double chwila, bool tylkoLata) const;
     /// The cause of death as text: a numbered text for a known code.
     QString PrzyczynaZgonuTekst() const;
-    /// The zodiac sign of a complete birth date ("" otherwise); also kept in `Zodiak`.
+    /// The zodiac sign of a complete birth date ("" otherwise); also kept for `Zodiak`.
     QString ZnakZodiaku(bool poPolsku);
+    /// The sign the last ZnakZodiaku found ("" when none).
+    QString Zodiak() const;
 
     /// The given names, first and second.
     QString Imiona() const;
@@ -90,57 +118,39 @@ public:
     void UstawTekst(int kod, const QString &tekst) { Dodatkowe.Ustaw(kod, tekst); }
 
     /// The person's data are restricted.
-    bool JestZastrzezona() const { return !Publikacja.isEmpty(); }
+    bool JestZastrzezona() const { return !Rzadkie().Publikacja.isEmpty(); }
 
     QString Nazwisko;
-    bool OpisUkryty = false; // the last description hid a restricted person
-    bool Widoczny = true;
-    QString Publikacja;
-    int Id = 0;
-    int IdMatkaCh = -1;
-    int IdOjciecCh = -1;
-    TDaneOsoby *MatkaChrzestna = nullptr; // not owned
-    TDaneOsoby *OjciecChrzestny = nullptr; // not owned
-    QMData DataChrztu;
-    QString MiejsceChrztu;
-    int Danekompletne = 0;
-    int BezCh = 0;
-    int BezWsp = 0;
-    int Rocznice = 0;
-    double Datawstawienia = 0;
-    double Dataaktualizacji = 0;
     QString Identyfikator;
     QString Rodowe;
     QString ImiePierwsze;
     QString ImieDrugie;
-    QString Miejsceur;
-    QString Przyczynazgonu;
-    QString Miejscezg;
-    QString Miejscepochowku;
-    QString Miejscepog;
-    int FormaPoch = 0;
-    QMCommentList Komentarze;
     QMData Dataur;
+    QString Miejsceur;
+    QMData DataChrztu;
+    QString MiejsceChrztu;
     QMData Datazg;
-    QMData Datapog;
+    QString Miejscezg;
     QMData Datapoc;
-    int Plec = 0;
-    bool Zmarla = false;
-    QString Miejscowosc;
+    QString Miejscepochowku;
+    double Datawstawienia = 0;
+    double Dataaktualizacji = 0;
     TekstyDodatkowe Dodatkowe;
     std::vector<int> Zdjecia;
-    std::vector<int> Zdarzenia;
     std::vector<int> Odwolania;
     std::vector<int> Zwiazki;
-    int IdZdjecieDomyslne = -1;
 
     // Derived by QMBaza::UzupelnijDaneWyliczane.
     QString ImieOjca;
     QString ImieMatki;
     QString RodoweMatki;
-    QString Zodiak;
 
-    int IdPowiazania = -1; // reset when a grave card or group photo naming the person goes
+    int Id = 0;
+    int IdZdjecieDomyslne = -1;
+    int Plec = 0;
+    bool Zmarla = false;
+    bool OpisUkryty = false; // the last description hid a restricted person
+    bool Widoczny = true;
 
 private:
     friend class QMBaza;
@@ -153,5 +163,6 @@ private:
     // The difference of the two moments' years.
     static int RoznicaLat(double od, double doChwili);
 
+    std::int8_t m_znakZodiaku = -1; // the Polish signs, then the English ones; -1 none
     QMBaza *m_baza = nullptr; // the database holding the person, told when its unions change
 };

@@ -13,6 +13,7 @@
 namespace {
 
 using Tabela = TabelaAtrybutow<TRodzina>;
+using R = TRodzina::DaneRzadkie;
 
 const Tabela &tabela()
 {
@@ -27,24 +28,24 @@ const Tabela &tabela()
         {"SK", 20, &TRodzina::SK, 0},
         {"SK_D", 21, &TRodzina::SK_D},
         {"SK_P", 22, &TRodzina::SK_P},
-        {"ENGA", 30, &TRodzina::ENGA, 0},
-        {"ENGA_D", 31, &TRodzina::ENGA_D},
-        {"ENGA_P", 32, &TRodzina::ENGA_P},
-        {"END", 40, &TRodzina::END, 0},
-        {"END_D", 41, &TRodzina::END_D},
-        {"END_P", 42, &TRodzina::END_P},
-        {"SC", 50, &TRodzina::SC, 0},
-        {"SC_D", 51, &TRodzina::SC_D},
-        {"SC_P", 52, &TRodzina::SC_P},
-        {"DaneKompletne", 10, &TRodzina::DaneKompletne, 0},
+        {"ENGA", 30, &Tabela::WRzadkich<&R::ENGA>},
+        {"ENGA_D", 31, &Tabela::WRzadkich<&R::ENGA_D>},
+        {"ENGA_P", 32, &Tabela::WRzadkich<&R::ENGA_P>},
+        {"END", 40, &Tabela::WRzadkich<&R::END>},
+        {"END_D", 41, &Tabela::WRzadkich<&R::END_D>},
+        {"END_P", 42, &Tabela::WRzadkich<&R::END_P>},
+        {"SC", 50, &Tabela::WRzadkich<&R::SC>},
+        {"SC_D", 51, &Tabela::WRzadkich<&R::SC_D>},
+        {"SC_P", 52, &Tabela::WRzadkich<&R::SC_P>},
+        {"DaneKompletne", 10, &Tabela::WRzadkich<&R::DaneKompletne>},
         {"DataWstawienia", 11, &TRodzina::DataWstawienia},
         {"DataAktualizacji", 12, &TRodzina::DataAktualizacji},
         {"IdZdjecieDom", 14, &TRodzina::IdZdjecieDom, -1},
-        {"Notatki", 80, &TRodzina::Notatki},
-        {"DaneZa", 120, &TRodzina::DaneZa, 0},
-        {"BezCh", 130, &TRodzina::BezCh, 0},
-        {"SwMID", 140, &TRodzina::SwMID, -1},
-        {"SwZID", 141, &TRodzina::SwZID, -1},
+        {"Notatki", 80, &Tabela::WRzadkich<&R::Notatki>},
+        {"DaneZa", 120, &Tabela::WRzadkich<&R::DaneZa>},
+        {"BezCh", 130, &Tabela::WRzadkich<&R::BezCh>},
+        {"SwMID", 140, &Tabela::WRzadkich<&R::SwMID, -1>},
+        {"SwZID", 141, &Tabela::WRzadkich<&R::SwZID, -1>},
         {"SwMTXT", 142, d},
         {"SwZTXT", 143, d},
         {"MName", 160, d},
@@ -144,13 +145,14 @@ QMData TRodzina::DataZwiazku(bool wedlugTrybu) const
 {
     if (!wedlugTrybu)
         return SK_D;
+    const QMData &cywilny = Rzadkie().SC_D;
     switch (gPokazOpisZwiazekSposob) {
     case 1:
-        return SC_D;
+        return cywilny;
     case 2:
-        return SK_D.JestPusta() ? SC_D : SK_D;
+        return SK_D.JestPusta() ? cywilny : SK_D;
     case 3:
-        return SC_D.JestPusta() ? SK_D : SC_D;
+        return cywilny.JestPusta() ? SK_D : cywilny;
     default:
         return SK_D;
     }
@@ -167,9 +169,10 @@ void TRodzina::ObliczWiek(double dzis)
 
     // The end of the union, by the first rule that applies.
     std::optional<double> koniec;
-    if (END != 0 && !END_D.JestPusta()) {
-        koniec = najwczesniej(END_D);
-        dokladnie = dokladnie && END_D.JestPelna();
+    const DaneRzadkie &r = Rzadkie();
+    if (r.END != 0 && !r.END_D.JestPusta()) {
+        koniec = najwczesniej(r.END_D);
+        dokladnie = dokladnie && r.END_D.JestPelna();
     } else if (zyje(MazOsoba) && zyje(ZonaOsoba)) {
         koniec = dzis;
     } else if (zmarlZDataZgonu(MazOsoba) && zmarlZDataZgonu(ZonaOsoba)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CzescRzadka.h"
 #include "model/DelphiDateTime.h"
 #include "model/QMComment.h"
 #include "model/QMData.h"
@@ -23,11 +24,34 @@ struct TDziecko
     int Watpliwe = 0; // kept from the data; nothing reads it
 };
 
+// The fields of a family that few families have.
+struct DaneRzadkieRodziny
+{
+    QMCommentList Komentarze;
+    int DaneZa = 0;
+    int ENGA = 0;
+    int SC = 0;
+    int END = 0;
+    QMData ENGA_D;
+    QString ENGA_P;
+    QMData SC_D;
+    QString SC_P;
+    QMData END_D;
+    QString END_P;
+    QString Notatki;
+    int DaneKompletne = 0;
+    int BezCh = 0;
+    int SwMID = -1;
+    int SwZID = -1;
+    std::vector<int> Zdarzenia;
+};
+
 // One family (a union): the spouses by person id, the children, the four dated
 // union events and the id lists of its photos, events and citations. The
 // wedding witnesses' and spouses' names as text, the description, the group
-// and the custom attributes are kept by attribute code in `Dodatkowe`.
-class TRodzina
+// and the custom attributes are kept by attribute code in `Dodatkowe`; the
+// fields few families have apart (`Rzadkie()`).
+class TRodzina : public CzescRzadka<DaneRzadkieRodziny>
 {
 public:
     /// Both time stamps are taken from the clock.
@@ -67,30 +91,14 @@ public:
     int Id = 0;
     int Maz = -1;
     int Zona = -1;
-    QMCommentList Komentarze;
+    int IdZdjecieDom = -1;
     TDaneOsoby *MazOsoba = nullptr; // not owned
     TDaneOsoby *ZonaOsoba = nullptr; // not owned
     QString USERID;
-    int IdZdjecieDom = -1;
-    int DaneZa = 0;
     int TYPE_F = 1;
-    int ENGA = 0;
-    QMData ENGA_D;
-    QString ENGA_P;
-    int SC = 0;
-    QMData SC_D;
-    QString SC_P;
     int SK = 0;
     QMData SK_D;
     QString SK_P;
-    int END = 0;
-    QMData END_D;
-    QString END_P;
-    QString Notatki;
-    int DaneKompletne = 0;
-    int BezCh = 0;
-    int SwMID = -1;
-    int SwZID = -1;
     TekstyDodatkowe Dodatkowe;
     double DataAktualizacji = 0;
     double DataWstawienia = 0;
@@ -99,7 +107,6 @@ public:
     int WiekZony = -99999;
     int RoznicaWieku = -99999; // positive when the husband is the elder
     std::vector<int> Zdjecia;
-    std::vector<int> Zdarzenia;
     std::vector<int> Odwolania;
     bool Widoczny = true;
 

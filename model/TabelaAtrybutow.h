@@ -88,25 +88,50 @@ public:
         std::visit(
             [&](auto pole) {
                 using P = decltype(pole);
-                if constexpr (std::is_same_v<P, QString R::*>)
-                    rekord.*pole = wartosc;
-                else if constexpr (std::is_same_v<P, int R::*>)
-                    rekord.*pole = StrToIntDefault(wartosc, a->domyslna);
-                else if constexpr (std::is_same_v<P, bool R::*>)
-                    rekord.*pole = StrToIntDefault(wartosc, a->domyslna) != 0;
-                else if constexpr (std::is_same_v<P, QMData R::*>)
-                    (rekord.*pole).UstawZZapisu(wartosc);
-                else if constexpr (std::is_same_v<P, double R::*>)
-                    rekord.*pole = CzytajZnacznikCzasu(wartosc);
-                else if constexpr (std::is_same_v<P, TekstyDodatkowe R::*>)
+                if constexpr (std::is_same_v<P, TekstyDodatkowe R::*>)
                     (rekord.*pole).Ustaw(a->kod, wartosc);
                 else if constexpr (std::is_same_v<P, Ustawiacz>)
                     pole(rekord, wartosc);
+                else if constexpr (!std::is_same_v<P, std::monostate>)
+                    Konwertuj(rekord.*pole, wartosc, a->domyslna);
             },
             a->pole);
     }
 
+    /// A setter into a field of the record's rarely-set part (`R::DaneRzadkie`,
+    /// read by `Rzadkie()`, written by `RzadkieDoZapisu()`), for the table: a
+    /// value that leaves the field at its default allocates nothing.
+    template<auto pole, int domyslna = 0>
+    static void WRzadkich(R &rekord, const QString &wartosc)
+    {
+        using P = std::remove_cvref_t<decltype(rekord.Rzadkie().*pole)>;
+        if (!rekord.MaDaneRzadkie()) {
+            if constexpr (std::is_same_v<P, QMData>) {
+                if (wartosc.isEmpty()) // reads as the default date
+                    return;
+            } else {
+                P nowa{};
+                Konwertuj(nowa, wartosc, domyslna);
+                if (nowa == rekord.Rzadkie().*pole)
+                    return;
+            }
+        }
+        Konwertuj(rekord.RzadkieDoZapisu().*pole, wartosc, domyslna);
+    }
+
 private:
+    static void Konwertuj(QString &pole, const QString &wartosc, int) { pole = wartosc; }
+    static void Konwertuj(int &pole, const QString &wartosc, int domyslna)
+    {
+        pole = StrToIntDefault(wartosc, domyslna);
+    }
+    static void Konwertuj(bool &pole, const QString &wartosc, int domyslna)
+    {
+        pole = StrToIntDefault(wartosc, domyslna) != 0;
+    }
+    static void Konwertuj(QMData &pole, const QString &wartosc, int) { pole.UstawZZapisu(wartosc); }
+    static void Konwertuj(double &pole, const QString &wartosc, int) { pole = CzytajZnacznikCzasu(wartosc); }
+
     const std::vector<Atrybut> m_atrybuty;
     QHash<int, const Atrybut *> m_poKodzie;
 };

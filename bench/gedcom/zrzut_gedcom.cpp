@@ -57,22 +57,22 @@ void zrzuc(const QMBaza &baza, QTextStream &out)
     for (int i = 0; i < baza.LiczbaOsob(); ++i) {
         const TDaneOsoby *o = baza.Osoba(i);
         out << "I " << o->Id << '|' << t(o->Identyfikator) << '|' << t(o->Nazwisko) << '|' << t(o->Rodowe) << '|'
-            << t(o->ImiePierwsze) << '|' << t(o->ImieDrugie) << '|' << data(o->Dataur) << '|' << t(o->Miejsceur)
-            << '|' << data(o->DataChrztu) << '|' << t(o->MiejsceChrztu) << '|' << data(o->Datazg) << '|'
-            << t(o->Miejscezg) << '|' << t(o->Przyczynazgonu) << '|' << data(o->Datapoc) << '|'
-            << t(o->Miejscepochowku) << '|' << t(o->Miejscowosc) << '|' << o->Plec << '|' << int(o->Zmarla) << '|'
-            << o->IdZdjecieDomyslne << '|' << lista(o->Zdjecia) << '|' << lista(o->Odwolania) << '|'
-            << lista(o->Zwiazki);
+            << t(o->ImiePierwsze) << '|' << t(o->ImieDrugie) << '|' << data(o->Dataur) << '|' << t(o->Miejsceur) << '|'
+            << data(o->DataChrztu) << '|' << t(o->MiejsceChrztu) << '|' << data(o->Datazg) << '|' << t(o->Miejscezg)
+            << '|' << t(o->Rzadkie().Przyczynazgonu) << '|' << data(o->Datapoc) << '|' << t(o->Miejscepochowku) << '|'
+            << t(o->Rzadkie().Miejscowosc) << '|' << o->Plec << '|' << int(o->Zmarla) << '|' << o->IdZdjecieDomyslne
+            << '|' << lista(o->Zdjecia) << '|' << lista(o->Odwolania) << '|' << lista(o->Zwiazki);
         for (const int kod : kody)
             out << '|' << t(o->Tekst(kod));
         out << '\n';
     }
     for (int i = 0; i < baza.LiczbaRodzin(); ++i) {
         const TRodzina *r = baza.Rodzina(i);
+        const TRodzina::DaneRzadkie &rz = r->Rzadkie();
         out << "F " << r->Id << '|' << t(r->USERID) << '|' << r->Maz << '|' << r->Zona << '|'
             << (r->MazOsoba ? r->MazOsoba->Id : -1) << '|' << (r->ZonaOsoba ? r->ZonaOsoba->Id : -1) << '|' << r->SK
-            << '|' << data(r->SK_D) << '|' << t(r->SK_P) << '|' << r->ENGA << '|' << data(r->ENGA_D) << '|'
-            << t(r->ENGA_P) << '|' << r->END << '|' << data(r->END_D) << '|' << t(r->END_P) << '|' << t(r->Notatki)
+            << '|' << data(r->SK_D) << '|' << t(r->SK_P) << '|' << rz.ENGA << '|' << data(rz.ENGA_D) << '|'
+            << t(rz.ENGA_P) << '|' << rz.END << '|' << data(rz.END_D) << '|' << t(rz.END_P) << '|' << t(rz.Notatki)
             << '|' << r->IdZdjecieDom << '|' << lista(r->Zdjecia) << '|' << lista(r->Odwolania);
         for (int k = 0; k < r->LiczbaDzieci(); ++k) {
             const TDziecko &d = r->Dziecko(k);

@@ -165,6 +165,24 @@ void czytajListeLiczona(const ElementXml &e, const char *lista, std::vector<int>
         cel.push_back(liczba(pozycja(atrybuty, nazwa(lista, i))));
 }
 
+// A person's or family's events (ZDA), kept apart only when it has some.
+template<class Rekord>
+void czytajZdarzenia(const ElementXml &e, Rekord &rekord)
+{
+    std::vector<int> zdarzenia;
+    czytajListeLiczona(e, "ZDA", zdarzenia);
+    rekord.UstawRzadkie(&Rekord::DaneRzadkie::Zdarzenia, std::move(zdarzenia));
+}
+
+// A person's or family's comments (CM), kept apart only when it has some.
+template<class Rekord>
+void czytajKomentarze(const ElementXml &e, Rekord &rekord)
+{
+    QMCommentList komentarze;
+    TDM::LoadKomentarze(komentarze, e);
+    rekord.UstawRzadkie(&Rekord::DaneRzadkie::Komentarze, std::move(komentarze));
+}
+
 // Counted list L whose missing items are skipped: the items present, in
 // number order. Only attributes that exist are visited, whatever L says.
 std::vector<int> listaLiczonaObecnych(const ElementXml &e, const char *lista)
@@ -550,11 +568,11 @@ void CzytnikWersji2::Osoba(const ElementXml &e)
             AtrybutyKatalogu(e, *o, &TDaneOsoby::UstawAtrybut, m_kodPrzyczynyZgonu))
         TDaneOsoby::UstawAtrybut(*o, *m_kodPrzyczynyZgonu, *przyczyna);
     czytajListe(e, "Odwolania", o->Odwolania);
-    czytajListeLiczona(e, "ZDA", o->Zdarzenia);
+    czytajZdarzenia(e, *o);
     czytajListeLiczona(e, "ZDJ", o->Zdjecia);
     for (const int idRodziny : listaLiczonaObecnych(e, "ROD"))
         o->DodajZwiazek(idRodziny);
-    TDM::LoadKomentarze(o->Komentarze, e);
+    czytajKomentarze(e, *o);
     sprawdzDomyslne(o->IdZdjecieDomyslne, o->Zdjecia);
     m_baza.DodajOsobe(std::move(o));
 }
@@ -572,7 +590,7 @@ void CzytnikWersji2::Rodzina(const ElementXml &e)
         r->SK = r->SK_D.JestPusta() && r->SK_P.isEmpty() ? 0 : 1;
     }
     czytajListe(e, "Odwolania", r->Odwolania);
-    czytajListeLiczona(e, "ZDA", r->Zdarzenia);
+    czytajZdarzenia(e, *r);
     czytajListeLiczona(e, "ZDJ", r->Zdjecia);
     if (const AtrybutXml licznik = e.ZnajdzAtrybut("DZI")) {
         const int n = liczba(licznik);
@@ -587,7 +605,7 @@ void CzytnikWersji2::Rodzina(const ElementXml &e)
             r->DodajDziecko(d);
         }
     }
-    TDM::LoadKomentarze(r->Komentarze, e);
+    czytajKomentarze(e, *r);
     sprawdzDomyslne(r->IdZdjecieDom, r->Zdjecia);
     r->PowiazMalzonkow(m_baza);
     m_baza.DodajRodzine(std::move(r));

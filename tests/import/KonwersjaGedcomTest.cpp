@@ -95,9 +95,9 @@ TEST_F(KonwersjaGedcomTest, SpousesChildrenAndIdsInOrder)
     EXPECT_EQ(rodzina->SK, 1);
     EXPECT_EQ(rodzina->SK_D.Tekst(false), U("1920"));
     EXPECT_EQ(rodzina->SK_P, U("Tarnów"));
-    EXPECT_EQ(rodzina->END, 2);
-    EXPECT_EQ(rodzina->END_D.Data1.Rok, 1930);
-    EXPECT_EQ(rodzina->SC, 0);
+    EXPECT_EQ(rodzina->Rzadkie().END, 2);
+    EXPECT_EQ(rodzina->Rzadkie().END_D.Data1.Rok, 1930);
+    EXPECT_EQ(rodzina->Rzadkie().SC, 0);
 
     const TRodzina *bezMalzonkow = baza.Rodzina(1);
     EXPECT_EQ(bezMalzonkow->Maz, -1);
@@ -135,12 +135,12 @@ TEST_F(KonwersjaGedcomTest, PersonFields)
     EXPECT_TRUE(jan->Zmarla);
     EXPECT_TRUE(jan->Datazg.JestPusta());
     EXPECT_EQ(jan->Miejscezg, U("Wieliczka"));
-    EXPECT_EQ(jan->Przyczynazgonu, U("gruźlica"));
+    EXPECT_EQ(jan->Rzadkie().Przyczynazgonu, U("gruźlica"));
     EXPECT_EQ(jan->Tekst(TDaneOsoby::Zawodwykonywany), U("kowal"));
     EXPECT_EQ(jan->Tekst(TDaneOsoby::Nar), U("polska"));
     EXPECT_EQ(jan->Tekst(TDaneOsoby::Rel), U("rzymskokatolickie"));
     EXPECT_EQ(jan->Tekst(TDaneOsoby::Ulica), U("Długa 5"));
-    EXPECT_EQ(jan->Miejscowosc, U("Kraków"));
+    EXPECT_EQ(jan->Rzadkie().Miejscowosc, U("Kraków"));
     EXPECT_EQ(jan->Tekst(TDaneOsoby::Woj), U("małopolskie"));
     EXPECT_EQ(jan->Tekst(TDaneOsoby::Kod), U("30-001"));
     EXPECT_EQ(jan->Tekst(TDaneOsoby::Panstwo), U("Polska"));

@@ -931,7 +931,9 @@ template<class R>
 struct Odczyt
 {
     const char *nazwa;
-    std::variant<QString R::*, int R::*, bool R::*, QMData R::*, double R::*, QString (*)(const R &)> pole;
+    std::variant<QString R::*, int R::*, bool R::*, QMData R::*, double R::*, QString (*)(const R &),
+                 QMData (*)(const R &)>
+        pole;
 };
 
 QString tekstDaty(const QMData &d)
@@ -977,6 +979,8 @@ public:
                         Sprawdz(miejsce, tekstDaty(r.*pole), tekstDaty(p.data));
                     else if constexpr (std::is_same_v<P, double R::*>)
                         Sprawdz(miejsce, QString::number(r.*pole), QString::number(CzytajZnacznikCzasu(p.tekst)));
+                    else if constexpr (std::is_same_v<P, QMData (*)(const R &)>)
+                        Sprawdz(miejsce, tekstDaty(pole(r)), tekstDaty(p.data));
                     else
                         Sprawdz(miejsce, pole(r), p.tekst);
                 },
@@ -1049,18 +1053,27 @@ QStringList PorownajZBaza(const QMBaza &baza, const OczekiwanyEksport &o)
             const QString gdzie = QStringLiteral("person %1").arg(z.id);
             using R = TDaneOsoby;
             p.Pola<R>(gdzie, r, z,
-                      {{"Identyfikator", &R::Identyfikator}, {"Nazwisko", &R::Nazwisko}, {"Rodowe", &R::Rodowe},
-                       {"ImiePierwsze", &R::ImiePierwsze}, {"ImieDrugie", &R::ImieDrugie}, {"Plec", &R::Plec},
-                       {"Dataur", &R::Dataur}, {"Miejsceur", &R::Miejsceur}, {"Zmarla", &R::Zmarla},
-                       {"Datazg", &R::Datazg}, {"Miejscezg", &R::Miejscezg},
-                       {"Przyczynazgonu", &R::Przyczynazgonu}, {"Notatki", [](const R &r) { return r.Tekst(R::Notatki); }},
-                       {"Zawodwykonywany", [](const R &r) { return r.Tekst(R::Zawodwykonywany); }}, {"Dataaktualizacji", &R::Dataaktualizacji},
+                      {{"Identyfikator", &R::Identyfikator},
+                       {"Nazwisko", &R::Nazwisko},
+                       {"Rodowe", &R::Rodowe},
+                       {"ImiePierwsze", &R::ImiePierwsze},
+                       {"ImieDrugie", &R::ImieDrugie},
+                       {"Plec", &R::Plec},
+                       {"Dataur", &R::Dataur},
+                       {"Miejsceur", &R::Miejsceur},
+                       {"Zmarla", &R::Zmarla},
+                       {"Datazg", &R::Datazg},
+                       {"Miejscezg", &R::Miejscezg},
+                       {"Przyczynazgonu", [](const R &r) { return r.Rzadkie().Przyczynazgonu; }},
+                       {"Notatki", [](const R &r) { return r.Tekst(R::Notatki); }},
+                       {"Zawodwykonywany", [](const R &r) { return r.Tekst(R::Zawodwykonywany); }},
+                       {"Dataaktualizacji", &R::Dataaktualizacji},
                        {"IdZdjecieDomyslne", &R::IdZdjecieDomyslne}});
             p.Lista(gdzie, r.Odwolania, z, 0);
-            p.Lista(gdzie, r.Zdarzenia, z, 1);
+            p.Lista(gdzie, r.Rzadkie().Zdarzenia, z, 1);
             p.Lista(gdzie, r.Zdjecia, z, 2);
             p.Lista(gdzie, r.Zwiazki, z, 3);
-            p.Komentarze(gdzie, r.Komentarze, z.komentarze);
+            p.Komentarze(gdzie, r.Rzadkie().Komentarze, z.komentarze);
         }
     }
     if (p.Liczba(QStringLiteral("families"), baza.LiczbaRodzin(), o.rodziny)) {
@@ -1070,11 +1083,19 @@ QStringList PorownajZBaza(const QMBaza &baza, const OczekiwanyEksport &o)
             const QString gdzie = QStringLiteral("family %1").arg(z.id);
             using R = TRodzina;
             p.Pola<R>(gdzie, r, z,
-                      {{"Maz", &R::Maz}, {"Zona", &R::Zona}, {"USERID", &R::USERID}, {"TYPE_F", &R::TYPE_F},
-                       {"SK", &R::SK}, {"SK_D", &R::SK_D}, {"SK_P", &R::SK_P}, {"ENGA", &R::ENGA},
-                       {"ENGA_D", &R::ENGA_D}, {"Notatki", &R::Notatki}, {"IdZdjecieDom", &R::IdZdjecieDom}});
+                      {{"Maz", &R::Maz},
+                       {"Zona", &R::Zona},
+                       {"USERID", &R::USERID},
+                       {"TYPE_F", &R::TYPE_F},
+                       {"SK", &R::SK},
+                       {"SK_D", &R::SK_D},
+                       {"SK_P", &R::SK_P},
+                       {"ENGA", [](const R &r) { return QString::number(r.Rzadkie().ENGA); }},
+                       {"ENGA_D", [](const R &r) { return r.Rzadkie().ENGA_D; }},
+                       {"Notatki", [](const R &r) { return r.Rzadkie().Notatki; }},
+                       {"IdZdjecieDom", &R::IdZdjecieDom}});
             p.Lista(gdzie, r.Odwolania, z, 0);
-            p.Lista(gdzie, r.Zdarzenia, z, 1);
+            p.Lista(gdzie, r.Rzadkie().Zdarzenia, z, 1);
             p.Lista(gdzie, r.Zdjecia, z, 2);
             bool dzieci = r.LiczbaDzieci() == int(z.dzieci.size());
             for (int k = 0; dzieci && k < r.LiczbaDzieci(); ++k) {
@@ -1084,7 +1105,7 @@ QStringList PorownajZBaza(const QMBaza &baza, const OczekiwanyEksport &o)
             }
             if (!dzieci)
                 p.roznice << gdzie + QStringLiteral(": children differ");
-            p.Komentarze(gdzie, r.Komentarze, z.komentarze);
+            p.Komentarze(gdzie, r.Rzadkie().Komentarze, z.komentarze);
         }
     }
     if (p.Liczba(QStringLiteral("events"), baza.LiczbaZdarzen(), o.zdarzenia)) {

@@ -102,7 +102,7 @@ TEST_F(ListaOsobTest, DescriptionsPutTheSurnameFirstWithTheMaidenName)
     anna->Rodowe = QStringLiteral("Nowak");
     FormatOpisuOsoby.UsunDaneZastrzezone = true;
     FormatOpisuOsoby.DlaZastrzezonychPokazImieiNazwisko = true;
-    anna->Publikacja = QStringLiteral("nie");
+    anna->RzadkieDoZapisu().Publikacja = QStringLiteral("nie");
     wypelnij();
     EXPECT_EQ(lista.Tekst(1, KolumnaOpisu), QStringLiteral("Kowalewska Anna /Nowak/"));
     EXPECT_TRUE(ListaOsob::FormatNazwisk().UsunDaneZastrzezone);

@@ -96,7 +96,7 @@ TEST_F(XmlTest, CountedListsCommaListsAndPresenceFlags)
         "ID=\"20000\" Wersja=\"2\" MonografiePrywatne=\"9, 10, 9\" Rodziny=\"Nowak Kowalski,nowak\"")));
     const TDaneOsoby *o = baza.Osoba(0);
     EXPECT_EQ(o->Zwiazki, (Liczby{10, 12}));
-    EXPECT_EQ(o->Zdarzenia, (Liczby{300}));
+    EXPECT_EQ(o->Rzadkie().Zdarzenia, (Liczby{300}));
     EXPECT_EQ(o->Odwolania, (Liczby{1, 2}));
     const TRodzina *r = baza.Rodzina(0);
     ASSERT_EQ(r->LiczbaDzieci(), 3);
@@ -144,10 +144,10 @@ TEST_F(XmlTest, CauseOfDeathIsReadWhereverTheDeceasedFlagStands)
           <Osoba ID="2" Zmarla="1" Przyczynazgonu="wypadek"/>
           <Osoba ID="3" Przyczynazgonu="3"/>
         </Osoby>)")));
-    EXPECT_EQ(baza.Osoba(0)->Przyczynazgonu, gTeksty.Tekst(443));
-    EXPECT_FALSE(baza.Osoba(0)->Przyczynazgonu.isEmpty());
-    EXPECT_EQ(baza.Osoba(1)->Przyczynazgonu, QStringLiteral("wypadek"));
-    EXPECT_TRUE(baza.Osoba(2)->Przyczynazgonu.isEmpty());
+    EXPECT_EQ(baza.Osoba(0)->Rzadkie().Przyczynazgonu, gTeksty.Tekst(443));
+    EXPECT_FALSE(baza.Osoba(0)->Rzadkie().Przyczynazgonu.isEmpty());
+    EXPECT_EQ(baza.Osoba(1)->Rzadkie().Przyczynazgonu, QStringLiteral("wypadek"));
+    EXPECT_TRUE(baza.Osoba(2)->Rzadkie().Przyczynazgonu.isEmpty());
 }
 
 TEST_F(XmlTest, SectionsAreReadInTheirOwnOrderWhateverTheFileSays)
@@ -199,8 +199,8 @@ TEST_F(XmlTest, RootAndRecordsCarryTheirComments)
     ASSERT_EQ(baza.Komentarze.size(), 2u);
     EXPECT_EQ(baza.Komentarze[1].Nazwa, QStringLiteral("n2"));
     EXPECT_EQ(baza.Komentarze[1].Wartosc, QString());
-    ASSERT_EQ(baza.Osoba(0)->Komentarze.size(), 1u);
-    EXPECT_EQ(baza.Osoba(0)->Komentarze[0].Wartosc, QStringLiteral(" b "));
+    ASSERT_EQ(baza.Osoba(0)->Rzadkie().Komentarze.size(), 1u);
+    EXPECT_EQ(baza.Osoba(0)->Rzadkie().Komentarze[0].Wartosc, QStringLiteral(" b "));
     EXPECT_EQ(baza.Nazwa, QStringLiteral("Baza"));
     EXPECT_EQ(baza.GUID, QStringLiteral("{X}"));
 

@@ -97,7 +97,7 @@ TEST_F(Katalogi, PersonSetterConversionsAndDefaults)
     for (const Flaga &f : {Flaga{"2", true}, Flaga{"-1", true}, Flaga{"", false}, Flaga{"abc", false}, Flaga{"0", false}})
         EXPECT_EQ(osobaZ("Zmarla", QLatin1String(f.tekst)).Zmarla, f.zmarla) << f.tekst;
 
-    EXPECT_EQ(osobaZ("IdMatkaCh", QStringLiteral("x")).IdMatkaCh, -1);
+    EXPECT_EQ(osobaZ("IdMatkaCh", QStringLiteral("x")).Rzadkie().IdMatkaCh, -1);
     EXPECT_EQ(osobaZ("IdZdjecieDomyslne", QString()).IdZdjecieDomyslne, -1);
     EXPECT_EQ(osobaZ("IdZdjecieDomyslne", QStringLiteral(" 17")).IdZdjecieDomyslne, 17);
     EXPECT_EQ(osobaZ("Nazwisko", QStringLiteral("Kowalski")).Nazwisko, QStringLiteral("Kowalski"));
@@ -127,9 +127,64 @@ TEST_F(Katalogi, CauseOfDeathFollowsTheDeceasedFlagAsItStandsThen)
     for (const Przypadek &p : przypadki) {
         TDaneOsoby o = osobaZ("Zmarla", QStringLiteral("1"));
         TDaneOsoby::UstawAtrybut(o, 31, QString::fromUtf8(p.przyczyna));
-        EXPECT_EQ(o.Przyczynazgonu, p.wynik) << p.przyczyna;
+        EXPECT_EQ(o.Rzadkie().Przyczynazgonu, p.wynik) << p.przyczyna;
     }
-    EXPECT_EQ(osobaZ("Przyczynazgonu", QStringLiteral("3")).Przyczynazgonu, QString());
+    EXPECT_EQ(osobaZ("Przyczynazgonu", QStringLiteral("3")).Rzadkie().Przyczynazgonu, QString());
+}
+
+TEST_F(Katalogi, FieldsFewRecordsHaveAreKeptApartOnlyForAValueOtherThanTheDefault)
+{
+    struct Przypadek
+    {
+        const char *nazwa;
+        const char *wartosc;
+        bool osobno;
+    };
+    const Przypadek osoby[] = {
+        {"Publikacja", "", false},       {"Publikacja", "1", true},    {"IdMatkaCh", "-1", false},
+        {"IdMatkaCh", "x", false},       {"IdMatkaCh", "4", true},     {"Datapog", "", false},
+        {"Datapog", "#101011900", true}, {"BezCh", "0", false},        {"Miejscowosc", "Kraków", true},
+        {"Przyczynazgonu", "3", false},  {"Nazwisko", "Nowak", false}, {"Datawstawienia.", "12:00", false},
+    };
+    for (const Przypadek &p : osoby)
+        EXPECT_EQ(osobaZ(p.nazwa, QString::fromUtf8(p.wartosc)).MaDaneRzadkie(), p.osobno) << p.nazwa << p.wartosc;
+
+    const Przypadek rodziny[] = {
+        {"SC_D", "", false}, {"SC_D", "#101011900", true}, {"SwMID", "-1", false}, {"SwZID", "3", true},
+        {"END", "0", false}, {"Notatki", "", false},       {"Notatki", "n", true}, {"TYPE_F", "2", false},
+    };
+    for (const Przypadek &p : rodziny) {
+        TRodzina r;
+        TRodzina::UstawAtrybut(r, kod(&TRodzina::KatalogAtrybutow, false, p.nazwa), QLatin1String(p.wartosc));
+        EXPECT_EQ(r.MaDaneRzadkie(), p.osobno) << p.nazwa << p.wartosc;
+    }
+
+    // A default written beside other values reads back as the default.
+    TDaneOsoby o = osobaZ("Publikacja", QStringLiteral("1"));
+    TDaneOsoby::UstawAtrybut(o, kod(&TDaneOsoby::KatalogAtrybutow, false, "IdOjciecCh"), QStringLiteral("-1"));
+    TDaneOsoby::UstawAtrybut(o, kod(&TDaneOsoby::KatalogAtrybutow, false, "Publikacja"), QString());
+    EXPECT_EQ(o.Rzadkie().IdOjciecCh, -1);
+    EXPECT_FALSE(o.JestZastrzezona());
+}
+
+TEST_F(Katalogi, ACopiedRecordOwnsItsOwnRareFields)
+{
+    const TDaneOsoby wzor = osobaZ("Publikacja", QStringLiteral("1"));
+    TDaneOsoby kopia = wzor;
+    kopia.RzadkieDoZapisu().Publikacja = QStringLiteral("2");
+    EXPECT_EQ(wzor.Rzadkie().Publikacja, QStringLiteral("1"));
+    TDaneOsoby przypisana;
+    przypisana = kopia;
+    kopia.RzadkieDoZapisu().Publikacja.clear();
+    EXPECT_EQ(przypisana.Rzadkie().Publikacja, QStringLiteral("2"));
+    przypisana = TDaneOsoby();
+    EXPECT_FALSE(przypisana.MaDaneRzadkie());
+
+    TRodzina r;
+    r.RzadkieDoZapisu().Notatki = QStringLiteral("n");
+    const TRodzina kopiaRodziny = r;
+    r.RzadkieDoZapisu().Notatki.clear();
+    EXPECT_EQ(kopiaRodziny.Rzadkie().Notatki, QStringLiteral("n"));
 }
 
 TEST_F(Katalogi, OneDigitReligionBecomesItsKindNameWhenThereIsOne)

@@ -155,7 +155,7 @@ TEST_F(OpisOsoby, PresetsChangeTheFlagsButNotTheCaption)
 TEST_F(OpisOsoby, RestrictedPersons)
 {
     TDaneOsoby jan = janKowalski();
-    jan.Publikacja = QStringLiteral("x");
+    jan.RzadkieDoZapisu().Publikacja = QStringLiteral("x");
     QM_OpisOsoby f = gListaOpisowOsoby.Pobierz(11);
     EXPECT_EQ(jan.Opis(f),
               QStringLiteral("Kowalski Jan Maria /Nowak/ (*12-05-1850 Kraków - +1920 Warszawa /Powązki/)"));

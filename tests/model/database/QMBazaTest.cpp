@@ -158,7 +158,7 @@ TEST_F(Baza, PlacesAreCreatedOnTheirFirstMentionAndCollectReferences)
 {
     TDaneOsoby *a = osoba(1);
     a->Miejsceur = QStringLiteral("Kraków");
-    a->Miejscowosc = QStringLiteral("Tarnów");
+    a->RzadkieDoZapisu().Miejscowosc = QStringLiteral("Tarnów");
     TDaneOsoby *b = osoba(2);
     b->Miejsceur = QStringLiteral("Kraków");
     b->Miejscezg = QStringLiteral("KRAKÓW");
@@ -267,14 +267,14 @@ TEST_F(Baza, RemovingAPersonTakesItsOwnRecordsAndLeavesFamiliesTheirIds)
 {
     TDaneOsoby *jan = osoba(1, "Jan");
     TDaneOsoby *chrzesniak = osoba(2);
-    chrzesniak->IdOjciecCh = 1;
-    chrzesniak->OjciecChrzestny = jan;
-    chrzesniak->IdMatkaCh = 1;
+    chrzesniak->RzadkieDoZapisu().IdOjciecCh = 1;
+    chrzesniak->RzadkieDoZapisu().OjciecChrzestny = jan;
+    chrzesniak->RzadkieDoZapisu().IdMatkaCh = 1;
     zdjecie(10);
     zdjecie(11);
     zdarzenie(20)->Zdjecia = {11};
     jan->Zdjecia = {10, 77};
-    jan->Zdarzenia = {20};
+    jan->RzadkieDoZapisu().Zdarzenia = {20};
     auto zr = std::make_unique<TZrodlo>();
     zr->Id = 30;
     zr->Odwolania = {31, 32, 31};
@@ -297,9 +297,9 @@ TEST_F(Baza, RemovingAPersonTakesItsOwnRecordsAndLeavesFamiliesTheirIds)
     EXPECT_EQ(baza.ZnajdzZrodlo(30)->Odwolania, std::vector<int>{32});
     EXPECT_EQ(k1->Osoby, std::vector<int>{2});
     EXPECT_EQ(k2->Osoby, std::vector<int>{1});
-    EXPECT_EQ(chrzesniak->IdOjciecCh, -1);
-    EXPECT_EQ(chrzesniak->OjciecChrzestny, nullptr);
-    EXPECT_EQ(chrzesniak->IdMatkaCh, -1);
+    EXPECT_EQ(chrzesniak->Rzadkie().IdOjciecCh, -1);
+    EXPECT_EQ(chrzesniak->Rzadkie().OjciecChrzestny, nullptr);
+    EXPECT_EQ(chrzesniak->Rzadkie().IdMatkaCh, -1);
     EXPECT_EQ(r->Maz, 1);
     EXPECT_TRUE(r->JestDzieckiem(1, false));
     EXPECT_EQ(r->MazOsoba, nullptr); // no dangling pointer to the removed person
@@ -329,11 +329,11 @@ TEST_F(Baza, RemovalCascadesOfTheOtherKinds)
     for (int id = 1; id <= 6; ++id)
         zdjecie(id);
     TDaneOsoby *jan = osoba(10);
-    jan->IdPowiazania = 5;
+    jan->RzadkieDoZapisu().IdPowiazania = 5;
     jan->Zwiazki = {20};
     TRodzina *r = rodzina(20, 10, -1);
     r->Zdjecia = {1};
-    r->Zdarzenia = {30};
+    r->RzadkieDoZapisu().Zdarzenia = {30};
     zdarzenie(30)->Zdjecia = {2};
     auto zr = std::make_unique<TZrodlo>();
     zr->Id = 40;
@@ -354,7 +354,7 @@ TEST_F(Baza, RemovalCascadesOfTheOtherKinds)
     TKartaGrobu *k = karta(50, {10, 99});
     k->Zdjecia = {3};
     baza.UsunKarteGrobu(k);
-    EXPECT_EQ(jan->IdPowiazania, -1);
+    EXPECT_EQ(jan->Rzadkie().IdPowiazania, -1);
     EXPECT_EQ(baza.ZnajdzZdjecie(3), nullptr);
 
     auto m1 = std::make_unique<TMiejsce>();
@@ -418,13 +418,13 @@ TEST_F(Baza, DerivedDataParentsNamesZodiacAndAges)
     EXPECT_EQ(dziecko->ImieOjca, QStringLiteral("Jan"));
     EXPECT_EQ(dziecko->ImieMatki, QStringLiteral("Anna"));
     EXPECT_EQ(dziecko->RodoweMatki, QStringLiteral("Kowalska"));
-    EXPECT_EQ(dziecko->Zodiak, QStringLiteral("Byk"));
+    EXPECT_EQ(dziecko->Zodiak(), QStringLiteral("Byk"));
     EXPECT_TRUE(przybrane->ImieOjca.isEmpty());
     EXPECT_EQ(r->CzasTrwania, TDaneOsoby::BrakWieku);
 
     gTeksty.KodJezyka = QStringLiteral("pl");
     baza.UzupelnijDaneWyliczane(true, true);
-    EXPECT_EQ(dziecko->Zodiak, QStringLiteral("Taurus"));
+    EXPECT_EQ(dziecko->Zodiak(), QStringLiteral("Taurus"));
     EXPECT_EQ(r->CzasTrwania, 2024 - 1985);
     (void)ojciec;
 }

@@ -108,11 +108,13 @@ TEST_F(Osoby, ZodiacSignsAtTheirBoundaries)
     };
     for (const Przypadek &p : przypadki) {
         TDaneOsoby o;
-        o.Zodiak = QStringLiteral("stale");
+        o.Dataur = data("#115061990");
+        o.ZnakZodiaku(true); // a sign found for an earlier date
         o.Dataur = data(p.urodzenie);
         EXPECT_EQ(o.ZnakZodiaku(true), QString::fromUtf8(p.pl)) << p.urodzenie;
-        EXPECT_EQ(o.Zodiak, QString::fromUtf8(p.pl));
+        EXPECT_EQ(o.Zodiak(), QString::fromUtf8(p.pl));
         EXPECT_EQ(o.ZnakZodiaku(false), QString::fromUtf8(p.en)) << p.urodzenie;
+        EXPECT_EQ(o.Zodiak(), QString::fromUtf8(p.en));
     }
 }
 

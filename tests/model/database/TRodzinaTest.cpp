@@ -50,7 +50,7 @@ protected:
 TEST_F(Rodziny, WeddingDateByMode)
 {
     TRodzina r;
-    r.SC_D.UstawZZapisu(QStringLiteral("#101011990"));
+    r.RzadkieDoZapisu().SC_D.UstawZZapisu(QStringLiteral("#101011990"));
     EXPECT_EQ(r.DataZwiazku(true).Skladnik(3), 1990);
     EXPECT_TRUE(r.DataZwiazku(false).JestPusta());
     r.SK_D.UstawZZapisu(QStringLiteral("#101011991"));
@@ -62,7 +62,7 @@ TEST_F(Rodziny, WeddingDateByMode)
         EXPECT_EQ(r.DataZwiazku(true).Skladnik(3), oczekiwane[tryb]) << tryb;
     }
     gPokazOpisZwiazekSposob = 3;
-    r.SC_D = QMData();
+    r.RzadkieDoZapisu().SC_D = QMData();
     EXPECT_EQ(r.DataZwiazku(true).Skladnik(3), 1991);
 }
 
@@ -83,8 +83,8 @@ TEST_F(Rodziny, AgesOfTheUnion)
     EXPECT_EQ(r.WiekMeza, 25); // by years alone
 
     r.SK_D.UstawZZapisu(QStringLiteral("#115061990"));
-    r.END = 2;
-    r.END_D.UstawZZapisu(QStringLiteral("#114062000"));
+    r.RzadkieDoZapisu().END = 2;
+    r.RzadkieDoZapisu().END_D.UstawZZapisu(QStringLiteral("#114062000"));
     r.ObliczWiek();
     EXPECT_EQ(r.CzasTrwania, 9);
 

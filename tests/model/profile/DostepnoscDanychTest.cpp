@@ -88,7 +88,7 @@ TEST_F(DostepnoscDanychTest, TheProfileChoosesFormatDateModesAndPrivacy)
         DostepnoscDanych().InitDisplayOptions();
         auto jan = janKowalski();
         if (p.zastrzezona)
-            jan->Publikacja = QStringLiteral("1");
+            jan->RzadkieDoZapisu().Publikacja = QStringLiteral("1");
         EXPECT_EQ(opis(jan), QString::fromUtf8(p.oczekiwany).arg(gTeksty.Tekst(TekstNr::OsobaZastrzezona)));
     }
 }

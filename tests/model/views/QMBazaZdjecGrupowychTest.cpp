@@ -10,7 +10,7 @@ protected:
     {
         auto o = std::make_unique<TDaneOsoby>();
         o->Id = id;
-        o->IdPowiazania = 77;
+        o->RzadkieDoZapisu().IdPowiazania = 77;
         return baza.DodajOsobe(std::move(o));
     }
 
@@ -38,9 +38,9 @@ TEST_F(QMBazaZdjecGrupowychTest, RemovingAGroupPhotoUnlinksTheMarkedPersons)
     zdjecie(11, {3});
     baza.UstawZmiany(false);
     baza.UsunZdjecieGrupowe(z);
-    EXPECT_EQ(a->IdPowiazania, -1);
-    EXPECT_EQ(b->IdPowiazania, -1);
-    EXPECT_EQ(c->IdPowiazania, 77);
+    EXPECT_EQ(a->Rzadkie().IdPowiazania, -1);
+    EXPECT_EQ(b->Rzadkie().IdPowiazania, -1);
+    EXPECT_EQ(c->Rzadkie().IdPowiazania, 77);
     EXPECT_TRUE(baza.Zmiany());
     ASSERT_EQ(baza.LiczbaZdjecGrupowych(), 1);
     EXPECT_EQ(baza.ZdjecieGrupowe(0)->Id, 11);
