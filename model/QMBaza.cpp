@@ -418,9 +418,7 @@ void QMBaza::UzupelnijDaneWyliczane(bool wiek, bool imionaRodzicow)
     if (imionaRodzicow) {
         const bool poPolsku = gTeksty.JestPolski();
         for (const auto &osoba : m_osoby) {
-            osoba->ImieOjca.clear();
-            osoba->ImieMatki.clear();
-            osoba->RodoweMatki.clear();
+            osoba->UstawImionaRodzicow({});
             osoba->ZnakZodiaku(poPolsku);
         }
     }
@@ -434,12 +432,14 @@ void QMBaza::UzupelnijDaneWyliczane(bool wiek, bool imionaRodzicow)
             TDaneOsoby *osoba = dziecko.Adoptowane == 0 ? ZnajdzOsobe(dziecko.IdDziecka) : nullptr;
             if (!osoba)
                 continue;
+            ImionaRodzicow imiona = osoba->m_rodzice.Rzadkie();
             if (rodzina->ZonaOsoba) {
-                osoba->ImieMatki = rodzina->ZonaOsoba->ImiePierwsze;
-                osoba->RodoweMatki = rodzina->ZonaOsoba->Rodowe;
+                imiona.ImieMatki = rodzina->ZonaOsoba->ImiePierwsze;
+                imiona.RodoweMatki = rodzina->ZonaOsoba->Rodowe;
             }
             if (rodzina->MazOsoba)
-                osoba->ImieOjca = rodzina->MazOsoba->ImiePierwsze;
+                imiona.ImieOjca = rodzina->MazOsoba->ImiePierwsze;
+            osoba->UstawImionaRodzicow(std::move(imiona));
         }
     }
 }

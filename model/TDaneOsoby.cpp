@@ -373,3 +373,11 @@ QString TDaneOsoby::Opis(const QM_OpisOsoby &format)
     return nazwa + QStringLiteral(" (") + delphi::Trim(urodzenie) + QStringLiteral(" - ")
            + delphi::Trim(zgon) + u')' + numer;
 }
+
+void TDaneOsoby::UstawImionaRodzicow(ImionaRodzicow imiona)
+{
+    if (imiona.ImieOjca.isEmpty() && imiona.ImieMatki.isEmpty() && imiona.RodoweMatki.isEmpty())
+        m_rodzice = {};
+    else
+        m_rodzice.RzadkieDoZapisu() = std::move(imiona);
+}

@@ -15,6 +15,15 @@ class QMBaza;
 class QM_OpisOsoby;
 class TDaneOsoby;
 
+// The parents' names of a person, derived by QMBaza::UzupelnijDaneWyliczane
+// (an XML export's persons have them; a GEDCOM import's do not).
+struct ImionaRodzicow
+{
+    QString ImieOjca;
+    QString ImieMatki;
+    QString RodoweMatki;
+};
+
 // The fields of a person that few persons have.
 struct DaneRzadkieOsoby
 {
@@ -140,10 +149,14 @@ public:
     std::vector<int> Odwolania;
     std::vector<int> Zwiazki;
 
-    // Derived by QMBaza::UzupelnijDaneWyliczane.
-    QString ImieOjca;
-    QString ImieMatki;
-    QString RodoweMatki;
+    /// The father's first name, derived.
+    const QString &ImieOjca() const { return m_rodzice.Rzadkie().ImieOjca; }
+    /// The mother's first name, derived.
+    const QString &ImieMatki() const { return m_rodzice.Rzadkie().ImieMatki; }
+    /// The mother's maiden name, derived.
+    const QString &RodoweMatki() const { return m_rodzice.Rzadkie().RodoweMatki; }
+    /// Sets the three derived names; empty names cost nothing.
+    void UstawImionaRodzicow(ImionaRodzicow imiona);
 
     int Id = 0;
     int IdZdjecieDomyslne = -1;
@@ -164,5 +177,6 @@ private:
     static int RoznicaLat(double od, double doChwili);
 
     std::int8_t m_znakZodiaku = -1; // the Polish signs, then the English ones; -1 none
+    CzescRzadka<ImionaRodzicow> m_rodzice; // apart: most persons have none
     QMBaza *m_baza = nullptr; // the database holding the person, told when its unions change
 };

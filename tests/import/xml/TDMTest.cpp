@@ -166,9 +166,9 @@ TEST_F(XmlTest, SectionsAreReadInTheirOwnOrderWhateverTheFileSays)
     EXPECT_EQ(baza.Rodzina(0)->MazOsoba, baza.Osoba(0));
     EXPECT_EQ(baza.Rodzina(0)->ZonaOsoba, baza.Osoba(1));
     // Derived data after the read: the child's parents' names.
-    EXPECT_EQ(baza.Osoba(2)->ImieOjca, QStringLiteral("Jan"));
-    EXPECT_EQ(baza.Osoba(2)->ImieMatki, QStringLiteral("Anna"));
-    EXPECT_EQ(baza.Osoba(2)->RodoweMatki, QStringLiteral("Lis"));
+    EXPECT_EQ(baza.Osoba(2)->ImieOjca(), QStringLiteral("Jan"));
+    EXPECT_EQ(baza.Osoba(2)->ImieMatki(), QStringLiteral("Anna"));
+    EXPECT_EQ(baza.Osoba(2)->RodoweMatki(), QStringLiteral("Lis"));
 }
 
 TEST_F(XmlTest, AfterTheReadPlacesKnowWhoNamesThemAndPhotosTheirOwners)

@@ -156,9 +156,9 @@ TEST_F(Drzewo, ParentsAndPartnerOfAThreeGenerationFamily)
     EXPECT_EQ(adam->Opis(format), QStringLiteral("Kowalski Adam Jan (*20-04-1930 - )"));
     EXPECT_EQ(baza.ZnajdzOsobe(2)->Opis(format), QStringLiteral("Kowalska Zofia /Wiśniewska/ (*1905 - +)"));
     EXPECT_EQ(baza.ZnajdzOsobe(2)->Rzadkie().Przyczynazgonu, gTeksty.Tekst(443));
-    EXPECT_EQ(piotr->ImieOjca, QStringLiteral("Adam"));
-    EXPECT_EQ(piotr->ImieMatki, QStringLiteral("Maria"));
-    EXPECT_EQ(piotr->RodoweMatki, QStringLiteral("Nowak"));
+    EXPECT_EQ(piotr->ImieOjca(), QStringLiteral("Adam"));
+    EXPECT_EQ(piotr->ImieMatki(), QStringLiteral("Maria"));
+    EXPECT_EQ(piotr->RodoweMatki(), QStringLiteral("Nowak"));
     EXPECT_EQ(adam->Zodiak(), QStringLiteral("Byk"));
     EXPECT_EQ(baza.ZnajdzRodzine(100)->WiekMeza, 25);
     EXPECT_EQ(baza.ZnajdzRodzine(102)->CzasTrwania, 69); // civil wedding date, both alive

@@ -404,7 +404,7 @@ TEST_F(Baza, DerivedDataParentsNamesZodiacAndAges)
     matka->Rodowe = QStringLiteral("Kowalska");
     TDaneOsoby *dziecko = osoba(3, "Ewa");
     dziecko->Dataur.UstawZZapisu(QStringLiteral("#120041990"));
-    dziecko->ImieOjca = QStringLiteral("stare");
+    dziecko->UstawImionaRodzicow({QStringLiteral("stare"), {}, {}});
     TDaneOsoby *przybrane = osoba(4, "Piotr");
     TRodzina *r = rodzina(10, 1, 2);
     r->SK_D.UstawZZapisu(QStringLiteral("#100001985"));
@@ -415,11 +415,11 @@ TEST_F(Baza, DerivedDataParentsNamesZodiacAndAges)
     tylkoMatka->DodajDziecko({3, 1, 0, 0});
 
     baza.UzupelnijDaneWyliczane(false, true);
-    EXPECT_EQ(dziecko->ImieOjca, QStringLiteral("Jan"));
-    EXPECT_EQ(dziecko->ImieMatki, QStringLiteral("Anna"));
-    EXPECT_EQ(dziecko->RodoweMatki, QStringLiteral("Kowalska"));
+    EXPECT_EQ(dziecko->ImieOjca(), QStringLiteral("Jan"));
+    EXPECT_EQ(dziecko->ImieMatki(), QStringLiteral("Anna"));
+    EXPECT_EQ(dziecko->RodoweMatki(), QStringLiteral("Kowalska"));
     EXPECT_EQ(dziecko->Zodiak(), QStringLiteral("Byk"));
-    EXPECT_TRUE(przybrane->ImieOjca.isEmpty());
+    EXPECT_TRUE(przybrane->ImieOjca().isEmpty());
     EXPECT_EQ(r->CzasTrwania, TDaneOsoby::BrakWieku);
 
     gTeksty.KodJezyka = QStringLiteral("pl");
