@@ -144,11 +144,11 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
     osoba->Rodowe = r.NazwiskoRodowe;
 
     // 'Jan Maria Józef' gives 'Jan' and 'Maria Józef'.
-    const QString imiona = delphi::Trim(r.Imiona);
-    osoba->ImiePierwsze = imiona;
+    const QStringView imiona = delphi::Trim(QStringView(r.Imiona));
+    osoba->ImiePierwsze = m_imiona.Tekst(imiona);
     if (const qsizetype odstep = imiona.indexOf(u' '); odstep >= 0) {
-        osoba->ImiePierwsze = delphi::Trim(imiona.left(odstep));
-        osoba->ImieDrugie = delphi::Trim(imiona.mid(odstep, MaksymalnieDrugieImie));
+        osoba->ImiePierwsze = m_imiona.Tekst(delphi::Trim(imiona.left(odstep)));
+        osoba->ImieDrugie = m_imiona.Tekst(delphi::Trim(imiona.mid(odstep, MaksymalnieDrugieImie)));
     }
     // The married name becomes the surname; the maiden name stays.
     if (!rzadkie.NazwiskoPoSlubie.isEmpty())

@@ -7,6 +7,7 @@
 
 #include "import/Gedcom.h"
 #include "import/OdnosnikiOsob.h"
+#include "import/TekstyWspolne.h"
 
 #include <QHash>
 
@@ -72,6 +73,8 @@ private:
     _Gedcom &m_dane;
     QMBaza &m_baza;
     QString m_folderPliku;
+    // Given names cut from the names the records carry, held once.
+    TekstyWspolne m_imiona;
     // The persons converted, by the cross-reference of their record.
     OdnosnikiOsob m_osoby;
     // Family cross-reference -> the first person record adopted into it

@@ -20,7 +20,8 @@ private:
     struct Skrot
     {
         using is_transparent = void;
-        size_t operator()(QStringView s) const noexcept { return qHash(s); }
+        // Seeded per process, so that a file cannot be made to collide.
+        size_t operator()(QStringView s) const noexcept { return qHash(s, QHashSeed::globalSeed()); }
     };
     struct Rowne
     {
