@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -131,12 +132,26 @@ void DzielnikLinii::Dodaj(QStringView kawalek, bool ostatni, Linia &&linia)
     }
 }
 
+/// A level or tag of a line. Compared with a literal inline, as a record
+/// pass compares each line's tag with many.
+struct SlowoGedcom : QStringView
+{
+    using QStringView::QStringView;
+    SlowoGedcom(QStringView s) : QStringView(s) {}
+
+    template <size_t N>
+    bool operator==(const char16_t (&slowo)[N]) const
+    {
+        return size() == qsizetype(N - 1) && std::char_traits<char16_t>::compare(utf16(), slowo, N - 1) == 0;
+    }
+};
+
 /// One line split into level, token and value. The views point into the
 /// line passed to RozbijLinie.
 struct LiniaGedcom
 {
-    QStringView Poziom;   ///< the level, e.g. "1"
-    QStringView Znacznik; ///< the tag, or on a record line its cross-reference
+    SlowoGedcom Poziom;   ///< the level, e.g. "1"
+    SlowoGedcom Znacznik; ///< the tag, or on a record line its cross-reference
     QStringView Wartosc;  ///< the value, trimmed
     /// The value exactly as written after the one blank that follows the
     /// tag, blanks at both ends kept: what CONC joins, where a blank at the

@@ -5,6 +5,8 @@
 // key costs its characters and a few words, not a string object and a hash
 // node of its own.
 
+#include "import/TablicaSkrotow.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -37,11 +39,9 @@ private:
     };
 
     QStringView klucz(const Wpis &w) const { return QStringView(m_znaki).sliced(w.poczatek, w.dlugosc); }
-    // The slot that holds the key, or the empty slot where it would go.
-    size_t miejsce(QStringView odnosnik) const;
-    void powieksz();
+    TablicaSkrotow::Miejsce znajdz(QStringView odnosnik) const;
 
-    QString m_znaki;
+    QString m_znaki; ///< every cross-reference, one after another
     std::vector<Wpis> m_wpisy;
-    std::vector<std::uint32_t> m_sloty; ///< index into m_wpisy plus one; 0 is empty
+    TablicaSkrotow m_indeks;
 };

@@ -277,7 +277,7 @@ void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, 
         const bool poziom2 = l.Poziom == u"2";
         if (poziom1)
             zdarzenie.clear();
-        const QStringView z = l.Znacznik;
+        const SlowoGedcom z = l.Znacznik;
         const auto wartosc = [&] { return m_wspolne.Tekst(l.Wartosc); };
         if (poziom1 && z == u"NAME") {
             typNazwy = delphi::Trim(podtagBezposredni(j, u"TYPE"));
@@ -386,7 +386,7 @@ void PrzebiegiGedcom::wczytajRodzine(qsizetype pierwsza, qsizetype koniecRekordu
             notatka = false;
         const bool poziom1 = l.Poziom == u"1";
         const bool poziom2 = l.Poziom == u"2";
-        const QStringView z = l.Znacznik;
+        const SlowoGedcom z = l.Znacznik;
         if (poziom1) {
             if (z == u"HUSB")
                 r.Maz = l.Wartosc.toString();
@@ -441,7 +441,7 @@ void PrzebiegiGedcom::wczytajZrodlo(qsizetype pierwsza, qsizetype koniecRekordu,
     const auto linia = [&](_SOURCE &r, qsizetype j, const LiniaGedcom &l) {
         if (tekst && l.Poziom != u"2")
             tekst = false;
-        const QStringView z = l.Znacznik;
+        const SlowoGedcom z = l.Znacznik;
         if (l.Poziom == u"1") {
             if (z == u"TITL") {
                 r.Tytul = l.Wartosc.toString();

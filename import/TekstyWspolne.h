@@ -4,11 +4,12 @@
 // place, a name or a source reference that many records carry costs its
 // memory once, in the record store and in the database that copies from it.
 
-#include <QHashFunctions>
+#include "import/TablicaSkrotow.h"
+
 #include <QString>
 #include <QStringView>
 
-#include <unordered_set>
+#include <vector>
 
 class TekstyWspolne
 {
@@ -17,16 +18,6 @@ public:
     QString Tekst(QStringView tekst);
 
 private:
-    struct Skrot
-    {
-        using is_transparent = void;
-        // Seeded per process, so that a file cannot be made to collide.
-        size_t operator()(QStringView s) const noexcept { return qHash(s, QHashSeed::globalSeed()); }
-    };
-    struct Rowne
-    {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
-    std::unordered_set<QString, Skrot, Rowne> m_teksty;
+    std::vector<QString> m_teksty;
+    TablicaSkrotow m_indeks;
 };
