@@ -25,6 +25,8 @@ public:
     bool JestPelna() const { return Dzien != 0 && Miesiac != 0 && Rok != 0; }
     /// The calendar day the three components name; 0 when they name none.
     delphi::TDateTime Wartosc() const;
+
+    bool operator==(const CzescDaty &) const = default;
 };
 
 // A genealogical date as the data files give it: a day, a month and year or a
@@ -73,6 +75,8 @@ public:
     bool NajwczesniejszaData(delphi::TDateTime &wynik) const;
     /// The last moment the first part can mean; false when there is none.
     bool NajpozniejszaData(delphi::TDateTime &wynik) const;
+
+    bool operator==(const QMData &) const = default;
 };
 
 static_assert(sizeof(QMData) <= 20, "a date is held by every record several times");
