@@ -13,9 +13,8 @@
 // must not change while the record is in the list.
 //
 // The readers hand out ids in ascending order, so the index is a sorted
-// array of ids with their records beside it (12 bytes a record, found by
-// binary search); only an id smaller than the largest one indexed goes to
-// a hash.
+// array of ids with their records beside it (12 bytes a record); only an
+// id smaller than the largest one indexed goes to a hash.
 template<class T>
 class ListaRekordow
 {
@@ -52,9 +51,9 @@ public:
     /// The first record with the id, or null.
     T *Znajdz(int id) const
     {
-        const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
-        if (it != m_ids.end() && *it == id)
-            return m_wskazniki[std::size_t(it - m_ids.begin())];
+        const std::size_t i = PozycjaId(id);
+        if (i < m_ids.size() && m_ids[i] == id)
+            return m_wskazniki[i];
         return m_pozaKolejnoscia.isEmpty() ? nullptr : m_pozaKolejnoscia.value(id, nullptr);
     }
 
@@ -144,12 +143,43 @@ private:
         }
     }
 
+    // Where the id is or would go among the sorted ones. Ids handed out in
+    // turn are spread evenly, so the search starts where interpolation puts
+    // the id and widens from there: a few steps, and never more than twice
+    // a binary search's.
+    std::size_t PozycjaId(int id) const
+    {
+        const std::size_t n = m_ids.size();
+        if (n == 0 || id <= m_ids.front())
+            return 0;
+        if (id > m_ids.back())
+            return n;
+        // Here ids[0] < id <= ids[n - 1]: the place is in [1, n - 1].
+        const double czesc = (double(id) - m_ids.front()) / (double(m_ids.back()) - m_ids.front());
+        const std::size_t g = std::min(n - 1, std::size_t(czesc * double(n - 1)));
+        std::size_t dol = g, gora = g; // the place is in (dol, gora]
+        if (m_ids[g] < id) {
+            for (std::size_t krok = 1; gora < n - 1 && m_ids[gora] < id; krok *= 2) {
+                dol = gora;
+                gora = std::min(n - 1, g + krok);
+            }
+        } else {
+            for (std::size_t krok = 1; dol > 0 && m_ids[dol] >= id; krok *= 2) {
+                gora = dol;
+                dol = g > krok ? g - krok : 0;
+            }
+        }
+        return std::size_t(std::lower_bound(m_ids.begin() + std::ptrdiff_t(dol) + 1,
+                                            m_ids.begin() + std::ptrdiff_t(gora) + 1, id)
+                           - m_ids.begin());
+    }
+
     void UsunZIndeksu(int id)
     {
-        const auto it = std::lower_bound(m_ids.begin(), m_ids.end(), id);
-        if (it != m_ids.end() && *it == id) {
-            m_wskazniki.erase(m_wskazniki.begin() + (it - m_ids.begin()));
-            m_ids.erase(it);
+        const std::size_t i = PozycjaId(id);
+        if (i < m_ids.size() && m_ids[i] == id) {
+            m_wskazniki.erase(m_wskazniki.begin() + std::ptrdiff_t(i));
+            m_ids.erase(m_ids.begin() + std::ptrdiff_t(i));
         } else {
             m_pozaKolejnoscia.remove(id);
         }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -24,10 +25,16 @@ const Rekord *skan(const ListaRekordow<Rekord> &lista, int id)
     return nullptr;
 }
 
-void sprawdzWszystkie(const ListaRekordow<Rekord> &lista, int najwiekszeId, const char *nazwa)
+// Every id ever added, and its neighbours, is found as a scan finds it.
+void sprawdzWszystkie(const ListaRekordow<Rekord> &lista, const std::vector<int> &ids, const char *nazwa)
 {
-    for (int id = -1; id <= najwiekszeId + 1; ++id)
-        EXPECT_EQ(lista.Znajdz(id), skan(lista, id)) << nazwa << ", id " << id;
+    for (const int id : ids) {
+        for (const long long blisko : {(long long)id - 1, (long long)id, (long long)id + 1}) {
+            if (blisko < INT_MIN || blisko > INT_MAX)
+                continue;
+            EXPECT_EQ(lista.Znajdz(int(blisko)), skan(lista, int(blisko))) << nazwa << ", id " << blisko;
+        }
+    }
 }
 
 struct Przypadek
@@ -55,27 +62,29 @@ TEST(ListaRekordow, LookupsMatchAScanOfTheList)
         {"removed then re-added smaller", {1, 5, 9}, {1}, {5, 2, 9}},
         {"all out, then fresh", {2, 1}, {0, 1}, {1, 2, 2}},
         {"negative and zero ids", {-1, 0, -1, 0}, {0}, {-1}},
+        {"uneven spread", {INT_MIN, -7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2000000000, INT_MAX}, {14}, {}},
+        {"dense run then a far jump", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1000000}, {9}, {10, 999999}},
     };
     for (const Przypadek &p : przypadki) {
         ListaRekordow<Rekord> lista;
         std::vector<Rekord *> dodane;
-        int najwieksze = 0;
+        std::vector<int> ids;
         const auto dodaj = [&](int id) {
             auto r = std::make_unique<Rekord>();
             r->Id = id;
             dodane.push_back(lista.Dodaj(std::move(r)));
-            najwieksze = std::max(najwieksze, id);
+            ids.push_back(id);
         };
         for (const int id : p.ids)
             dodaj(id);
-        sprawdzWszystkie(lista, najwieksze, p.nazwa);
+        sprawdzWszystkie(lista, ids, p.nazwa);
         for (const int i : p.wyjmij) {
             EXPECT_EQ(lista.Wyjmij(dodane[std::size_t(i)]).get(), dodane[std::size_t(i)]) << p.nazwa;
-            sprawdzWszystkie(lista, najwieksze, p.nazwa);
+            sprawdzWszystkie(lista, ids, p.nazwa);
         }
         for (const int id : p.potem)
             dodaj(id);
-        sprawdzWszystkie(lista, najwieksze, p.nazwa);
+        sprawdzWszystkie(lista, ids, p.nazwa);
         EXPECT_EQ(lista.Liczba(), int(p.ids.size() - p.wyjmij.size() + p.potem.size())) << p.nazwa;
     }
 }
@@ -91,21 +100,24 @@ TEST(ListaRekordow, LongMixedSequenceMatchesAScan)
         return int((los >> 16) % n);
     };
     int id = 0;
+    std::vector<int> ids;
     for (int krok = 0; krok < 3000; ++krok) {
         const int rodzaj = nastepny(10);
         if (rodzaj < 6) {
             auto r = std::make_unique<Rekord>();
             r->Id = ++id;
+            ids.push_back(r->Id);
             lista.Dodaj(std::move(r));
         } else if (rodzaj < 8) {
             auto r = std::make_unique<Rekord>();
             r->Id = nastepny(unsigned(id + 2));
+            ids.push_back(r->Id);
             lista.Dodaj(std::move(r));
         } else if (lista.Liczba() > 0) {
             lista.Wyjmij(lista.Element(nastepny(unsigned(lista.Liczba()))));
         }
     }
-    sprawdzWszystkie(lista, id, "mixed");
+    sprawdzWszystkie(lista, ids, "mixed");
 }
 
 TEST(ListaRekordow, ForeignRecordAndNullAreRefused)
