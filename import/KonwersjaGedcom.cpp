@@ -259,8 +259,10 @@ void KonwersjaGedcom::dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, i
         odwolanie->Strona = r.Strona;
         odwolanie->Typ = r.Typ;
         odwolanie->Wiarygodnosc = r.Wiarygodnosc;
-        odwolanie->WpisData.UstawZTekstu(r.WpisData);
-        odwolanie->WpisTekst = r.WpisTekst;
+        QMData wpisData;
+        wpisData.UstawZTekstu(r.WpisData);
+        odwolanie->UstawWpisData(wpisData);
+        odwolanie->UstawWpisTekst(r.WpisTekst);
         zrodlo->Odwolania.push_back(odwolanie->Id);
         listaWlasciciela.push_back(odwolanie->Id);
         m_baza.DodajOdwolanie(std::move(odwolanie));

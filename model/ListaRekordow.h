@@ -11,6 +11,10 @@
 // index by id beside it. Where two records share an id the first in list
 // order is the one found, as a scan of the list would find it. A record's id
 // must not change while the record is in the list.
+//
+// The readers hand out ids in ascending order, so the index is a sorted
+// array of ids with their records beside it (12 bytes a record); only an
+// id smaller than the largest one indexed goes to a hash.
 template<class T>
 class ListaRekordow
 {
@@ -45,7 +49,13 @@ public:
     }
 
     /// The first record with the id, or null.
-    T *Znajdz(int id) const { return m_poId.value(id, nullptr); }
+    T *Znajdz(int id) const
+    {
+        const std::size_t i = PozycjaId(id);
+        if (i < m_ids.size() && m_ids[i] == id)
+            return m_wskazniki[i];
+        return m_pozaKolejnoscia.isEmpty() ? nullptr : m_pozaKolejnoscia.value(id, nullptr);
+    }
 
     /// Appends the record, taking ownership; returns it (null for no record).
     T *Dodaj(std::unique_ptr<T> rekord)
@@ -54,10 +64,14 @@ public:
         if (!r)
             return nullptr;
         m_rekordy.push_back(std::move(rekord));
-        if (m_poId.contains(r->Id))
+        // An id above every sorted one can only be in the hash already.
+        const bool znane = m_ids.empty() || r->Id > m_ids.back()
+                               ? m_pozaKolejnoscia.contains(r->Id)
+                               : Znajdz(r->Id) != nullptr;
+        if (znane)
             ++m_powtorzoneId;
         else
-            m_poId.insert(r->Id, r);
+            Indeksuj(r->Id, r);
         m_widoczneAktualne = false;
         return r;
     }
@@ -71,8 +85,8 @@ public:
             return nullptr;
         std::unique_ptr<T> wyjety = std::move(*it);
         const auto dalej = m_rekordy.erase(it);
-        if (m_poId.value(wyjety->Id) == wyjety.get()) {
-            m_poId.remove(wyjety->Id);
+        if (Znajdz(wyjety->Id) == wyjety.get()) {
+            UsunZIndeksu(wyjety->Id);
             if (m_powtorzoneId > 0)
                 PrzeniesIndeksNaNastepny(wyjety->Id, dalej);
         } else {
@@ -86,7 +100,9 @@ public:
     void Wyczysc()
     {
         m_rekordy.clear();
-        m_poId.clear();
+        m_ids.clear();
+        m_wskazniki.clear();
+        m_pozaKolejnoscia.clear();
         m_powtorzoneId = 0;
         m_widoczneAktualne = false;
     }
@@ -111,8 +127,61 @@ private:
         const auto nastepny = std::find_if(od, m_rekordy.cend(),
                                            [id](const std::unique_ptr<T> &r) { return r->Id == id; });
         if (nastepny != m_rekordy.cend()) {
-            m_poId.insert(id, nastepny->get());
+            Indeksuj(id, nastepny->get());
             --m_powtorzoneId;
+        }
+    }
+
+    // Indexes the first record of an id that is not indexed yet.
+    void Indeksuj(int id, T *rekord)
+    {
+        if (m_ids.empty() || id > m_ids.back()) {
+            m_ids.push_back(id);
+            m_wskazniki.push_back(rekord);
+        } else {
+            m_pozaKolejnoscia.insert(id, rekord);
+        }
+    }
+
+    // Where the id is or would go among the sorted ones. Ids handed out in
+    // turn are spread evenly, so the search starts where interpolation puts
+    // the id and widens from there: a few steps, and never more than twice
+    // a binary search's.
+    std::size_t PozycjaId(int id) const
+    {
+        const std::size_t n = m_ids.size();
+        if (n == 0 || id <= m_ids.front())
+            return 0;
+        if (id > m_ids.back())
+            return n;
+        // Here ids[0] < id <= ids[n - 1]: the place is in [1, n - 1].
+        const double czesc = (double(id) - m_ids.front()) / (double(m_ids.back()) - m_ids.front());
+        const std::size_t g = std::min(n - 1, std::size_t(czesc * double(n - 1)));
+        std::size_t dol = g, gora = g; // the place is in (dol, gora]
+        if (m_ids[g] < id) {
+            for (std::size_t krok = 1; gora < n - 1 && m_ids[gora] < id; krok *= 2) {
+                dol = gora;
+                gora = std::min(n - 1, g + krok);
+            }
+        } else {
+            for (std::size_t krok = 1; dol > 0 && m_ids[dol] >= id; krok *= 2) {
+                gora = dol;
+                dol = g > krok ? g - krok : 0;
+            }
+        }
+        return std::size_t(std::lower_bound(m_ids.begin() + std::ptrdiff_t(dol) + 1,
+                                            m_ids.begin() + std::ptrdiff_t(gora) + 1, id)
+                           - m_ids.begin());
+    }
+
+    void UsunZIndeksu(int id)
+    {
+        const std::size_t i = PozycjaId(id);
+        if (i < m_ids.size() && m_ids[i] == id) {
+            m_wskazniki.erase(m_wskazniki.begin() + std::ptrdiff_t(i));
+            m_ids.erase(m_ids.begin() + std::ptrdiff_t(i));
+        } else {
+            m_pozaKolejnoscia.remove(id);
         }
     }
 
@@ -136,7 +205,9 @@ private:
     }
 
     Rekordy m_rekordy;
-    QHash<int, T *> m_poId;
+    std::vector<int> m_ids;         // ascending
+    std::vector<T *> m_wskazniki;   // the first record of each of m_ids
+    QHash<int, T *> m_pozaKolejnoscia; // ids that came below the largest sorted one
     int m_powtorzoneId = 0; // records whose id an earlier record already has
     mutable std::vector<T *> m_widoczne;
     mutable bool m_wszystkieWidoczne = true;

@@ -451,8 +451,7 @@ void QMBaza::PrzypiszWlascicieliZdjec()
         zdjecie->Domyslne = false;
         zdjecie->TypWlasciciela2 = -1;
         zdjecie->IdWlasciciela = -1;
-        zdjecie->OpisWlasciciela.clear();
-        zdjecie->NazwaTypuWlasciciela.clear();
+        zdjecie->UstawPodpisWlasciciela(QString(), QString());
     }
 
     // A photo listed by several owners keeps what the last one gives it.
@@ -468,8 +467,7 @@ void QMBaza::PrzypiszWlascicieliZdjec()
             if (idDomyslnego)
                 zdjecie->Domyslne = id == *idDomyslnego;
             zdjecie->IdWlasciciela = idWlasciciela;
-            zdjecie->OpisWlasciciela = opis;
-            zdjecie->NazwaTypuWlasciciela = nazwaTypu;
+            zdjecie->UstawPodpisWlasciciela(opis, nazwaTypu);
         }
     };
 

@@ -104,7 +104,7 @@ QString slowoZakresu(int kod, const QString &jezyk)
 QString tekstCzesci(const CzescDaty &czesc, const QString &koncowka)
 {
     if (czesc.JestPelna())
-        return delphi::FormatDateTime(gFormatDaty, czesc.Wartosc) + koncowka;
+        return delphi::FormatDateTime(gFormatDaty, czesc.Wartosc()) + koncowka;
     const auto dwieCyfry = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     QString s;
     if (czesc.Miesiac != 0)
@@ -123,7 +123,14 @@ void CzescDaty::Ustaw(int dzien, int miesiac, int rok)
     Dzien = std::int16_t(dzien);
     Miesiac = std::int16_t(miesiac);
     Rok = rok;
-    delphi::TryEncodeDate(rok, miesiac, dzien, Wartosc);
+}
+
+delphi::TDateTime CzescDaty::Wartosc() const
+{
+    delphi::TDateTime wartosc = 0;
+    if (JestPelna())
+        delphi::TryEncodeDate(Rok, Miesiac, Dzien, wartosc);
+    return wartosc;
 }
 
 void CzescDaty::Wyczysc()
@@ -150,7 +157,7 @@ void QMData::UstawZZapisu(const QString &tekst)
     }
     int kwalifikator = 1;
     if (pole(tekst, 1, 1, kwalifikator) && czytajZapisCzesci(tekst, 2, Data1))
-        Kwalifikator = kwalifikator;
+        Kwalifikator = std::uint8_t(kwalifikator);
     else
         Wyczysc();
     if (tekst.size() == 19 && !czytajZapisCzesci(tekst, 11, Data2))
@@ -177,7 +184,7 @@ bool QMData::UstawZTekstu(const QString &tekst)
     const QString slowo = delphi::Trim(tekst.left(spacja));
     for (const SlowoKwalifikatora &s : SlowaKwalifikatorow) {
         if (slowo == QStringView(s.slowo)) {
-            Kwalifikator = s.kod;
+            Kwalifikator = std::uint8_t(s.kod);
             break;
         }
     }

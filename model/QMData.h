@@ -10,22 +10,23 @@
 class CzescDaty
 {
 public:
-    /// The calendar day; meaningful only when day, month and year are all given.
-    delphi::TDateTime Wartosc = 0;
     int Rok = 0;
     // Two bytes each: a large database holds several dates per record.
     std::int16_t Dzien = 0;
     std::int16_t Miesiac = 0;
 
-    /// Sets the three components, and the value when they name a calendar
-    /// day. The day (0 to 31) and month (0 to 12) come checked.
+    /// Sets the three components. The day (0 to 31) and month (0 to 12) come checked.
     void Ustaw(int dzien, int miesiac, int rok);
-    /// Day, month and year back to 0 (the value stays).
+    /// Day, month and year back to 0.
     void Wyczysc();
     /// True when day, month and year are all 0.
     bool JestPusta() const { return Dzien == 0 && Miesiac == 0 && Rok == 0; }
     /// True when day, month and year are all given.
     bool JestPelna() const { return Dzien != 0 && Miesiac != 0 && Rok != 0; }
+    /// The calendar day the three components name; 0 when they name none.
+    delphi::TDateTime Wartosc() const;
+
+    bool operator==(const CzescDaty &) const = default;
 };
 
 // A genealogical date as the data files give it: a day, a month and year or a
@@ -43,7 +44,8 @@ public:
     CzescDaty Data2;
     /// 1 exact, 2 before, 3 after, 4 from (a range with Data2), 5 to,
     /// 6 and 7 about, 8 from about, 9 to about, 0 like 8 (and like 4 in a range).
-    int Kwalifikator = 1;
+    /// One byte: a large database holds several dates per record.
+    std::uint8_t Kwalifikator = 1;
     bool Nieznana = false;
 
     /// Both parts empty and the qualifier exact; Nieznana and the values stay.
@@ -73,4 +75,8 @@ public:
     bool NajwczesniejszaData(delphi::TDateTime &wynik) const;
     /// The last moment the first part can mean; false when there is none.
     bool NajpozniejszaData(delphi::TDateTime &wynik) const;
+
+    bool operator==(const QMData &) const = default;
 };
+
+static_assert(sizeof(QMData) <= 20, "a date is held by every record several times");

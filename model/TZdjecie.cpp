@@ -4,17 +4,33 @@
 #include "model/QMBaza.h"
 #include "model/TabelaAtrybutow.h"
 
+namespace {
+
+void ustawDate(TZdjecie &zdjecie, const QString &zapis)
+{
+    QMData data;
+    data.UstawZZapisu(zapis);
+    zdjecie.UstawDate(data);
+}
+
+void ustawKategorie(TZdjecie &zdjecie, const QString &kategoria)
+{
+    zdjecie.UstawKategorie(kategoria);
+}
+
+} // namespace
+
 const TabelaAtrybutow<TZdjecie> &TZdjecie::Tabela()
 {
     static const TabelaAtrybutow<TZdjecie> t{
         {"Nazwa", 1, &TZdjecie::Nazwa},
-        {"Data", 2, &TZdjecie::Data},
+        {"Data", 2, ustawDate},
         {"Opis", 3, &TZdjecie::Opis},
         {"Plik", 4, &TZdjecie::m_plik},
         {"Prywatne", 5, &TZdjecie::Prywatne, 10},
         {"Typ", 10, &TZdjecie::Typ, 1},
         {"Domyslne", 11, std::monostate()},
-        {"Kategoria", 20, &TZdjecie::Kategoria},
+        {"Kategoria", 20, ustawKategorie},
     };
     return t;
 }

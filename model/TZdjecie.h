@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CzescRzadka.h"
 #include "model/QMData.h"
 
 #include <QString>
@@ -26,20 +27,31 @@ public:
     /// Sets the name and marks the photos of the database holding it as changed.
     void UstawNazwe(const QString &nazwa);
 
+    const QMData &Data() const { return m_rzadkie.Rzadkie().Data; }
+    void UstawDate(const QMData &data) { m_rzadkie.UstawRzadkie(&Rzadkie::Data, data); }
+    const QString &Kategoria() const { return m_rzadkie.Rzadkie().Kategoria; }
+    void UstawKategorie(const QString &kategoria) { m_rzadkie.UstawRzadkie(&Rzadkie::Kategoria, kategoria); }
+    /// Caption: who owns the photo.
+    const QString &OpisWlasciciela() const { return m_rzadkie.Rzadkie().OpisWlasciciela; }
+    /// Caption: what kind of record owns it.
+    const QString &NazwaTypuWlasciciela() const { return m_rzadkie.Rzadkie().NazwaTypuWlasciciela; }
+    /// Sets both owner captions.
+    void UstawPodpisWlasciciela(const QString &opis, const QString &nazwaTypu)
+    {
+        m_rzadkie.UstawRzadkie(&Rzadkie::OpisWlasciciela, opis);
+        m_rzadkie.UstawRzadkie(&Rzadkie::NazwaTypuWlasciciela, nazwaTypu);
+    }
+
     QString Nazwa;
-    bool Widoczny = true;
-    int Id = 0;
-    QMData Data;
-    int Prywatne = 0;
     QString Opis;
-    QString Kategoria;
+    int Id = 0;
+    int Prywatne = 0;
     int Typ = 1;
     int TypWlasciciela = -1; // 1 person, 2 family, 3 event, 4 grave card, 5 place
-    bool Domyslne = false; // the owner's default photo
     int TypWlasciciela2 = -10;
     int IdWlasciciela = -1;
-    QString OpisWlasciciela; // caption: who owns the photo
-    QString NazwaTypuWlasciciela; // caption: what kind of record owns it
+    bool Widoczny = true;
+    bool Domyslne = false; // the owner's default photo
 
 private:
     friend class QMBaza;
@@ -47,6 +59,16 @@ private:
     static const TabelaAtrybutow<TZdjecie> &Tabela();
     void ZaznaczZmiane();
 
+    // What GEDCOM photos never have and the owner pass alone fills.
+    struct Rzadkie
+    {
+        QMData Data;
+        QString Kategoria;
+        QString OpisWlasciciela;
+        QString NazwaTypuWlasciciela;
+    };
+
     QString m_plik;
     QMBaza *m_baza = nullptr; // the database holding the photo
+    CzescRzadka<Rzadkie> m_rzadkie;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CzescRzadka.h"
 #include "model/QMData.h"
 
 #include <QString>
@@ -14,19 +15,32 @@ public:
     /// Attached file 1 or 2 as stored or resolved; "" for any other number.
     QString Plik(int ktory, bool jakZapisany) const;
 
+    const QMData &WpisData() const { return m_rzadkie.Rzadkie().WpisData; }
+    void UstawWpisData(const QMData &data) { m_rzadkie.UstawRzadkie(&Rzadkie::WpisData, data); }
+    const QString &WpisTekst() const { return m_rzadkie.Rzadkie().WpisTekst; }
+    void UstawWpisTekst(const QString &tekst) { m_rzadkie.UstawRzadkie(&Rzadkie::WpisTekst, tekst); }
+    const QString &WpisUwagi() const { return m_rzadkie.Rzadkie().WpisUwagi; }
+    void UstawWpisUwagi(const QString &uwagi) { m_rzadkie.UstawRzadkie(&Rzadkie::WpisUwagi, uwagi); }
+
     int Id = 0;
     int IdObiektu = -1;
     int TypObiektu = 0; // 1 person, 2 family
     int IdZrodla = -1;
-    QString Strona;
     int Wiarygodnosc = 0;
     int Prywatne = 10;
+    QString Strona;
     QString Typ;
-    QMData WpisData;
-    QString WpisTekst;
-    QString WpisUwagi;
 
 private:
-    QString m_plik;
-    QString m_plik2;
+    // What most citations leave empty.
+    struct Rzadkie
+    {
+        QMData WpisData;
+        QString WpisTekst;
+        QString WpisUwagi;
+        QString Plik;
+        QString Plik2;
+    };
+
+    CzescRzadka<Rzadkie> m_rzadkie;
 };

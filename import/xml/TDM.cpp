@@ -738,9 +738,13 @@ void CzytnikWersji2::Odwolanie(const ElementXml &e)
     czytajTekst(e, "Typ", o->Typ);
     czytajLiczbe(e, "TypObiektu", o->TypObiektu);
     czytajLiczbe(e, "Wiarygodnosc", o->Wiarygodnosc);
-    czytajDate(e, "WpisData", o->WpisData);
-    czytajTekst(e, "WpisTekst", o->WpisTekst);
-    czytajTekst(e, "WpisUwagi", o->WpisUwagi);
+    QMData wpisData;
+    czytajDate(e, "WpisData", wpisData);
+    o->UstawWpisData(wpisData);
+    if (const std::optional<QString> tekst = e.Wartosc("WpisTekst"))
+        o->UstawWpisTekst(*tekst);
+    if (const std::optional<QString> uwagi = e.Wartosc("WpisUwagi"))
+        o->UstawWpisUwagi(*uwagi);
     if (const std::optional<QString> plik = e.Wartosc("Plik"))
         o->UstawPlik(1, *plik);
     if (const std::optional<QString> plik = e.Wartosc("Plik2"))

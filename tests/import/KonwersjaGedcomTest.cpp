@@ -66,8 +66,8 @@ TEST_F(KonwersjaGedcomTest, SpousesChildrenAndIdsInOrder)
     EXPECT_EQ(odwolanie->Strona, U("12"));
     EXPECT_EQ(odwolanie->Wiarygodnosc, 3);
     EXPECT_EQ(odwolanie->Typ, U("Urodzenie"));
-    EXPECT_EQ(odwolanie->WpisData.Tekst(false), U("02.01.1900"));
-    EXPECT_EQ(odwolanie->WpisTekst, U("Ochrzczony"));
+    EXPECT_EQ(odwolanie->WpisData().Tekst(false), U("02.01.1900"));
+    EXPECT_EQ(odwolanie->WpisTekst(), U("Ochrzczony"));
     EXPECT_EQ(baza.ZnajdzOdwolanie(10008)->TypObiektu, 2);
 
     // Dates end to end.

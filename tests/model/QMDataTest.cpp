@@ -123,9 +123,9 @@ TEST_F(QMDataTest, FullDayKeepsItsCalendarValue)
 {
     QMData d;
     d.UstawZZapisu(QStringLiteral("#212051850"));
-    EXPECT_EQ(delphi::ToQDate(d.Data1.Wartosc), QDate(1850, 5, 12));
+    EXPECT_EQ(delphi::ToQDate(d.Data1.Wartosc()), QDate(1850, 5, 12));
     d.UstawZTekstu(QStringLiteral("02.11.1999"));
-    EXPECT_EQ(delphi::ToQDate(d.Data1.Wartosc), QDate(1999, 11, 2));
+    EXPECT_EQ(delphi::ToQDate(d.Data1.Wartosc()), QDate(1999, 11, 2));
 }
 
 TEST_F(QMDataTest, LanguageCodeIsExactAndCaseSensitive)

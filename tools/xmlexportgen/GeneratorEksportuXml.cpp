@@ -932,7 +932,7 @@ struct Odczyt
 {
     const char *nazwa;
     std::variant<QString R::*, int R::*, bool R::*, QMData R::*, double R::*, QString (*)(const R &),
-                 QMData (*)(const R &)>
+                 QMData (*)(const R &), const QString &(R::*)() const, const QMData &(R::*)() const>
         pole;
 };
 
@@ -977,6 +977,10 @@ public:
                         Sprawdz(miejsce, (r.*pole) ? QStringLiteral("1") : QStringLiteral("0"), p.tekst);
                     else if constexpr (std::is_same_v<P, QMData R::*>)
                         Sprawdz(miejsce, tekstDaty(r.*pole), tekstDaty(p.data));
+                    else if constexpr (std::is_same_v<P, const QString &(R::*)() const>)
+                        Sprawdz(miejsce, (r.*pole)(), p.tekst);
+                    else if constexpr (std::is_same_v<P, const QMData &(R::*)() const>)
+                        Sprawdz(miejsce, tekstDaty((r.*pole)()), tekstDaty(p.data));
                     else if constexpr (std::is_same_v<P, double R::*>)
                         Sprawdz(miejsce, QString::number(r.*pole), QString::number(CzytajZnacznikCzasu(p.tekst)));
                     else if constexpr (std::is_same_v<P, QMData (*)(const R &)>)

@@ -230,7 +230,7 @@ TEST_F(Baza, PhotoOwnersAndCaptions)
     m->Zdjecia = {6};
     m->ZDJ_DOM = 6;
     baza.DodajMiejsce(std::move(m));
-    baza.ZnajdzZdjecie(7)->OpisWlasciciela = QStringLiteral("stary");
+    baza.ZnajdzZdjecie(7)->UstawPodpisWlasciciela(QStringLiteral("stary"), QString());
     (void)anna;
 
     gBaza = nullptr; // the pass works on its own database
@@ -258,8 +258,8 @@ TEST_F(Baza, PhotoOwnersAndCaptions)
         EXPECT_EQ(z->TypWlasciciela2, o.typ) << o.id;
         EXPECT_EQ(z->IdWlasciciela, o.wlasciciel) << o.id;
         EXPECT_EQ(z->Domyslne, o.domyslne) << o.id;
-        EXPECT_EQ(z->OpisWlasciciela, o.opis) << o.id;
-        EXPECT_EQ(z->NazwaTypuWlasciciela, o.nrNazwyTypu ? gTeksty.Tekst(o.nrNazwyTypu) : QString()) << o.id;
+        EXPECT_EQ(z->OpisWlasciciela(), o.opis) << o.id;
+        EXPECT_EQ(z->NazwaTypuWlasciciela(), o.nrNazwyTypu ? gTeksty.Tekst(o.nrNazwyTypu) : QString()) << o.id;
     }
 }
 

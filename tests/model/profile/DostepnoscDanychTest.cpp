@@ -133,7 +133,7 @@ TEST_F(DostepnoscDanychTest, PhotoCaptionsUseTheDerivedFormat)
     jan->Zdjecia = {3};
     baza.DodajOsobe(std::move(jan));
     baza.PrzypiszWlascicieliZdjec();
-    EXPECT_EQ(baza.ZnajdzZdjecie(3)->OpisWlasciciela, U("Jan Kowalski (*12-05-1850 - +1920)"));
+    EXPECT_EQ(baza.ZnajdzZdjecie(3)->OpisWlasciciela(), U("Jan Kowalski (*12-05-1850 - +1920)"));
     gBaza = nullptr;
 }
 
