@@ -218,9 +218,12 @@ void PrzebiegiGedcom::podtagi(qsizetype indeks, bool tylkoDzieci,
     for (const auto &pole : pola)
         znaczniki.at(n++) = pole.first;
     ZnajdzPodtagi(m_linie, indeks + 1, {znaczniki.data(), n}, 1, tylkoDzieci, {wartosci.data(), n});
+    // A date reaches the database parsed: its text is not worth holding once.
     n = 0;
-    for (const auto &pole : pola)
-        *pole.second = m_wspolne.Tekst(wartosci[n++]);
+    for (const auto &pole : pola) {
+        *pole.second = pole.first == u"DATE" ? wartosci[n].toString() : m_wspolne.Tekst(wartosci[n]);
+        ++n;
+    }
 }
 
 _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const
@@ -244,7 +247,7 @@ _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedco
 _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const
 {
     _ODWOLANIE o;
-    o.OdnosnikZrodla = m_wspolne.Tekst(sour.Wartosc);
+    o.OdnosnikZrodla = sour.Wartosc.toString();
     o.Typ = zdarzenie;
     przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"PAGE")
@@ -254,7 +257,7 @@ _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom 
         else if (l.Znacznik == u"QUAY")
             o.Wiarygodnosc = delphi::StrToIntDef(l.Wartosc.toString(), o.Wiarygodnosc);
         else if (l.Znacznik == u"DATE" && glebokosc == 2)
-            o.WpisData = m_wspolne.Tekst(KonwertujDate(l.Wartosc.toString()));
+            o.WpisData = KonwertujDate(l.Wartosc.toString());
         else if (l.Znacznik == u"TEXT" && glebokosc == 2)
             o.WpisTekst = l.WartoscSurowa.toString();
         else if (glebokosc == 3)
@@ -370,7 +373,7 @@ void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, 
         r.ListaOdwolan.shrink_to_fit();
         r.Notatki.squeeze();
         for (QString *data : {&r.DataUrodzenia, &r.DataChrztu, &r.DataZgonu, &r.DataPochowku})
-            *data = m_wspolne.Tekst(KonwertujDate(*data));
+            *data = KonwertujDate(*data);
     };
     przejdz(Rodzaj::Osoba, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyOsob, linia, koniec,
             [](const _Osoba &r) { return r.Tresc->Nazwa; });
@@ -428,7 +431,7 @@ void PrzebiegiGedcom::wczytajRodzine(qsizetype pierwsza, qsizetype koniecRekordu
     const auto koniec = [this](_Fam &r) {
         r.Notatki.squeeze();
         for (QString *data : {&r.SlubData, &r.ZareczynyData, &r.KoniecData})
-            *data = m_wspolne.Tekst(KonwertujDate(*data));
+            *data = KonwertujDate(*data);
     };
     przejdz(Rodzaj::Rodzina, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyRodzin, linia, koniec,
             [](const _Fam &) { return QString(); });

@@ -88,7 +88,7 @@ private:
     std::vector<Poczatek> m_poczatki;
     qsizetype m_koniecRekordu = 0; ///< index of the line after the record being read
     std::array<BledyGedcom, 4> m_bledy; ///< by kind, in the order of Rodzaj
-    // Values that many records repeat (places, dates, names, references),
-    // held once for the store and the database.
+    // Values that many records repeat and the database keeps as text
+    // (places, names, pages), held once for the store and the database.
     mutable TekstyWspolne m_wspolne;
 };
