@@ -365,7 +365,7 @@ void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, 
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [this](_Osoba &rekord) {
+    const auto koniec = [](_Osoba &rekord) {
         _OsobaTresc &r = *rekord.Tresc;
         r.RozdzielImieNazwisko();
         // Held until the conversion (and the note in the database): the
@@ -428,7 +428,7 @@ void PrzebiegiGedcom::wczytajRodzine(qsizetype pierwsza, qsizetype koniecRekordu
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [this](_Fam &r) {
+    const auto koniec = [](_Fam &r) {
         r.Notatki.squeeze();
         for (QString *data : {&r.SlubData, &r.ZareczynyData, &r.KoniecData})
             *data = KonwertujDate(*data);

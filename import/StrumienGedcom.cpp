@@ -85,7 +85,11 @@ bool jestUnicode(Kodowanie k)
 class Kawalki
 {
 public:
-    Kawalki(QIODevice &urzadzenie, qsizetype jednostka) : m_urzadzenie(urzadzenie), m_jednostka(jednostka) {}
+    /// rozmiar: the bytes the device is expected to hold from where it stands.
+    Kawalki(QIODevice &urzadzenie, qsizetype jednostka, qint64 rozmiar)
+        : m_urzadzenie(urzadzenie), m_jednostka(jednostka), m_rozmiar(rozmiar)
+    {
+    }
 
     /// The next piece; an empty one at the end. False when reading fails.
     bool Nastepny(QByteArrayView &kawalek)
@@ -111,9 +115,13 @@ public:
 private:
     bool doczytaj()
     {
-        if (m_bufor.size() < m_dane + rozmiarOdczytu)
-            m_bufor.resize(m_dane + rozmiarOdczytu);
-        const qint64 n = m_urzadzenie.read(m_bufor.data() + m_dane, rozmiarOdczytu);
+        // A small file takes a small buffer; one byte more than expected
+        // shows a file that has grown.
+        const qint64 reszta = std::max<qint64>(m_rozmiar - m_przeczytane, 0);
+        const qsizetype ile = qsizetype(std::min<qint64>(rozmiarOdczytu, reszta + 1));
+        if (m_bufor.size() < m_dane + ile)
+            m_bufor.resize(m_dane + ile);
+        const qint64 n = m_urzadzenie.read(m_bufor.data() + m_dane, ile);
         if (n < 0)
             return false;
         m_koniecPliku = n == 0;
@@ -146,6 +154,7 @@ private:
 
     QIODevice &m_urzadzenie;
     const qsizetype m_jednostka;
+    const qint64 m_rozmiar;
     QByteArray m_bufor;
     qsizetype m_dane = 0;   ///< bytes in the buffer
     qsizetype m_oddane = 0; ///< bytes at its front handed out last
@@ -265,7 +274,7 @@ bool StrumienGedcom::przejdzUnicode(const Linia &linia, bool *bladDekodowania)
     if (!m_urzadzenie->seek(m_znacznik))
         return bladOdczytu();
     const QStringConverter::Encoding kodowanie = kodowanieQt(m_kodowanie);
-    Kawalki kawalki(*m_urzadzenie, kodowanie == QStringConverter::Utf8 ? 1 : 2);
+    Kawalki kawalki(*m_urzadzenie, kodowanie == QStringConverter::Utf8 ? 1 : 2, m_rozmiar - m_znacznik);
     DzielnikLinii dzielnik;
     QString tekst;
     while (true) {
@@ -297,7 +306,7 @@ bool StrumienGedcom::przejdz8Bit(const Linia &linia)
 {
     if (!m_urzadzenie->seek(0))
         return bladOdczytu();
-    Kawalki kawalki(*m_urzadzenie, 1);
+    Kawalki kawalki(*m_urzadzenie, 1, m_rozmiar);
     DzielnikLinii dzielnik;
     while (true) {
         QByteArrayView bajty;
