@@ -16,9 +16,6 @@ public:
     /// How the bytes were decoded.
     using Kodowanie = StrumienGedcom::Kodowanie;
 
-    /// Larger files are refused rather than read into memory.
-    static constexpr qint64 MaksymalnyRozmiar = StrumienGedcom::MaksymalnyRozmiar;
-
     /// Reads the file; false, with Blad() telling why, when it cannot be
     /// read or decoded. A failed read leaves no lines.
     bool Wczytaj(const QString &sciezka);

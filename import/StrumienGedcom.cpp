@@ -6,11 +6,11 @@
 #include "model/ConvertError.h"
 #include "model/DelphiStrings.h"
 #include "model/Globals.h"
+#include "platform/TextFile.h"
 #include "platform/codepage/KodowanieAnsi.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -177,7 +177,7 @@ bool StrumienGedcom::Otworz(const QString &sciezka)
 {
     m_urzadzenie.reset();
     // Devices and pipes have no size to check and may never end.
-    if (!QFileInfo(sciezka).isFile())
+    if (!isRegularFile(sciezka))
         return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_TO_NIE_PLIK"), sciezka));
     auto plik = std::make_unique<QFile>(sciezka);
     if (!plik->open(QIODevice::ReadOnly))

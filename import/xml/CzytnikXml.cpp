@@ -1,6 +1,7 @@
 #include "import/xml/CzytnikXml.h"
 
 #include "model/Globals.h"
+#include "platform/TextFile.h"
 
 #include <libxml/parser.h>
 #include <libxml/dict.h>
@@ -9,7 +10,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -198,7 +198,7 @@ bool CzytnikXml::Otworz(const QString &plik)
 {
     // Read by us rather than by libxml2, which would also open compressed
     // files and fetch addresses.
-    if (!QFileInfo(plik).isFile()) {
+    if (!isRegularFile(plik)) {
         m_blad = gJezyk.Pobierz(QStringLiteral("TXT_TO_NIE_PLIK"), plik);
         return false;
     }
