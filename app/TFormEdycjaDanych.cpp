@@ -3,6 +3,7 @@
 #include "platform/KnownFolders.h"
 #include "app/PoleRysunku.h"
 #include "charts/PomocnikiZdjec.h"
+#include "charts/ZdjecieDoRysowania.h"
 #include "app/PrzyciskiOkna.h"
 #include "platform/UiServices.h"
 #include "app/WycinekPodgladu.h"
@@ -297,6 +298,10 @@ void TFormEdycjaDanych::PreparePhotoPreview(const QString &plik)
         QPainter p(&BitmapaPodgladu);
         RysujZdjecieDopasowane(p, BitmapaPodgladu.rect(), plik, true, true, &zdjecie, &narysowany);
     }
+    // The preview stands upright; the part stays in the file's pixels.
+    const ZdjecieDoRysowania naglowek(plik);
+    RozmiarPlikuPodgladu = naglowek.rozmiarPliku();
+    OrientacjaPodgladu = naglowek.orientacja();
     const UkladPodgladu u = UlozPodglad(BitmapaPodgladu.width(), zdjecie.width(), narysowany.width());
     podglad->setGeometry(u.lewyMargines, 0, panel.width() - u.lewyMargines - u.prawyMargines, panel.height());
     SkalaPodgladu = u.skala;
@@ -307,18 +312,28 @@ void TFormEdycjaDanych::rysujPodglad(QPainter &painter) const
 {
     if (!BitmapaPodgladu.isNull())
         painter.drawImage(QPoint(0, 0), BitmapaPodgladu);
-    if (const std::optional<QRect> czesc = WycinekNaPodgladzie(WycinekZdjecia, SkalaPodgladu)) {
+    if (const std::optional<QRect> czesc = WycinekNaPodgladzie(wycinekPionowy(), SkalaPodgladu)) {
         painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(*czesc);
     }
 }
 
+Q_Wycinek TFormEdycjaDanych::wycinekPionowy() const
+{
+    return WycinekPionowy(WycinekZdjecia, RozmiarPlikuPodgladu, OrientacjaPodgladu);
+}
+
+void TFormEdycjaDanych::ustawWycinekPionowy(const Q_Wycinek &wycinek)
+{
+    WycinekZdjecia = WycinekWPliku(wycinek, RozmiarPlikuPodgladu, OrientacjaPodgladu);
+}
+
 void TFormEdycjaDanych::nacisnieciePodgladu(QPoint punkt)
 {
     if (!PoleWycinka()->isChecked())
         return;
-    WycinekZdjecia = PoczatekWycinka(punkt, SkalaPodgladu);
+    ustawWycinekPionowy(PoczatekWycinka(punkt, SkalaPodgladu));
     Przeciaganie = true;
     PodgladZdjecia()->update();
 }
@@ -327,7 +342,8 @@ void TFormEdycjaDanych::ruchNadPodgladem(QPoint punkt)
 {
     if (!Przeciaganie)
         return;
-    WycinekZdjecia = PrzeciagnijWycinek(WycinekZdjecia, punkt.x(), PodgladZdjecia()->width(), SkalaPodgladu, Proporcja);
+    ustawWycinekPionowy(
+        PrzeciagnijWycinek(wycinekPionowy(), punkt.x(), PodgladZdjecia()->width(), SkalaPodgladu, Proporcja));
     PodgladZdjecia()->update();
 }
 
@@ -379,9 +395,9 @@ void TFormEdycjaDanych::AdvGlowButton2Click()
 
 void TFormEdycjaDanych::AdvOfficeCheckBoxPunktDaneClick()
 {
-    WycinekZdjecia = PoleWycinka()->isChecked()
-        ? DomyslnyWycinek(PodgladZdjecia()->size(), SkalaPodgladu, Proporcja)
-        : Q_Wycinek{};
+    ustawWycinekPionowy(PoleWycinka()->isChecked()
+                            ? DomyslnyWycinek(PodgladZdjecia()->size(), SkalaPodgladu, Proporcja)
+                            : Q_Wycinek{});
     PodgladZdjecia()->update();
 }
 

@@ -7,6 +7,7 @@
 // keeps its controls, the photo folder and the last preview between showings.
 
 #include "app/EdycjaRamki.h"
+#include "charts/OrientacjaZdjecia.h"
 
 #include <QDialog>
 #include <QImage>
@@ -66,9 +67,11 @@ public:
 
     int Tryb = TrybOsoby;
     double Proporcja = ProporcjaDomyslna;  ///< height / width of the part the user marks
-    Q_Wycinek WycinekZdjecia;              ///< in photo pixels; -1 for none
+    Q_Wycinek WycinekZdjecia;              ///< in pixels of the photo file; -1 for none
     QImage BitmapaPodgladu;
-    double SkalaPodgladu = 1;              ///< photo pixels per preview pixel
+    double SkalaPodgladu = 1;              ///< upright photo pixels per preview pixel
+    QSize RozmiarPlikuPodgladu;            ///< the previewed photo's size as its file stores it
+    OrientacjaZdjecia OrientacjaPodgladu;  ///< how the previewed photo turns upright
     QString FolderZdjec;                   ///< where the picture dialog opens when there is no photo
     bool Przeciaganie = false;
     bool Aktywowany = false;               ///< the preparation of this showing is done
@@ -115,6 +118,9 @@ private:
     /// Puts frame data into the controls of both modes' pages and the part field.
     void pokazDane(const Q_RamkaDane &dane);
     void rysujPodglad(QPainter &painter) const;
+    /// The marked part on the upright preview photo, and setting it from there.
+    Q_Wycinek wycinekPionowy() const;
+    void ustawWycinekPionowy(const Q_Wycinek &wycinek);
     void nacisnieciePodgladu(QPoint punkt);
     void ruchNadPodgladem(QPoint punkt);
     /// The text memo's font and colour.

@@ -97,19 +97,26 @@ QImage RysownikPdf::zMaska(const QImage &zdjecie)
     const int w = wynik.width(), h = wynik.height();
     QByteArray bajty(qsizetype(w) * h, Qt::Uninitialized);
     char *cel = bajty.data();
+    bool przezroczyste = false;
     for (int y = 0; y < h; ++y) {
         QRgb *linia = reinterpret_cast<QRgb *>(wynik.scanLine(y));
         const uchar *a = alfa.constScanLine(y);
         for (int x = 0; x < w; ++x) {
-            linia[x] = (linia[x] & RGB_MASK) | (QRgb(a[x]) << 24);
-            *cel++ = static_cast<char>(a[x]);
+            // The picture's own transparency stays inside the mask.
+            const uint wlasna = qAlpha(linia[x]);
+            const uint nowa = (wlasna * a[x] + 127) / 255;
+            przezroczyste |= wlasna < 255;
+            linia[x] = (linia[x] & RGB_MASK) | (QRgb(nowa) << 24);
+            *cel++ = static_cast<char>(nowa);
         }
     }
-    m_maskiZdjec.insert(KluczMaski(w, h, bajty));
+    // Only an opaque picture's mask is the mask picture itself, shared in the file.
+    if (!przezroczyste)
+        m_maskiZdjec.insert(KluczMaski(w, h, bajty));
     return wynik;
 }
 
-bool RysownikPdf::wstawJpeg(const QRectF &cel, const QString &plik, bool maska)
+bool RysownikPdf::wstawJpeg(const ZdjecieDoRysowania &zdjecie, const QRectF &cel, const QString &plik, bool maska)
 {
     const QString klucz = (maska ? QStringLiteral("1") : QStringLiteral("0")) + plik;
     int indeks = m_indeksyJpeg.value(klucz, -1);
@@ -117,7 +124,7 @@ bool RysownikPdf::wstawJpeg(const QRectF &cel, const QString &plik, bool maska)
         ObrazJpegPdf obraz;
         obraz.jpeg = czytajJpeg(plik);
         const auto naglowek = CzytajNaglowekJpeg(obraz.jpeg);
-        if (!naglowek)
+        if (!naglowek || naglowek->rozmiar != zdjecie.rozmiarPliku())
             return false;
         obraz.naglowek = *naglowek;
         obraz.maska = maska;
@@ -125,9 +132,11 @@ bool RysownikPdf::wstawJpeg(const QRectF &cel, const QString &plik, bool maska)
         m_obrazyJpeg.append(obraz);
         m_indeksyJpeg.insert(klucz, indeks);
     }
+    // A reader draws the bytes as stored: the placement turns them upright.
     m_painter.save();
     m_painter.setRenderHint(QPainter::LosslessImageRendering);
-    m_painter.drawImage(cel, ZastepnikJpeg(indeks));
+    m_painter.setTransform(zdjecie.naCel(cel), true);
+    m_painter.drawImage(QRectF(QPointF(0, 0), zdjecie.rozmiarPliku()), ZastepnikJpeg(indeks));
     m_painter.restore();
     return true;
 }
@@ -137,7 +146,7 @@ bool RysownikPdf::PdfDrawBackground(const QRectF &cel, const QString &plik)
     const ZdjecieDoRysowania zdjecie(plik);
     if (!zdjecie.jest())
         return false;
-    if (wstawJpeg(cel, plik, false))
+    if (wstawJpeg(zdjecie, cel, plik, false))
         return true;
     const QImage obraz = zdjecie.obraz();
     if (obraz.isNull())
@@ -163,7 +172,7 @@ void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const s
             owal.addEllipse(QRectF(cel));
             m_painter.setClipPath(owal);
         }
-        const bool wstawiony = wstawJpeg(QRectF(cel), plik, wspolnaMaska);
+        const bool wstawiony = wstawJpeg(zdjecie, QRectF(cel), plik, wspolnaMaska);
         m_painter.restore();
         if (wstawiony)
             return;

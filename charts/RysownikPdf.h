@@ -22,6 +22,7 @@
 #include <optional>
 
 class QPainter;
+class ZdjecieDoRysowania;
 
 // Pixels per inch at which photos are placed in the PDF (print quality);
 // larger photos are scaled down to it.
@@ -47,9 +48,10 @@ public:
     bool PdfDrawBackground(const QRectF &cel, const QString &plik);
 
     /// Places the picture file, or its clip, in an area in template pixels:
-    /// fitted, centred across, at the top; with `maska` softened by the mask.
-    /// A missing or unreadable file places nothing. A whole JPEG picture goes
-    /// in as its own bytes (ObrazyJpeg) where a PDF can carry them.
+    /// upright, fitted, centred across, at the top; with `maska` softened by
+    /// the mask, within the picture's own transparency. A missing or
+    /// unreadable file places nothing. A whole JPEG picture goes in as its own
+    /// bytes (ObrazyJpeg), turned by its placement, where a PDF can carry them.
     void PdfDrawPhoto(const QRect &obszar, const QString &plik, const std::optional<Q_Wycinek> &wycinek,
                       bool maska);
 
@@ -70,7 +72,7 @@ public:
 private:
     QRect naPunkty(const QRect &obszar) const;
     QImage zMaska(const QImage &zdjecie);
-    bool wstawJpeg(const QRectF &cel, const QString &plik, bool maska);
+    bool wstawJpeg(const ZdjecieDoRysowania &zdjecie, const QRectF &cel, const QString &plik, bool maska);
     QFont czcionka(const QString &nazwa, int styl, int rozmiar) const;
 
     QPainter &m_painter;

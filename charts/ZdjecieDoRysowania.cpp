@@ -53,6 +53,7 @@ ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<
         calosc_ = czytnik.read();
         pelny_ = calosc_.size();
     }
+    orientacja_ = czytnik.transformation();
     if (pelny_.isEmpty())
         return;
     if (!wycinek) {
@@ -73,8 +74,14 @@ QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
 {
     if (!jest())
         return {};
-    const bool pomniejsz = docelowy.isValid() && !docelowy.isEmpty()
-        && docelowy.width() < zrodlo_.width() && docelowy.height() < zrodlo_.height();
+    const QSize wPliku = RozmiarPionowy(docelowy, orientacja_); // a quarter turn swaps the sides both ways
+    const bool pomniejsz = wPliku.isValid() && !wPliku.isEmpty()
+        && wPliku.width() < zrodlo_.width() && wPliku.height() < zrodlo_.height();
+    return ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
+}
+
+QImage ZdjecieDoRysowania::obrazWPliku(QSize docelowy, bool pomniejsz) const
+{
     if (!calosc_.isNull()) {
         const QImage czesc = calosc_.copy(zrodlo_);
         return pomniejsz ? czesc.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : czesc;
@@ -125,6 +132,16 @@ QImage ZdjecieDoRysowania::pomniejszonyWycinek(QImageReader &czytnik, int dzieln
                                       : wyciety.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QTransform ZdjecieDoRysowania::naCel(const QRectF &cel) const
+{
+    const QSize pionowy = RozmiarPionowy(pelny_, orientacja_);
+    if (pionowy.isEmpty())
+        return {};
+    return PrzeksztalcenieOrientacji(pelny_, orientacja_)
+        * QTransform::fromScale(cel.width() / pionowy.width(), cel.height() / pionowy.height())
+        * QTransform::fromTranslate(cel.x(), cel.y());
+}
+
 void ZdjecieDoRysowania::rysuj(QPainter &painter, const QRectF &cel, bool elipsa) const
 {
     rysujObraz(painter, cel, obrazDoRysowania(painter.deviceTransform(), cel), elipsa);
@@ -139,7 +156,7 @@ QImage ZdjecieDoRysowania::obrazDoRysowania(const QTransform &naUrzadzenie, cons
                          static_cast<int>(std::ceil(naUrzadzeniu.height())));
     if (docelowy.isEmpty())
         return {};
-    return obraz(rozmiarDekodowania(zrodlo_.size(), docelowy));
+    return obraz(rozmiarDekodowania(rozmiar(), docelowy));
 }
 
 void ZdjecieDoRysowania::rysujObraz(QPainter &painter, const QRectF &cel, const QImage &img, bool elipsa)

@@ -9,15 +9,16 @@
 
 #include <optional>
 
+#include "charts/OrientacjaZdjecia.h"
 #include "charts/Q_RamkaDane.h"
 
 class QImageReader;
 class QPainter;
 
 // A picture file opened for drawing: the part of it to show (the whole picture
-// or a clip rectangle), in raw pixels with EXIF orientation ignored so that
-// stored clip rectangles keep meaning the same pixels. Only the header is read
-// until a drawing asks for pixels, which are then decoded at the size drawn.
+// or a clip rectangle in the file's own pixels), turned upright by its EXIF
+// orientation. Only the header is read until a drawing asks for pixels, which
+// are then decoded at the size drawn.
 class ZdjecieDoRysowania
 {
 public:
@@ -25,8 +26,18 @@ public:
     // right is left of its left or whose bottom is above its top shows nothing.
     explicit ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek = std::nullopt);
 
-    // Returns the size of the part to show; empty when there is nothing to draw.
-    QSize rozmiar() const { return zrodlo_.size(); }
+    // Returns the upright size of the part to show; empty when there is nothing to draw.
+    QSize rozmiar() const { return RozmiarPionowy(zrodlo_.size(), orientacja_); }
+
+    // Returns the size of the whole picture as the file stores it.
+    QSize rozmiarPliku() const { return pelny_; }
+
+    // Returns how the file's pixels turn upright.
+    OrientacjaZdjecia orientacja() const { return orientacja_; }
+
+    // Returns the transform that lays the whole picture's file pixels
+    // (0, 0 to rozmiarPliku) upright into cel.
+    QTransform naCel(const QRectF &cel) const;
 
     // Returns whether there is something to draw.
     bool jest() const { return !zrodlo_.isEmpty(); }
@@ -34,8 +45,8 @@ public:
     // Returns whether the part to show is the whole picture.
     bool calyObraz() const { return jest() && zrodlo_ == QRect(QPoint(0, 0), pelny_); }
 
-    // Returns the part to show decoded at the given size (its own size when
-    // that is empty or larger); a null image when decoding fails.
+    // Returns the part to show upright, decoded at the given size (its own
+    // size when that is empty or larger); a null image when decoding fails.
     QImage obraz(QSize docelowy = {}) const;
 
     // Draws the part to show stretched into cel, decoded at the resolution of
@@ -54,12 +65,17 @@ private:
     // decodes for a clip drawn at docelowy: the clip stays at least that large.
     int dzielnikWycinka(QSize docelowy) const;
 
+    // Returns the part decoded as the file stores it, at docelowy (file
+    // orientation), or at its own size.
+    QImage obrazWPliku(QSize docelowy, bool pomniejsz) const;
+
     // Returns the clip cut from the whole picture decoded at 1/dzielnik,
     // brought to docelowy.
     QImage pomniejszonyWycinek(QImageReader &czytnik, int dzielnik, QSize docelowy) const;
 
     QString plik_;
     QSize pelny_;
-    QRect zrodlo_;
+    QRect zrodlo_; // in file pixels
+    OrientacjaZdjecia orientacja_ = QImageIOHandler::TransformationNone;
     QImage calosc_; // kept only for formats that tell their size by decoding
 };

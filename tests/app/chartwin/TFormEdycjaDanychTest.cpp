@@ -2,6 +2,7 @@
 #include "app/PoleRysunku.h"
 #include "app/TFormEdycjaDanych.h"
 #include "app/WycinekPodgladu.h"
+#include "tests/support/JpegZOrientacja.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -189,6 +190,36 @@ TEST_F(TFormEdycjaDanychTest, PartBoxAndMouseMarkAPartOfThePhoto)
     edytor.AdvGlowButton2->click();
     EXPECT_EQ(edytor.AdvEditZdjecieDane->text(), QString());
     EXPECT_EQ(podglad->width(), 0) << "no picture: the preview shrinks to nothing";
+}
+
+TEST_F(TFormEdycjaDanychTest, PartOfAPhoneRotatedPhotoIsMarkedUprightAndKeptInFilePixels)
+{
+    // Stored 1000 x 400, "turn a quarter clockwise": upright 400 x 1000, shown
+    // 100 x 250, four upright pixels per preview pixel. An upright point
+    // (u, v) is the file's pixel (v, 400 - u).
+    QImage plikowy(1000, 400, QImage::Format_RGB32);
+    plikowy.fill(Qt::darkBlue);
+    const QString plik = sciezka(QStringLiteral("telefon.jpg"));
+    zapiszPlik(plik, JpegZOrientacja(plikowy, 6));
+    Q_RamkaDane d;
+    d.Picture = plik;
+    pokaz(TrybOsoby, d);
+    PoleRysunku *podglad = edytor.PaintBoxRysEdit;
+    EXPECT_EQ(podglad->width(), 100);
+    EXPECT_DOUBLE_EQ(edytor.SkalaPodgladu, 4.0);
+
+    edytor.AdvOfficeCheckBoxPunktDane->click(); // upright (132, 100, 264, 264)
+    EXPECT_EQ(wartosci(edytor.WycinekZdjecia), (QList<int>{100, 136, 264, 268}));
+
+    QTest::mousePress(podglad, Qt::LeftButton, {}, QPoint(10, 20));
+    QTest::mouseMove(podglad, QPoint(50, 30)); // upright (40, 80, 200, 280)
+    QTest::mouseRelease(podglad, Qt::LeftButton, {}, QPoint(50, 30));
+    EXPECT_EQ(wartosci(edytor.WycinekZdjecia), (QList<int>{80, 200, 280, 360}));
+    const Q_Wycinek zapisany = zapisz().Wycinek();
+    EXPECT_EQ(wartosci(zapisany), (QList<int>{80, 200, 280, 360}));
+
+    pokaz(TrybOsoby, edytor.Odczytaj().Dane);
+    EXPECT_EQ(wartosci(edytor.WycinekZdjecia), (QList<int>{80, 200, 280, 360})) << "shown again unchanged";
 }
 
 TEST_F(TFormEdycjaDanychTest, ChoosingAPhotoStartsInItsFolder)

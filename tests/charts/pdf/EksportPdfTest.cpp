@@ -4,6 +4,7 @@
 #include "charts/EksportPdf.h"
 #include "model/Globals.h"
 #include "charts/UkladPdf.h"
+#include "tests/charts/pdf/PdfTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <QMap>
 #include <QPainter>
 #include <QProcess>
-#include <QRadialGradient>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -47,16 +47,6 @@ QMap<QString, Slowo> slowa(const QString &plik)
     return wynik;
 }
 
-// The standard output of a poppler-utils program.
-QByteArray wyjscie(const QString &program, const QStringList &argumenty)
-{
-    QProcess proces;
-    proces.start(program, argumenty);
-    EXPECT_TRUE(proces.waitForFinished(60000)) << qPrintable(program) << " (poppler-utils, scripts/setup)";
-    EXPECT_EQ(proces.exitCode(), 0) << qPrintable(program) << " " << proces.readAllStandardError().toStdString();
-    return proces.readAllStandardOutput();
-}
-
 // The box of the page's non-white pixels in a render at `dpi`, in points.
 QRectF zadrukowane(const QString &plik, int dpi, QSizeF *strona)
 {
@@ -81,32 +71,12 @@ QRectF zadrukowane(const QString &plik, int dpi, QSizeF *strona)
     return QRectF(QPointF(lewo * k, gora * k), QPointF(prawo * k, dol * k));
 }
 
-QByteArray zawartosc(const QString &plik)
-{
-    QFile f(plik);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class EksportPdf : public ::testing::Test
+class EksportPdf : public TestPdf
 {
 protected:
     void SetUp() override
     {
-        ResetujGlobalne();
-        ASSERT_TRUE(katalog.isValid());
-        gFolderDanychProgramu = katalog.path() + QLatin1Char('/');
-
-        // The mask picture: opaque in the middle, fading to the edge.
-        QImage maska(64, 64, QImage::Format_Grayscale8);
-        maska.fill(Qt::black);
-        QPainter pm(&maska);
-        QRadialGradient g(32, 32, 32);
-        g.setColorAt(0.7, Qt::white);
-        g.setColorAt(1, Qt::black);
-        pm.fillRect(maska.rect(), g);
-        pm.end();
-        ASSERT_TRUE(maska.save(katalog.filePath(QStringLiteral("Mask.bmp"))));
-
+        TestPdf::SetUp();
         QImage obraz(1400, 1000, QImage::Format_RGB32);
         obraz.fill(QColor(240, 230, 200));
         plikTla = katalog.filePath(QStringLiteral("tlo.jpg"));
@@ -135,7 +105,6 @@ protected:
         projekt.DodajRamkeDane(obiekt);
         opcje.Plik = katalog.filePath(QStringLiteral("wywod.pdf"));
     }
-    void TearDown() override { ResetujGlobalne(); }
 
     // Sets the frame's person, replacing any set before.
     void osoba(int id, const QString &imie, const QString &plik = QString())
@@ -153,7 +122,6 @@ protected:
         projekt.DodajRamkeDane(d);
     }
 
-    QTemporaryDir katalog;
     QString plikTla;
     QString zdjecie;
     Q_Projekt projekt;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -187,31 +186,6 @@ TEST(ZdjecieDoRysowania, WycinekJpegPomniejszonyJakCalyPrzyciety)
             ASSERT_LE(std::max(std::abs(qRed(a) - qRed(b)), std::abs(qBlue(a) - qBlue(b))), dopuszczalna)
                 << x << ", " << y;
         }
-}
-
-TEST(ZdjecieDoRysowania, OrientacjaExifNieObracaPikseli)
-{
-    // A JPEG of 80 x 40 whose EXIF says "rotate by 90 degrees".
-    QImage obraz(80, 40, QImage::Format_RGB32);
-    obraz.fill(Qt::red);
-    QByteArray jpeg;
-    QBuffer bufor(&jpeg);
-    bufor.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(obraz.save(&bufor, "JPEG"));
-    const QByteArray tiff("II*\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x06\0\0\0\0\0\0\0", 26);
-    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
-    QByteArray app1("\xFF\xE1", 2);
-    app1.append(char(0)).append(char(exif.size() + 2)).append(exif);
-    jpeg.insert(2, app1);
-    QTemporaryDir dir;
-    QFile f(dir.filePath("obrocone.jpg"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(jpeg);
-    f.close();
-
-    const ZdjecieDoRysowania zdjecie(f.fileName(), Q_Wycinek{0, 0, 80, 20});
-    EXPECT_EQ(zdjecie.rozmiar(), QSize(80, 20));
-    EXPECT_EQ(zdjecie.obraz().size(), QSize(80, 20));
 }
 
 TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosci)
