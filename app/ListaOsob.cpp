@@ -1,31 +1,19 @@
 #include "app/ListaOsob.h"
 
+#include "model/GenTeksty.h"
 #include "model/Globals.h"
-#include "app/MaskaNazwy.h"
 #include "model/QMBaza.h"
-#include "model/QM_OpisOsoby.h"
 
+#include <QCollator>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
-#include <array>
+#include <numeric>
 
 namespace {
 
 constexpr std::array<int, ListaOsob::LiczbaKolumn> TagiKolumn = {1, 1, 2, 6, 5, 3, 10, 4, 11};
-
-/// Whether the value in capitals begins with the filter text in capitals;
-/// an empty filter lets everything through.
-bool zaczynaSieOd(const QString &wartosc, const QString &filtr)
-{
-    return filtr.isEmpty() || PasujeDoMaski(wartosc.toUpper(), filtr.toUpper() + QLatin1Char('*'));
-}
-
-template<typename T>
-int porownajLiczby(T a, T b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
 
 QString tekstPlci(int plec)
 {
@@ -36,21 +24,49 @@ QString tekstPlci(int plec)
     }
 }
 
-} // namespace
-
-bool FiltrOsob::Przepuszcza(const TDaneOsoby &osoba) const
+/// The sort key of the death date, truncated; 10 lower for the living.
+int kluczZgonu(const WierszOsoby &w)
 {
-    if (!zaczynaSieOd(osoba.NazwiskoDoWyswietlenia(false), Nazwisko) || !zaczynaSieOd(osoba.ImiePierwsze, Imie)
-        || !zaczynaSieOd(osoba.Identyfikator, Identyfikator))
-        return false;
-    if (osoba.Zmarla ? !Zmarle : !Zyjace)
-        return false;
-    return !(osoba.JestKobieta() && !Kobiety) && !(osoba.JestMezczyzna() && !Mezczyzni);
+    const int klucz = int(w.DataZg.KluczSortowania());
+    return w.Zmarla ? klucz : klucz - 10;
 }
 
-ListaOsob::ListaOsob()
-    : m_porownanie(QLocale(QLocale::Polish, QLocale::Poland))
+/// Ranks of the rows by a key: the order of the sorted distinct keys.
+template<typename Klucz>
+std::vector<int> rangiKluczy(const std::vector<Klucz> &klucze, auto mniejszy)
 {
+    std::vector<int> kolejnosc(klucze.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
+        return mniejszy(klucze[std::size_t(a)], klucze[std::size_t(b)]);
+    });
+    std::vector<int> rangi(klucze.size());
+    int ranga = 0;
+    for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
+        if (i > 0 && mniejszy(klucze[std::size_t(kolejnosc[i - 1])], klucze[std::size_t(kolejnosc[i])]))
+            ++ranga;
+        rangi[std::size_t(kolejnosc[i])] = ranga;
+    }
+    return rangi;
+}
+
+} // namespace
+
+ListaOsob::WarunekNazwy::WarunekNazwy(const QString &tekst)
+    : poczatek(tekst.toUpper())
+{
+    // A plain beginning needs no mask: the mask of the text followed by "*"
+    // matches exactly the values that begin with it.
+    const bool znakiMaski = std::any_of(poczatek.begin(), poczatek.end(), [](QChar c) {
+        return c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[');
+    });
+    if (znakiMaski)
+        maska.emplace(poczatek + QLatin1Char('*'));
+}
+
+bool ListaOsob::WarunekNazwy::Przepuszcza(const QString &wartoscWielkimi) const
+{
+    return maska ? maska->Pasuje(wartoscWielkimi) : wartoscWielkimi.startsWith(poczatek);
 }
 
 int ListaOsob::TagKolumny(int kolumna)
@@ -65,39 +81,93 @@ QM_OpisOsoby ListaOsob::FormatNazwisk()
     return format;
 }
 
-WierszOsoby ListaOsob::Wiersz(TDaneOsoby &osoba, const QM_OpisOsoby &format)
+void ListaOsob::zbuduj(const QMBaza *baza, const Zrodlo &zrodlo)
 {
-    WierszOsoby w;
-    w.Id = osoba.Id;
-    w.Opis = osoba.Opis(format);
-    w.Plec = tekstPlci(osoba.Plec);
-    w.Identyfikator = osoba.Identyfikator;
-    w.DataUr = osoba.Dataur.Tekst(false);
-    w.MiejsceUr = osoba.Miejsceur;
-    w.KluczUr = osoba.Dataur.KluczSortowania();
-    w.KluczZg = int(osoba.Datazg.KluczSortowania());
-    if (osoba.Zmarla) {
-        w.DataZg = osoba.Datazg.Tekst(false);
-        if (w.DataZg.isEmpty())
-            w.DataZg = QStringLiteral("+");
-        w.MiejsceZg = osoba.Miejscezg;
-    } else {
-        w.KluczZg -= 10;
+    m_zrodlo = zrodlo;
+    m_wiersze.clear();
+    m_polaFiltru.clear();
+    for (auto &r : m_rangi)
+        r.clear();
+    m_wiersze.reserve(std::size_t(zrodlo.liczbaOsob));
+    m_polaFiltru.reserve(std::size_t(zrodlo.liczbaOsob));
+    for (int i = 0; i < zrodlo.liczbaOsob; ++i) {
+        TDaneOsoby *osoba = baza->Osoba(i);
+        WierszOsoby w;
+        w.Id = osoba->Id;
+        w.Plec = osoba->Plec;
+        w.Zmarla = osoba->Zmarla;
+        w.Opis = osoba->Opis(zrodlo.format);
+        w.Identyfikator = osoba->Identyfikator;
+        w.MiejsceUr = osoba->Miejsceur;
+        w.DataUr = osoba->Dataur;
+        w.DataZg = osoba->Datazg;
+        if (osoba->Zmarla)
+            w.MiejsceZg = osoba->Miejscezg;
+        m_wiersze.push_back(std::move(w));
+        m_polaFiltru.push_back({osoba->NazwiskoDoWyswietlenia(false).toUpper(), osoba->ImiePierwsze.toUpper(),
+                                osoba->Identyfikator.toUpper()});
     }
-    return w;
+}
+
+void ListaOsob::Zapomnij()
+{
+    zbuduj(nullptr, Zrodlo());
+    m_kolejnosc.clear();
+}
+
+bool ListaOsob::przepuszcza(std::size_t i, const FiltrOsob &filtr, const WarunekNazwy &nazwisko,
+                            const WarunekNazwy &imie, const WarunekNazwy &identyfikator) const
+{
+    const WierszOsoby &w = m_wiersze[i];
+    if (w.Zmarla ? !filtr.Zmarle : !filtr.Zyjace)
+        return false;
+    if ((w.Plec == 0 && !filtr.Kobiety) || (w.Plec == 1 && !filtr.Mezczyzni))
+        return false;
+    const PolaFiltru &p = m_polaFiltru[i];
+    return nazwisko.Przepuszcza(p.nazwisko) && imie.Przepuszcza(p.imie)
+           && identyfikator.Przepuszcza(p.identyfikator);
 }
 
 void ListaOsob::Wypelnij(const QMBaza *baza, const FiltrOsob &filtr, const QM_OpisOsoby &format)
 {
-    m_wiersze.clear();
-    const int liczba = baza ? baza->LiczbaOsob() : 0;
-    for (int i = 0; i < liczba; ++i) {
-        TDaneOsoby *osoba = baza->Osoba(i);
-        if (osoba && filtr.Przepuszcza(*osoba))
-            m_wiersze.push_back(Wiersz(*osoba, format));
+    const Zrodlo zrodlo{baza, baza ? baza->LiczbaOsob() : 0, format, gTeksty.KodJezyka};
+    if (!(zrodlo == m_zrodlo))
+        zbuduj(baza, zrodlo);
+
+    const WarunekNazwy nazwisko(filtr.Nazwisko), imie(filtr.Imie), identyfikator(filtr.Identyfikator);
+    const bool sortowana = m_kolumnaStrzalki >= 0;
+    std::vector<char> przechodzi(sortowana ? m_wiersze.size() : 0);
+    m_kolejnosc.clear();
+    for (std::size_t i = 0; i < m_wiersze.size(); ++i) {
+        if (!przepuszcza(i, filtr, nazwisko, imie, identyfikator))
+            continue;
+        if (sortowana)
+            przechodzi[i] = 1;
+        else
+            m_kolejnosc.push_back(int(i));
     }
-    if (m_kolumnaStrzalki >= 0)
-        sortuj();
+    if (sortowana)
+        ulozWedlugRang(przechodzi);
+}
+
+void ListaOsob::ulozWedlugRang(const std::vector<char> &przechodzi)
+{
+    // A counting sort by rank: rows of one rank come out in the database's
+    // order, as a stable sort of rows listed in that order leaves them.
+    const std::vector<int> &r = rangi(TagKolumny(m_kolumnaStrzalki));
+    const int liczbaRang = r.empty() ? 0 : *std::max_element(r.begin(), r.end()) + 1;
+    const auto klucz = [&](std::size_t i) { return m_rosnaco ? r[i] : liczbaRang - 1 - r[i]; };
+    std::vector<int> poczatki(std::size_t(liczbaRang) + 1, 0);
+    for (std::size_t i = 0; i < przechodzi.size(); ++i) {
+        if (przechodzi[i])
+            ++poczatki[std::size_t(klucz(i)) + 1];
+    }
+    std::partial_sum(poczatki.begin(), poczatki.end(), poczatki.begin());
+    m_kolejnosc.assign(std::size_t(poczatki.back()), 0);
+    for (std::size_t i = 0; i < przechodzi.size(); ++i) {
+        if (przechodzi[i])
+            m_kolejnosc[std::size_t(poczatki[std::size_t(klucz(i))]++)] = int(i);
+    }
 }
 
 void ListaOsob::KliknijKolumne(int kolumna)
@@ -116,40 +186,105 @@ void ListaOsob::KliknijKolumne(int kolumna)
 
 void ListaOsob::sortuj()
 {
-    const int tag = TagKolumny(m_kolumnaStrzalki);
-    const int kierunek = m_rosnaco ? 1 : -1;
-    std::stable_sort(m_wiersze.begin(), m_wiersze.end(), [&](const WierszOsoby &a, const WierszOsoby &b) {
-        return kierunek * Porownaj(a, b, tag) < 0;
-    });
+    const std::vector<int> &r = rangi(TagKolumny(m_kolumnaStrzalki));
+    const auto ranga = [&](int i) { return r[std::size_t(i)]; };
+    if (m_rosnaco)
+        std::stable_sort(m_kolejnosc.begin(), m_kolejnosc.end(), [&](int a, int b) { return ranga(a) < ranga(b); });
+    else
+        std::stable_sort(m_kolejnosc.begin(), m_kolejnosc.end(), [&](int a, int b) { return ranga(b) < ranga(a); });
 }
 
-int ListaOsob::Porownaj(const WierszOsoby &a, const WierszOsoby &b, int tag) const
+const std::vector<int> &ListaOsob::rangi(int tag)
 {
+    std::vector<int> &r = m_rangi[std::size_t(tag)];
+    if (!r.empty() || m_wiersze.empty())
+        return r;
     switch (tag) {
-    case 2: return m_porownanie.compare(a.Opis, b.Opis);
-    case 3: return porownajLiczby(a.KluczUr, b.KluczUr);
-    case 4: return porownajLiczby(a.KluczZg, b.KluczZg);
-    case 5: return m_porownanie.compare(a.Identyfikator, b.Identyfikator);
-    case 6: return m_porownanie.compare(a.Plec, b.Plec);
-    case 10: return m_porownanie.compare(a.MiejsceUr, b.MiejsceUr);
-    case 11: return m_porownanie.compare(a.MiejsceZg, b.MiejsceZg);
-    default: return 0;
+    case 2: r = rangiTekstu(&WierszOsoby::Opis); break;
+    case 5: r = rangiTekstu(&WierszOsoby::Identyfikator); break;
+    case 10: r = rangiTekstu(&WierszOsoby::MiejsceUr); break;
+    case 11: r = rangiTekstu(&WierszOsoby::MiejsceZg); break;
+    case 3: {
+        std::vector<double> klucze;
+        klucze.reserve(m_wiersze.size());
+        for (const WierszOsoby &w : m_wiersze)
+            klucze.push_back(w.DataUr.KluczSortowania());
+        r = rangiKluczy(klucze, std::less<double>());
+        break;
     }
+    case 4: {
+        std::vector<int> klucze;
+        klucze.reserve(m_wiersze.size());
+        for (const WierszOsoby &w : m_wiersze)
+            klucze.push_back(kluczZgonu(w));
+        r = rangiKluczy(klucze, std::less<int>());
+        break;
+    }
+    case 6: {
+        // Three texts: their order is found once, each row takes its text's place.
+        const QCollator porownanie(QLocale(QLocale::Polish, QLocale::Poland));
+        std::vector<QString> teksty;
+        for (int plec : {0, 1, 2})
+            teksty.push_back(tekstPlci(plec));
+        const std::vector<int> rangiTekstow = rangiKluczy(teksty, [&](const QString &a, const QString &b) {
+            return porownanie.compare(a, b) < 0;
+        });
+        r.reserve(m_wiersze.size());
+        for (const WierszOsoby &w : m_wiersze)
+            r.push_back(rangiTekstow[std::size_t(std::clamp(w.Plec, 0, 2))]);
+        break;
+    }
+    default: r.assign(m_wiersze.size(), 0); break;
+    }
+    return r;
+}
+
+std::vector<int> ListaOsob::rangiTekstu(QString WierszOsoby::*pole) const
+{
+    // Polish collation whatever the user's locale, case-sensitive. Each
+    // distinct text gets its key once: many rows share a place or none.
+    const QCollator porownanie(QLocale(QLocale::Polish, QLocale::Poland));
+    QHash<QString, int> numerTekstu;
+    std::vector<int> numerWiersza;
+    numerWiersza.reserve(m_wiersze.size());
+    std::vector<QCollatorSortKey> klucze;
+    for (const WierszOsoby &w : m_wiersze) {
+        const QString &tekst = w.*pole;
+        auto it = numerTekstu.constFind(tekst);
+        if (it == numerTekstu.constEnd()) {
+            it = numerTekstu.insert(tekst, int(klucze.size()));
+            klucze.push_back(porownanie.sortKey(tekst));
+        }
+        numerWiersza.push_back(*it);
+    }
+    const std::vector<int> rangiTekstow = rangiKluczy(klucze, [](const QCollatorSortKey &a, const QCollatorSortKey &b) {
+        return a.compare(b) < 0;
+    });
+    std::vector<int> wynik;
+    wynik.reserve(m_wiersze.size());
+    for (const int n : numerWiersza)
+        wynik.push_back(rangiTekstow[std::size_t(n)]);
+    return wynik;
 }
 
 QString ListaOsob::Tekst(int wiersz, int kolumna) const
 {
-    if (wiersz < 0 || std::size_t(wiersz) >= m_wiersze.size())
+    if (wiersz < 0 || wiersz >= LiczbaWierszy())
         return QString();
-    const WierszOsoby &w = m_wiersze[std::size_t(wiersz)];
+    const WierszOsoby &w = m_wiersze[std::size_t(m_kolejnosc[std::size_t(wiersz)])];
     switch (kolumna) {
     case KolumnaLp: return QString::number(wiersz + 1);
     case 2: return w.Opis;
-    case 3: return w.Plec;
+    case 3: return tekstPlci(w.Plec);
     case 4: return w.Identyfikator;
-    case 5: return w.DataUr;
+    case 5: return w.DataUr.Tekst(false);
     case 6: return w.MiejsceUr;
-    case 7: return w.DataZg;
+    case 7: {
+        if (!w.Zmarla)
+            return QString();
+        const QString tekst = w.DataZg.Tekst(false);
+        return tekst.isEmpty() ? QStringLiteral("+") : tekst;
+    }
     case 8: return w.MiejsceZg;
     default: return QString();
     }

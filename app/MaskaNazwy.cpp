@@ -4,32 +4,7 @@
 
 namespace {
 
-struct Element
-{
-    enum Rodzaj { Znak, Dowolny, Ciag, Zbior } rodzaj = Znak;
-    QChar znak;
-    QString zbior;        ///< pairs of first and last character of each range
-    bool negacja = false;
-
-    bool pasuje(QChar c) const
-    {
-        switch (rodzaj) {
-        case Znak:
-            return c == znak;
-        case Dowolny:
-            return true;
-        case Zbior:
-            for (qsizetype i = 0; i + 1 < zbior.size(); i += 2) {
-                if (c >= zbior.at(i) && c <= zbior.at(i + 1))
-                    return !negacja;
-            }
-            return negacja;
-        case Ciag:
-            break;
-        }
-        return false;
-    }
-};
+using Element = MaskaNazwy::Element;
 
 /// The set starting after the "[" at `poczatek`; its end is left in `koniec`
 /// (the index of "]"). False when the set is not closed.
@@ -85,9 +60,33 @@ std::vector<Element> rozbierz(const QString &maska)
 
 } // namespace
 
-bool PasujeDoMaski(const QString &tekst, const QString &maska)
+bool MaskaNazwy::Element::pasuje(QChar c) const
 {
-    const std::vector<Element> elementy = rozbierz(maska);
+    switch (rodzaj) {
+    case Znak:
+        return c == znak;
+    case Dowolny:
+        return true;
+    case Zbior:
+        for (qsizetype i = 0; i + 1 < zbior.size(); i += 2) {
+            if (c >= zbior.at(i) && c <= zbior.at(i + 1))
+                return !negacja;
+        }
+        return negacja;
+    case Ciag:
+        break;
+    }
+    return false;
+}
+
+MaskaNazwy::MaskaNazwy(const QString &maska)
+    : m_elementy(rozbierz(maska))
+{
+}
+
+bool MaskaNazwy::Pasuje(const QString &tekst) const
+{
+    const std::vector<Element> &elementy = m_elementy;
     // Greedy matching that goes back only to the last star: each star takes
     // one more character at a time, so the work stays linear in the texts' product.
     std::size_t e = 0;
@@ -111,4 +110,9 @@ bool PasujeDoMaski(const QString &tekst, const QString &maska)
     while (e < elementy.size() && elementy[e].rodzaj == Element::Ciag)
         ++e;
     return e == elementy.size();
+}
+
+bool PasujeDoMaski(const QString &tekst, const QString &maska)
+{
+    return MaskaNazwy(maska).Pasuje(tekst);
 }

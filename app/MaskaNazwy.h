@@ -7,5 +7,30 @@
 
 #include <QString>
 
+#include <vector>
+
+/// A mask read once, for matching many texts.
+class MaskaNazwy
+{
+public:
+    explicit MaskaNazwy(const QString &maska);
+
+    /// Whether the whole text matches; characters compare exactly.
+    bool Pasuje(const QString &tekst) const;
+
+    struct Element
+    {
+        enum Rodzaj { Znak, Dowolny, Ciag, Zbior } rodzaj = Znak;
+        QChar znak;
+        QString zbior;        ///< pairs of first and last character of each range
+        bool negacja = false;
+
+        bool pasuje(QChar c) const;
+    };
+
+private:
+    std::vector<Element> m_elementy;
+};
+
 /// Whether the whole text matches the mask; characters compare exactly.
 bool PasujeDoMaski(const QString &tekst, const QString &maska);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,16 +35,46 @@ public:
     {
     }
 
-    /// Tells the view that every row may have changed.
+    /// Tells the view that every row may have changed, as after a refill:
+    /// the rows were made anew and nothing stays selected.
     void Odswiez()
     {
         beginResetModel();
         endResetModel();
     }
 
+    /// Runs `przestaw`, which only reorders the rows, and moves what the view
+    /// keeps (selection, current row) along with the persons.
+    template<typename Przestawienie>
+    void Przestaw(Przestawienie przestaw)
+    {
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        const QModelIndexList stare = persistentIndexList();
+        std::vector<int> osoby;
+        osoby.reserve(std::size_t(stare.size()));
+        for (const QModelIndex &indeks : stare)
+            osoby.push_back(m_lista.Kolejnosc()[std::size_t(indeks.row())]);
+        przestaw();
+        QModelIndexList nowe;
+        if (!stare.isEmpty()) {
+            QHash<int, int> gdzie;
+            for (const int osoba : osoby)
+                gdzie.insert(osoba, -1);
+            const std::vector<int> &kolejnosc = m_lista.Kolejnosc();
+            for (int wiersz = 0; wiersz < int(kolejnosc.size()); ++wiersz) {
+                if (const auto it = gdzie.find(kolejnosc[std::size_t(wiersz)]); it != gdzie.end())
+                    *it = wiersz;
+            }
+            for (qsizetype i = 0; i < stare.size(); ++i)
+                nowe.append(index(gdzie.value(osoby[std::size_t(i)]), stare[i].column()));
+        }
+        changePersistentIndexList(stare, nowe);
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
     int rowCount(const QModelIndex &rodzic) const override
     {
-        return rodzic.isValid() ? 0 : int(m_lista.Wiersze().size());
+        return rodzic.isValid() ? 0 : m_lista.LiczbaWierszy();
     }
 
     int columnCount(const QModelIndex &rodzic) const override
@@ -223,6 +254,11 @@ void TFormListaOsobVX::WypelnijListe()
 void TFormListaOsobVX::pokazListe()
 {
     m_model->Odswiez();
+    pokazStrzalke();
+}
+
+void TFormListaOsobVX::pokazStrzalke()
+{
     ListViewOsoby->horizontalHeader()->setSortIndicator(
         m_lista.KolumnaStrzalki(), m_lista.Rosnaco() ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
@@ -258,14 +294,15 @@ void TFormListaOsobVX::wybierzOsobe()
 
 void TFormListaOsobVX::ListViewOsobyColumnClick(int kolumna)
 {
-    m_lista.KliknijKolumne(kolumna);
-    pokazListe();
+    m_model->Przestaw([&] { m_lista.KliknijKolumne(kolumna); });
+    pokazStrzalke();
 }
 
 void TFormListaOsobVX::showEvent(QShowEvent *zdarzenie)
 {
     QDialog::showEvent(zdarzenie);
     if (OdswiezListe) {
+        m_lista.Zapomnij();
         // Filters typed for another data file could hide every person of this one.
         wyczyscfiltr();
         OdswiezListe = false;

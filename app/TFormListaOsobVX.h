@@ -76,6 +76,7 @@ private:
     void zbudujListe();
     /// Shows the rows and the sort arrow as the list holds them.
     void pokazListe();
+    void pokazStrzalke();
 
     ListaOsob m_lista;
     ModelListyOsob *m_model = nullptr;

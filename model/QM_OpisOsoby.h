@@ -25,6 +25,8 @@ public:
     /// Applies a preset to the flags (the caption stays); unknown presets change nothing.
     void UstawTyp(int typ);
 
+    bool operator==(const QM_OpisOsoby &) const = default;
+
     QString Nazwa;
     bool NazwiskoPierwsze = false;
     bool Rodowe = false;

@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class TFormListaOsobVXTest : public AppTest
@@ -149,6 +151,88 @@ TEST_F(TFormListaOsobVXTest, HeaderClicksShowTheArrowWhereTheListSorts)
     kliknij(1);
     EXPECT_EQ(naglowek->sortIndicatorSection(), -1);
     EXPECT_EQ(tekst(0, 2), QStringLiteral("Nowakowski Piotr"));
+}
+
+TEST_F(TFormListaOsobVXTest, ARefillAfterAFilterChangeListsWhatAFreshFillListsAndSelectsNothing)
+{
+    constexpr int Nazwa = 2, Identyfikator = 4, DataUr = 5, DataZg = 7;
+    using Zmiana = std::function<void(TFormListaOsobVX &)>;
+    const struct {
+        const char *opis;
+        std::vector<int> klikniecia;
+        Zmiana zmiana;
+        QStringList opisy;
+    } przypadki[] = {
+        {"a letter, unsorted", {}, [](auto &o) { QTest::keyClicks(o.EditNazwisko, "k"); },
+         {"Kowalski Jan", "Kowalewska Anna", "kowal Ewa"}},
+        {"letters, birth ascending", {DataUr}, [](auto &o) { QTest::keyClicks(o.EditNazwisko, "kow"); },
+         {"kowal Ewa", "Kowalski Jan", "Kowalewska Anna"}},
+        {"a box, birth descending", {DataUr, DataUr}, [](auto &o) { o.CheckBoxZmarle->click(); },
+         {"Nowakowski Piotr", "Zięba Maria"}},
+        {"a box, names ascending", {Nazwa}, [](auto &o) { o.CheckBoxKobiety->click(); },
+         {"kowal Ewa", "Kowalski Jan", "Nowakowski Piotr"}},
+        {"a mask, death ascending", {DataZg}, [](auto &o) { o.EditImie->setText("?a*"); },
+         {"Zięba Maria", "Kowalski Jan"}},
+        {"clearing, numbers ascending", {Identyfikator},
+         [](auto &o) {
+             o.EditNazwisko->setText("z");
+             o.CheckBoxMezczyzni->click();
+             o.AdvGlowButtonWyczysc->click();
+         },
+         {"Kowalski Jan", "Zięba Maria", "Kowalewska Anna", "Nowakowski Piotr", "kowal Ewa"}},
+    };
+    // Every cell, row by row.
+    const auto teksty = [](const TFormListaOsobVX &o, int odKolumny = 1) {
+        QStringList wynik;
+        const QAbstractItemModel *model = o.ListViewOsoby->model();
+        for (int w = 0; w < model->rowCount(); ++w) {
+            for (int k = odKolumny; k < (odKolumny == 1 ? ListaOsob::LiczbaKolumn : odKolumny + 1); ++k)
+                wynik.append(model->data(model->index(w, k)).toString());
+        }
+        return wynik;
+    };
+    for (const auto &p : przypadki) {
+        TFormListaOsobVX przed{dane};
+        przed.show();
+        for (const int k : p.klikniecia)
+            przed.ListViewOsobyColumnClick(k);
+        przed.ListViewOsoby->selectAll();
+        przed.ListViewOsoby->setCurrentIndex(przed.ListViewOsoby->model()->index(1, 2));
+        p.zmiana(przed);
+
+        // A fresh window given the same filters and clicks lists the same rows.
+        TFormListaOsobVX swieze{dane};
+        for (auto pole : {&TFormListaOsobVX::EditNazwisko, &TFormListaOsobVX::EditImie,
+                          &TFormListaOsobVX::EditIdentyfikator})
+            (swieze.*pole)->setText((przed.*pole)->text());
+        for (auto pole : {&TFormListaOsobVX::CheckBoxKobiety, &TFormListaOsobVX::CheckBoxMezczyzni,
+                          &TFormListaOsobVX::CheckBoxZyjace, &TFormListaOsobVX::CheckBoxZmarle})
+            (swieze.*pole)->setChecked((przed.*pole)->isChecked());
+        for (const int k : p.klikniecia)
+            swieze.ListViewOsobyColumnClick(k);
+        swieze.WypelnijListe();
+
+        EXPECT_EQ(teksty(przed, Nazwa), p.opisy) << p.opis;
+        EXPECT_EQ(teksty(przed), teksty(swieze)) << p.opis;
+        // The rows are the list's new ones: nothing stays selected.
+        EXPECT_FALSE(przed.ListViewOsoby->selectionModel()->hasSelection()) << p.opis;
+        przed.hide();
+    }
+}
+
+TEST_F(TFormListaOsobVXTest, AHeaderClickKeepsTheSelectedPersonsSelected)
+{
+    pokaz();
+    zaznacz(1);  // Kowalewska Anna
+    zaznacz(4, QItemSelectionModel::Select);  // kowal Ewa
+    okno.ListViewOsobyColumnClick(5);
+    QStringList zaznaczone;
+    for (const QModelIndex &indeks : okno.ListViewOsoby->selectionModel()->selectedRows(2))
+        zaznaczone.append(indeks.data().toString());
+    zaznaczone.sort();
+    EXPECT_EQ(zaznaczone, QStringList({"Kowalewska Anna", "kowal Ewa"}));
+    okno.AdvGlowButton4->click();
+    EXPECT_EQ(okno.WybraneId, (std::vector<int>{10005, 10002}));
 }
 
 TEST_F(TFormListaOsobVXTest, WybierzReturnsTheSelectedIdsInListOrder)
