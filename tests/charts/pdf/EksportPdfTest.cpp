@@ -197,15 +197,17 @@ TEST_F(EksportPdf, TextsLandWhereTheLayoutPutsThem)
 
 TEST_F(EksportPdf, MarginKeptOnEverySideAndTheChartCentred)
 {
-    for (const bool a4 : {true, false}) {
-        SCOPED_TRACE(a4 ? "A4" : "A3");
+    // The template is a little taller than the page's shape: fitted by its
+    // height, never cut, also without a margin.
+    for (const auto &[a4, mm] : {std::pair(true, 20), std::pair(false, 20), std::pair(true, 0), std::pair(false, 0)}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 mm").arg(a4 ? "A4" : "A3").arg(mm).toStdString());
         opcje.A4 = a4;
-        opcje.MarginesMm = 20;
+        opcje.MarginesMm = mm;
         const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
         ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
         QSizeF strona;
         const QRectF wykres = zadrukowane(opcje.Plik, 144, &strona);
-        const double m = 20 / 25.4 * 72;
+        const double m = mm / 25.4 * 72;
         const double piksel = 0.5; // one pixel of the render
         EXPECT_GE(wykres.left(), m - piksel);
         EXPECT_GE(wykres.top(), m - piksel);
@@ -215,6 +217,7 @@ TEST_F(EksportPdf, MarginKeptOnEverySideAndTheChartCentred)
         EXPECT_NEAR(wykres.top(), strona.height() - wykres.bottom(), 2 * piksel);
         // As large as the margin allows: the template's shape meets it top and bottom.
         EXPECT_NEAR(wykres.top(), m, 2 * piksel);
+        EXPECT_GT(wykres.left(), m + 2);
     }
 }
 
