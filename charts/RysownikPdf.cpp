@@ -58,10 +58,9 @@ RysownikPdf::RysownikPdf(QPainter &painter, double skalaPdf, const QImage &maska
 {
 }
 
-QRect RysownikPdf::naPunkty(const QRect &obszar) const
+QRectF RysownikPdf::naPunkty(const QRect &obszar) const
 {
-    return QRect(static_cast<int>(obszar.x() * m_skala), static_cast<int>(obszar.y() * m_skala),
-                 static_cast<int>(obszar.width() * m_skala), static_cast<int>(obszar.height() * m_skala));
+    return QRectF(obszar.x() * m_skala, obszar.y() * m_skala, obszar.width() * m_skala, obszar.height() * m_skala);
 }
 
 void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
@@ -77,7 +76,7 @@ void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
     };
     for (const Q_Ramka &ramka : szablon.Items) {
         const UkladRamkiPdf u = UlozRamkePdf(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font,
-                                             projekt.Font_Kolor, wysokosc, miara);
+                                             projekt.Font_Kolor, wysokosc, SzerokoscTekstu, miara);
         KolorTekstu = u.kolorTekstu;
         for (const TekstPdf &linia : u.linie)
             PdfTextOut(linia.punkt, linia.rozmiar, linia.tekst, u.czcionka, u.styl, linia.wysrodkowany, u.pionowy,
@@ -161,7 +160,7 @@ void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const s
     const ZdjecieDoRysowania zdjecie(plik, wycinek);
     if (!zdjecie.jest())
         return;
-    const QRect cel = UlozZdjeciePdf(naPunkty(obszar), zdjecie.rozmiar());
+    QRectF cel = UlozZdjeciePdf(naPunkty(obszar), zdjecie.rozmiar());
     if (cel.isEmpty())
         return;
     if (zdjecie.calyObraz()) {
@@ -169,17 +168,21 @@ void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const s
         const bool wspolnaMaska = maska && !m_maska.isNull();
         if (maska && !wspolnaMaska) {
             QPainterPath owal;
-            owal.addEllipse(QRectF(cel));
+            owal.addEllipse(cel);
             m_painter.setClipPath(owal);
         }
-        const bool wstawiony = wstawJpeg(zdjecie, QRectF(cel), plik, wspolnaMaska);
+        const bool wstawiony = wstawJpeg(zdjecie, cel, plik, wspolnaMaska);
         m_painter.restore();
         if (wstawiony)
             return;
     }
-    const double pikseli = RozdzielczoscZdjecPdf / PunktowNaCal;
-    QImage obraz = zdjecie.obraz(QSize(static_cast<int>(std::ceil(cel.width() * pikseli)),
-                                       static_cast<int>(std::ceil(cel.height() * pikseli))));
+    const QSize piksele = PikseleZdjeciaPdf(cel.size(), zdjecie.rozmiar(), RozdzielczoscZdjecPdf / PunktowNaCal);
+    // The box follows the whole pixels, so that they stay square.
+    if (piksele.width() >= piksele.height())
+        cel.setHeight(cel.width() * piksele.height() / piksele.width());
+    else
+        cel.setWidth(cel.height() * piksele.width() / piksele.height());
+    QImage obraz = zdjecie.obraz(piksele);
     if (obraz.isNull())
         return;
     m_painter.save();
@@ -187,10 +190,10 @@ void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const s
         obraz = zMaska(obraz);
     } else if (maska) {
         QPainterPath owal;
-        owal.addEllipse(QRectF(cel));
+        owal.addEllipse(cel);
         m_painter.setClipPath(owal);
     }
-    m_painter.drawImage(QRectF(cel), obraz);
+    m_painter.drawImage(cel, obraz);
     m_painter.restore();
 }
 

@@ -70,7 +70,7 @@ public:
     int KolorTekstu = 0; ///< Windows colour value of the texts placed
 
 private:
-    QRect naPunkty(const QRect &obszar) const;
+    QRectF naPunkty(const QRect &obszar) const;
     QImage zMaska(const QImage &zdjecie);
     bool wstawJpeg(const ZdjecieDoRysowania &zdjecie, const QRectF &cel, const QString &plik, bool maska);
     QFont czcionka(const QString &nazwa, int styl, int rozmiar) const;

@@ -1,22 +1,17 @@
 #include "charts/UkladPdf.h"
 
 #include "model/DelphiStrings.h"
-#include "charts/RysownikWywodu.h"
 
 #include <QPageSize>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Centimetres to points.
 constexpr double PunktowNaCentymetr = 28.346456692913385;
-
-// Person texts take this share of the line height; template 10's row of
-// photo frames, whose photo column the layout widens, takes less.
-constexpr double CzescLinii = 0.8;
-constexpr double CzescLiniiSzerokiejKolumny = 0.6;
 
 // A frame-local point (along the text, across the lines) on the template
 // picture: a vertical frame's texts run upward from (X, Y).
@@ -31,8 +26,10 @@ QStringList wiersze(QString tekst)
     return tekst.split(QLatin1Char('\n'));
 }
 
-// The size at which a text fits the length, trimmed as it is placed.
-int rozmiarMieszczacy(const UkladRamkiPdf &p, const QString &tekst, int rozmiar, int dlugosc, const MiaraTekstu &miara)
+// The size at which a text fits the length in the page's own measure,
+// trimmed as it is placed: the layout decided in the screen's, which may
+// differ by a hair.
+int rozmiarNaStronie(const UkladRamkiPdf &p, const QString &tekst, int rozmiar, int dlugosc, const MiaraTekstu &miara)
 {
     if (!miara)
         return rozmiar;
@@ -40,38 +37,30 @@ int rozmiarMieszczacy(const UkladRamkiPdf &p, const QString &tekst, int rozmiar,
     return RozmiarMieszczacy(rozmiar, dlugosc, [&](int r) { return miara(t, p.czcionka, p.styl, r); });
 }
 
-void ulozOsobe(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, const Q_RamkaDane &dane,
-               const MiaraTekstu &miara)
+void ulozOsobe(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, const MiaraTekstu &miaraStrony)
 {
     const int L = u.wysokoscLinii;
     const bool srodek = u.wyrownanie == WyrownanieSrodek;
-    // A left-aligned text keeps a third of a line from the photo column.
-    const int odstep = srodek ? 0 : L / 3;
-    const int poczatek = u.kolumnaZdjecia + odstep;
-    const int dlugosc = DlugoscTekstu(ramka, u.wyrownanie, u.kolumnaZdjecia, odstep);
-    const bool szerokaKolumna = !srodek && u.kolumnaZdjecia != SzerokoscZdjecia(ramka, !dane.Picture.isEmpty());
-    const double czesc = szerokaKolumna && !ramka.Vertical ? CzescLiniiSzerokiejKolumny : CzescLinii;
-    for (int k = 1; k <= u.liczbaLinii && k <= u.linie.size(); ++k) {
-        const LiniaRamki &linia = u.linie.at(k - 1);
-        // The third of three lines is smaller, by the screen's own factor.
-        const int regula = k == 3 && u.liczbaLinii == 3 ? linia.rozmiar : static_cast<int>(L * czesc);
-        const int rozmiar = rozmiarMieszczacy(p, linia.tekst, regula, dlugosc, miara);
-        p.linie.append({linia.tekst, naObrazie(ramka, poczatek, (k - 1) * L + (regula - rozmiar) / 2), rozmiar,
-                        srodek, false});
+    const int poczatek = u.kolumnaZdjecia + u.odstepPdf;
+    for (const LiniaRamki &linia : u.linie) {
+        const int rozmiar = rozmiarNaStronie(p, linia.tekst, linia.rozmiarPdf, u.dlugoscPdf, miaraStrony);
+        // A smaller text is centred across where the rule's size would lie.
+        p.linie.append({linia.tekst, naObrazie(ramka, poczatek, linia.wiersz * L + (linia.regulaPdf - rozmiar) / 2),
+                        rozmiar, srodek, false});
     }
 }
 
 void ulozObiekt(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, const WysokoscTekstuPdf &wysokoscTekstu,
-                const MiaraTekstu &miara)
+                const MiaraTekstu &miaraStrony)
 {
     if (u.linie.isEmpty())
         return;
     const LiniaRamki &tekst = u.linie.constFirst();
     const QStringList linie = wiersze(tekst.tekst);
     // One size for the block: the one at which its widest line fits.
-    int rozmiar = tekst.rozmiar;
+    int rozmiar = tekst.rozmiarPdf;
     for (const QString &linia : linie)
-        rozmiar = rozmiarMieszczacy(p, linia, rozmiar, ramka.W, miara);
+        rozmiar = rozmiarNaStronie(p, linia, rozmiar, u.dlugoscPdf, miaraStrony);
     const int LH = wysokoscTekstu ? wysokoscTekstu(u.czcionka, rozmiar) : 0;
     const int gora = ramka.H / 2 - static_cast<int>(linie.size()) * LH / 2;
     for (int i = 0; i < linie.size(); ++i)
@@ -99,7 +88,8 @@ StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu, i
     s.skala = szerokoscSzablonu > 0 ? W / szerokoscSzablonu : 0;
     const double wysokosc = std::max(wysokoscSzablonu, 1) * s.skala;
     const double m = s.margines;
-    if (m > 0 && 2 * m < W && 2 * m < H && s.skala > 0) {
+    // Also without a margin: a chart taller than the page is fitted to its height.
+    if (2 * m < W && 2 * m < H && s.skala > 0) {
         const double k = std::min((W - 2 * m) / W, (H - 2 * m) / wysokosc);
         s.przesuniecie = QTransform(k, 0, 0, k, (W - k * W) / 2, (H - k * wysokosc) / 2);
     }
@@ -108,10 +98,11 @@ StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu, i
 
 UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                            const QString &czcionkaProjektu, int kolorProjektu,
-                           const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara)
+                           const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara,
+                           const MiaraTekstu &miaraStrony)
 {
-    // The rule's sizes: the PDF fits its own sizes to its own lengths.
-    const UkladRamki u = UlozRamke(szablon, ramka, dane, czcionkaProjektu, kolorProjektu, MiaraTekstu());
+    // The screen's decision, in the PDF's own sizes.
+    const UkladRamki u = UlozRamke(szablon, ramka, dane, czcionkaProjektu, kolorProjektu, miara);
     UkladRamkiPdf p;
     p.obiekt = u.obiekt;
     p.pionowy = ramka.Vertical;
@@ -125,26 +116,33 @@ UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const
     p.plikZdjecia = u.plikZdjecia;
     p.wycinek = u.wycinek;
     if (u.obiekt)
-        ulozObiekt(p, u, ramka, wysokoscTekstu, miara);
+        ulozObiekt(p, u, ramka, wysokoscTekstu, miaraStrony);
     else
-        ulozOsobe(p, u, ramka, dane, miara);
+        ulozOsobe(p, u, ramka, miaraStrony);
     return p;
 }
 
-QRect UlozZdjeciePdf(const QRect &obszar, QSize zdjecie)
+QRectF UlozZdjeciePdf(const QRectF &obszar, QSize zdjecie)
 {
     if (obszar.isEmpty() || zdjecie.isEmpty())
-        return QRect();
-    const int ws = obszar.width(), hs = obszar.height();
-    const double rx = static_cast<double>(ws) / zdjecie.width();
-    const double ry = static_cast<double>(hs) / zdjecie.height();
-    int dw = ws, dh = hs;
-    if (rx < ry)
-        dh = static_cast<int>(zdjecie.height() * rx);
-    else
-        dw = static_cast<int>(zdjecie.width() * ry);
-    const int ox = dw < ws ? (ws - dw) / 2 : 0;
-    return QRect(obszar.x() + ox, obszar.y(), dw, dh);
+        return QRectF();
+    const double s = std::min(obszar.width() / zdjecie.width(), obszar.height() / zdjecie.height());
+    const double dw = zdjecie.width() * s, dh = zdjecie.height() * s;
+    return QRectF(obszar.x() + (obszar.width() - dw) / 2, obszar.y(), dw, dh);
+}
+
+QSize PikseleZdjeciaPdf(QSizeF pudelko, QSize zdjecie, double pikseliNaPunkt)
+{
+    if (zdjecie.isEmpty() || pudelko.isEmpty())
+        return QSize(1, 1);
+    // The longer side sets the count, the aspect the other side.
+    const bool wszerz = zdjecie.width() >= zdjecie.height();
+    const double dluzszy = wszerz ? pudelko.width() : pudelko.height();
+    const int n = std::max(1, static_cast<int>(std::ceil(dluzszy * pikseliNaPunkt)));
+    const double proporcja = wszerz ? static_cast<double>(zdjecie.height()) / zdjecie.width()
+                                    : static_cast<double>(zdjecie.width()) / zdjecie.height();
+    const int m = std::max(1, static_cast<int>(std::lround(n * proporcja)));
+    return wszerz ? QSize(n, m) : QSize(m, n);
 }
 
 QPointF PolozenieTekstuPdf(QPointF kotwica, double szerokosc, double wysokosc, bool wysrodkowany,

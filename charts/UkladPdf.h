@@ -3,11 +3,11 @@
 // The numbers of the PDF export, apart from the drawing so that they can be
 // checked alone: the page set-up in PDF points (y downward from the page's
 // top-left corner) and the texts and photo of each frame in template pixels.
-// A frame's numbers follow the screen renderer's layout (UlozRamke) with the
-// PDF's own font sizes and text offsets.
+// A frame's numbers follow the frame layout (UlozRamke), its decisions
+// included, with the PDF's own font sizes and text offsets.
 
 #include "charts/Q_Ramka.h"
-#include "charts/RysownikWywodu.h"
+#include "charts/UkladRamki.h"
 #include "charts/Q_RamkaDane.h"
 #include "charts/Q_Szablon.h"
 
@@ -15,7 +15,9 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QTransform>
 
@@ -39,9 +41,9 @@ QSize RozmiarStronyPdf(bool a4);
 double MarginesPdf(int milimetry);
 
 // Returns the page set-up for a template's size: the chart scaled to fit the
-// page less the margin on all four sides and centred on the page; no
-// transformation for a margin of 0 points (the chart fills the page's width
-// from the top). The margin must leave room on the page.
+// page less the margin on all four sides, whichever side limits it, and
+// centred on the page, also for a margin of 0. The margin must leave room on
+// the page.
 StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu, int wysokoscSzablonu);
 
 // One text of a frame, anchored at a point of the template picture.
@@ -78,17 +80,25 @@ using WysokoscTekstuPdf = std::function<int(const QString &czcionka, int rozmiar
 
 // Returns the PDF layout of one frame with its data. Person frames take the
 // project's font and colour; a text object's lines are spaced by the height
-// that wysokoscTekstu gives for its font. A line that would not fit its
-// length (DlugoscTekstu from where it starts) in `miara` gets the largest
-// smaller size that fits, centred across where the rule's size would lie.
+// that wysokoscTekstu gives for its font. How a text too long for its frame
+// is shown is decided by UlozRamke in `miara`, the measure the screen takes,
+// and scaled to the PDF's sizes; `miaraStrony`, the page's own measure,
+// shrinks a line further where the two differ. A smaller text is centred
+// across where the rule's size would lie.
 UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                            const QString &czcionkaProjektu, int kolorProjektu,
-                           const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara = SzerokoscTekstu);
+                           const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara = SzerokoscTekstu,
+                           const MiaraTekstu &miaraStrony = {});
 
 // Returns where a photo of the given pixel size lands in an area in points:
 // scaled by the smaller of the two ratios so that it fits, centred across,
-// at the top of the area.
-QRect UlozZdjeciePdf(const QRect &obszar, QSize zdjecie);
+// at the top of the area; not rounded, so that the photo keeps its aspect.
+QRectF UlozZdjeciePdf(const QRectF &obszar, QSize zdjecie);
+
+// Returns the pixel size at which a photo of the given size is drawn decoded
+// into a box in points of its aspect (UlozZdjeciePdf): `pikseliNaPunkt`
+// along the longer side, the other side from the photo's own aspect.
+QSize PikseleZdjeciaPdf(QSizeF pudelko, QSize zdjecie, double pikseliNaPunkt);
 
 // Returns the top-left corner, as the text reads, of a text of the given
 // width and height in points anchored at a point: a horizontal text starts

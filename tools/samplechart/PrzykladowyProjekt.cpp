@@ -103,6 +103,25 @@ Q_RamkaDane osoba(int id, const QString &folder)
     return d;
 }
 
+// Every person at the length that strains a frame most: several given
+// names, a triple surname, places in the birth and death lines; every third
+// one alive, so that the death line is a free band.
+void dlugieTeksty(Q_RamkaDane &d)
+{
+    const bool mezczyzna = d.Sex == 1;
+    d.Line1 = mezczyzna ? QStringLiteral("Konstanty Bonifacy Maksymilian Władysław")
+                        : QStringLiteral("Bronisława Józefa Małgorzata Franciszka");
+    d.Line2 = mezczyzna ? QStringLiteral("Michalski-Szczepankiewicz-Wierzbowski")
+                        : QStringLiteral("Świętochowska-Przybyszewska z Ostrowskich");
+    d.Line3 += QStringLiteral(" Świętochłowice Śląskie");
+    if (std::abs(d.ID) % 3 == 1) {
+        d.Line4.clear();
+        d.Dead = false;
+    } else {
+        d.Line4 = (d.Line4.isEmpty() ? QStringLiteral("+ 1921") : d.Line4) + QStringLiteral(" Grodzisk Mazowiecki");
+    }
+}
+
 Q_RamkaDane obiekt(int id, const QString &folder)
 {
     Q_RamkaDane d;
@@ -129,7 +148,7 @@ Q_RamkaDane obiekt(int id, const QString &folder)
 
 } // namespace
 
-Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo)
+Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo, bool dlugie)
 {
     QDir().mkpath(folderZdjec);
     Q_Projekt projekt;
@@ -137,7 +156,11 @@ Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdje
     projekt.Name = QStringLiteral("Przykład");
     projekt.SzablonProjektu = szablon;
     projekt.Tlo = tlo;
-    for (const Q_Ramka &ramka : szablon.Items)
-        projekt.DodajRamkeDane(ramka.Id >= 100 ? obiekt(ramka.Id, folderZdjec) : osoba(ramka.Id, folderZdjec));
+    for (const Q_Ramka &ramka : szablon.Items) {
+        Q_RamkaDane d = ramka.Id >= 100 ? obiekt(ramka.Id, folderZdjec) : osoba(ramka.Id, folderZdjec);
+        if (dlugie && ramka.Id < 100)
+            dlugieTeksty(d);
+        projekt.DodajRamkeDane(d);
+    }
     return projekt;
 }

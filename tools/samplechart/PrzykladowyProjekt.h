@@ -9,5 +9,6 @@
 #include <QString>
 
 // Writes the sample photos into folder (once; later calls reuse them) and
-// returns a project on the template with every frame filled.
-Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo = 1);
+// returns a project on the template with every frame filled; with `dlugie`
+// every person has the longest names and birth and death places.
+Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo = 1, bool dlugie = false);

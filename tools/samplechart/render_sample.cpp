@@ -2,11 +2,16 @@
 //
 //   arvelin_render_sample --template <id> [--scale <s>] [--tlo <1|2>]
 //                         [--out <file.png>] [--export <file.jpg|file.bmp>]
-//                         [--pictures <templates folder>]
+//                         [--pictures <templates folder>] [--long-names]
+//                         [--pdf <file.pdf> [--a3] [--margin <mm>]]
 //
 // --out draws the chart at the scale (default 0.25) as the window and the
-// export draw it; --export writes the picture export itself.
+// export draw it; --export writes the picture export itself, --pdf the PDF
+// export. --long-names gives every person the longest texts. --sizes prints
+// the smallest text of the PDF layout in points (paper and margin as --pdf).
 #include "charts/EksportObrazu.h"
+#include "charts/EksportPdf.h"
+#include "charts/UkladPdf.h"
 #include "model/Globals.h"
 #include "charts/ObrazySzablonow.h"
 #include "tools/samplechart/PrzykladowyProjekt.h"
@@ -19,7 +24,45 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// The smallest text of the PDF layout, in points on the page, and how many
+// lines are under 4 points.
+void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
+{
+    const Q_Szablon &s = projekt.SzablonProjektu;
+    const StronaPdf strona = UlozStronePdf(a4, margines, s.Width, s.Height);
+    const double naPunkty = strona.skala * strona.przesuniecie.m11();
+    double najmniejszy = 1e9;
+    QString ktory;
+    int linii = 0, pod4 = 0, podPodloga = 0;
+    for (const Q_Ramka &ramka : s.Items) {
+        const UkladRamki uklad = UlozRamke(s, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
+        const UkladRamkiPdf u = UlozRamkePdf(s, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor,
+                                             [](const QString &, int r) { return r; });
+        for (qsizetype i = 0; i < u.linie.size(); ++i) {
+            const TekstPdf &t = u.linie.at(i);
+            if (t.tekst.trimmed().isEmpty())
+                continue;
+            const double pt = t.rozmiar * naPunkty;
+            ++linii;
+            pod4 += pt < 4;
+            const LiniaRamki &l = uklad.linie.at(std::min(i, uklad.linie.size() - 1));
+            podPodloga += t.rozmiar < NajmniejszyRozmiar(l.regulaPdf) - 1;
+            if (pt < najmniejszy) {
+                najmniejszy = pt;
+                ktory = QStringLiteral("frame %1 \"%2\"").arg(ramka.Id).arg(t.tekst);
+            }
+        }
+    }
+    std::printf("template %d %s margin %d mm: %d lines, smallest %.2f pt (%s), %d under 4 pt, %d under the floor\n",
+                s.ID, a4 ? "A4" : "A3", margines, linii, najmniejszy, qPrintable(ktory), pod4, podPodloga);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -33,7 +76,12 @@ int main(int argc, char **argv)
                     {"tlo", "Background variant.", "n", "1"},
                     {"out", "PNG to write.", "file"},
                     {"export", "Picture export to write.", "file"},
-                    {"pictures", "Templates folder.", "folder", QStringLiteral(ARVELIN_TEMPLATES_DIR)}});
+                    {"pictures", "Templates folder.", "folder", QStringLiteral(ARVELIN_TEMPLATES_DIR)},
+                    {"long-names", "Every person with the longest texts."},
+                    {"pdf", "PDF export to write.", "file"},
+                    {"a3", "PDF on A3 (else A4)."},
+                    {"margin", "PDF margin in millimetres.", "mm", "10"},
+                    {"sizes", "Print the smallest PDF text size."}});
     cli.addHelpOption();
     cli.process(app);
 
@@ -48,7 +96,7 @@ int main(int argc, char **argv)
         return 2;
     }
     const Q_Projekt projekt = PrzykladowyProjekt(katalog.PobierzSzablon(id), robocze.filePath("zdjecia"),
-                                                 cli.value("tlo").toInt());
+                                                 cli.value("tlo").toInt(), cli.isSet("long-names"));
     const QString tlo = PlikTla(projekt.SzablonProjektu, projekt.Tlo, false);
     if (tlo.isEmpty())
         std::fprintf(stderr, "template %d has no picture in %s\n", id, qPrintable(cli.value("pictures")));
@@ -62,6 +110,20 @@ int main(int argc, char **argv)
         if (!wynik) {
             std::fprintf(stderr, "cannot write %s: %s %s\n", qPrintable(cli.value("export")),
                          qPrintable(wynik.Klucz), qPrintable(wynik.Szczegoly));
+            return 1;
+        }
+    }
+    if (cli.isSet("sizes"))
+        wypiszRozmiary(projekt, !cli.isSet("a3"), cli.value("margin").toInt());
+    if (cli.isSet("pdf")) {
+        OpcjeEksportuPdf opcje;
+        opcje.Plik = cli.value("pdf");
+        opcje.A4 = !cli.isSet("a3");
+        opcje.MarginesMm = cli.value("margin").toInt();
+        const Wynik wynik = ZapiszPdfWywodu(projekt, tlo, opcje);
+        if (!wynik) {
+            std::fprintf(stderr, "cannot write %s: %s %s\n", qPrintable(opcje.Plik), qPrintable(wynik.Klucz),
+                         qPrintable(wynik.Szczegoly));
             return 1;
         }
     }

@@ -1,8 +1,10 @@
 // The fit rule of chart texts: a line that fits keeps the rule's size and
-// place; a longer one gets the largest smaller size that fits its frame's
-// text length, on screen and in the PDF alike.
-#include "charts/RysownikWywodu.h"
+// place; a longer one shrinks down to a floor, then breaks into a free band
+// below, and only then ends in "…"; names are never smaller than the lines
+// below them; an object's text fits its whole outline. The screen and the
+// PDF take one decision.
 #include "charts/UkladPdf.h"
+#include "charts/UkladRamki.h"
 
 #include <gtest/gtest.h>
 
@@ -14,34 +16,42 @@ double miaraProba(const QString &tekst, const QString &, int, int rozmiar)
     return tekst.size() * rozmiar * 0.5;
 }
 
-// The size chosen fits, and is the rule's own when that fits, else the
-// largest below it that does.
-void sprawdzRozmiar(const QString &tekst, int rozmiar, int regula, int dlugosc, const MiaraTekstu &miara)
+double szerokoscProby(const QString &tekst, int rozmiar)
 {
-    SCOPED_TRACE(tekst.toStdString());
-    const auto szerokosc = [&](int r) { return miara(tekst, QStringLiteral("Tahoma"), 0, r); };
-    if (szerokosc(regula) <= dlugosc) {
-        EXPECT_EQ(rozmiar, regula);
-        return;
-    }
-    EXPECT_LT(rozmiar, regula);
-    EXPECT_GE(rozmiar, 1);
-    EXPECT_LE(szerokosc(rozmiar), dlugosc);
-    if (rozmiar > 1) {
-        EXPECT_GT(szerokosc(rozmiar + 1), dlugosc);
-    }
+    return miaraProba(tekst, {}, 0, rozmiar);
 }
 
-Q_RamkaDane osoba(const QString &imiona, const QString &nazwisko)
+Q_Szablon szablon(int id = 9)
+{
+    Q_Szablon s;
+    s.ID = id;
+    s.Width = 6982;
+    s.Height = 4863;
+    return s;
+}
+
+Q_RamkaDane osoba(const QString &imiona, const QString &nazwisko, const QString &urodzenie = QStringLiteral("* 1850"),
+                  const QString &smierc = QStringLiteral("+ 1920"))
 {
     Q_RamkaDane d;
     d.ID = 7;
     d.Line1 = imiona;
     d.Line2 = nazwisko;
-    d.Line3 = QStringLiteral("* 1850");
-    d.Line4 = QStringLiteral("+ 1920");
+    d.Line3 = urodzenie;
+    d.Line4 = smierc;
     d.Picture = QStringLiteral("foto.jpg");
     return d;
+}
+
+const QString Imiona = QStringLiteral("Konstanty Bonifacy Maksymilian Władysław"); // 40 characters
+const QString Nazwisko = QStringLiteral("Michalski-Szczepankiewicz-Wierzbowski");   // 37
+
+QStringList teksty(const UkladRamki &u)
+{
+    QStringList t;
+    for (const LiniaRamki &l : u.linie)
+        t.append(l.tekst);
+    return t;
 }
 
 } // namespace
@@ -56,65 +66,184 @@ TEST(DopasowanieTekstu, LargestSizeThatFits)
     for (const Przypadek &p : przypadki)
         EXPECT_EQ(RozmiarMieszczacy(p.rozmiar, p.dostepna, liniowa), p.wynik) << p.rozmiar << " " << p.dostepna;
     EXPECT_EQ(RozmiarMieszczacy(88, 5, {}), 88); // no measure: the rule's size
+    EXPECT_EQ(NajmniejszyRozmiar(80), 60);
+    EXPECT_EQ(NajmniejszyRozmiar(1), 1);
 }
 
-TEST(DopasowanieTekstu, ScreenAndPdfShrinkOnlyWhatWouldNotFit)
+TEST(DopasowanieTekstu, FloorThenBreakThenEllipsis)
 {
-    const Q_Szablon szablon = [] {
-        Q_Szablon s;
-        s.ID = 9;
-        s.Width = 6982;
-        s.Height = 4863;
-        return s;
-    }();
+    // Rule size 80, floor 56; a width is half the size per character.
+    struct Przypadek
+    {
+        const char *opis;
+        QString tekst;
+        double dlugosc;
+        bool wolnyPasek;
+        QStringList kawalki;
+        int rozmiar;
+    };
+    const Przypadek przypadki[] = {
+        {"fits", QStringLiteral("Jan Kowalski"), 500, true, {QStringLiteral("Jan Kowalski")}, 80},
+        {"shrinks above the floor", QStringLiteral("Jan Kowalski"), 420, true, {QStringLiteral("Jan Kowalski")}, 70},
+        {"breaks at the blank that balances the pieces", Imiona, 600, true,
+         {QStringLiteral("Konstanty Bonifacy"), QStringLiteral("Maksymilian Władysław")}, 57},
+        {"a hyphen stays on the first piece", Nazwisko, 800, true,
+         {QStringLiteral("Michalski-Szczepankiewicz-"), QStringLiteral("Wierzbowski")}, 61},
+        {"no free band: ellipsis at the floor", Imiona, 600, false, {QStringLiteral("Konstanty Bonifacy M…")}, 56},
+        {"broken and still too long: the rest ends in an ellipsis", Nazwisko, 500, true,
+         {QStringLiteral("Michalski-"), QStringLiteral("Szczepankiewicz-…")}, 56},
+        {"nowhere to break", QStringLiteral("Szczepankiewiczówna"), 300, true, {QStringLiteral("Szczepank…")}, 56},
+        {"not even the ellipsis fits at the floor: shrunk", QStringLiteral("Jan"), 10, false, {QStringLiteral("Jan")}, 6},
+        {"an empty line stays empty", QString(), -5, true, {QString()}, 80},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const DopasowanaLinia d = DopasujLinie(p.tekst, 80, 56, p.dlugosc, p.wolnyPasek, szerokoscProby);
+        EXPECT_EQ(d.kawalki, p.kawalki);
+        EXPECT_EQ(d.rozmiar, p.rozmiar);
+    }
+    const DopasowanaLinia bezMiary = DopasujLinie(Imiona, 80, 56, 10, true, {});
+    EXPECT_EQ(bezMiary.kawalki, QStringList{Imiona});
+    EXPECT_EQ(bezMiary.rozmiar, 80);
+}
+
+TEST(DopasowanieTekstu, PersonFrameKeepsNamesAtLeastAsLargeAsTheLinesBelow)
+{
+    // Typ 2, W 744, H 395, a photo: four lines 98 apart at 88, left-aligned
+    // from the photo column 186, a fifth of a line kept from the right edge.
+    const Q_Ramka ramka(7, 2, 1000, 500, 744, 395, -1, -1, -1, -1, false);
+    struct Przypadek
+    {
+        const char *opis;
+        Q_RamkaDane dane;
+        QStringList teksty;
+        QList<int> wiersze;
+        QList<int> rozmiary;
+    };
+    const Przypadek przypadki[] = {
+        {"short texts keep the rule", osoba(QStringLiteral("Jan"), QStringLiteral("Kowalski")),
+         {QStringLiteral("Jan"), QStringLiteral("Kowalski"), QStringLiteral("* 1850"), QStringLiteral("+ 1920")},
+         {0, 1, 2, 3}, {88, 88, 88, 88}},
+        {"a long surname shrinks; the dates below never end up larger",
+         osoba(QStringLiteral("Jan"), QStringLiteral("Wierzbowska-Nowa")),
+         {QStringLiteral("Jan"), QStringLiteral("Wierzbowska-Nowa"), QStringLiteral("* 1850"), QStringLiteral("+ 1920")},
+         {0, 1, 2, 3}, {88, 67, 67, 67}},
+        {"a long birth line breaks into the empty death line",
+         osoba(QStringLiteral("Jan"), QStringLiteral("Kowalski"), QStringLiteral("* 12.03.1850 Świętochłowice"), QString()),
+         {QStringLiteral("Jan"), QStringLiteral("Kowalski"), QStringLiteral("* 12.03.1850"),
+          QStringLiteral("Świętochłowice")},
+         {0, 1, 2, 3}, {88, 88, 77, 77}},
+        {"given names with no surname break into its band at full size",
+         osoba(QStringLiteral("Bonifacy Maksymilian"), QString()),
+         {QStringLiteral("Bonifacy"), QStringLiteral("Maksymilian"), QStringLiteral("* 1850"), QStringLiteral("+ 1920")},
+         {0, 1, 2, 3}, {88, 88, 88, 88}},
+        {"no free band: the floor, then an ellipsis", osoba(Imiona, Nazwisko),
+         {QStringLiteral("Konstanty Bonif…"), QStringLiteral("Michalski-Szcze…"), QStringLiteral("* 1850"),
+          QStringLiteral("+ 1920")},
+         {0, 1, 2, 3}, {66, 66, 66, 66}},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const UkladRamki u = UlozRamke(szablon(), ramka, p.dane, QStringLiteral("Tahoma"), 0, miaraProba);
+        EXPECT_EQ(teksty(u), p.teksty);
+        QList<int> wiersze, rozmiary;
+        for (const LiniaRamki &l : u.linie) {
+            wiersze.append(l.wiersz);
+            rozmiary.append(l.rozmiar);
+            EXPECT_EQ(l.x, 186);
+            EXPECT_EQ(l.y, 49 + 98 * l.wiersz); // the band's own place
+            EXPECT_LE(szerokoscProby(l.tekst, l.rozmiar), 744 - 186 - 19);
+        }
+        EXPECT_EQ(wiersze, p.wiersze);
+        EXPECT_EQ(rozmiary, p.rozmiary);
+    }
+}
+
+TEST(DopasowanieTekstu, ObjectTextFitsItsWholeOutline)
+{
+    // FontSize 16 on a template 4863 high: 91 pixels, floor 69; an object
+    // keeps a quarter of its size from the outline.
+    struct Przypadek
+    {
+        const char *opis;
+        Q_Ramka ramka;
+        QString tekst;
+        QString wynik;
+        int rozmiar;
+    };
+    const Przypadek przypadki[] = {
+        {"fits: the rule's size", Q_Ramka(100, 1, 0, 0, 1000, 600, -1, -1, -1, -1, false), QStringLiteral("Tytuł"),
+         QStringLiteral("Tytuł"), 91},
+        // A small frame in a large card: the card's room around the
+        // frame's centre, not the small frame.
+        {"the second rectangle's room", Q_Ramka(101, 1, 3165, 3202, 310, 273, 2762, 2878, 1150, 734, false),
+         QStringLiteral("Sporządził: Grzegorz\r\nŁódź, 2024"), QStringLiteral("Sporządził: Grzegorz\r\nŁódź, 2024"),
+         91},
+        {"shrinks to the height of its lines", Q_Ramka(100, 1, 0, 0, 2000, 250, -1, -1, -1, -1, false),
+         QStringLiteral("A\nB"), QStringLiteral("A\nB"), 85},
+        {"breaks at blanks rather than shrink past the floor",
+         Q_Ramka(100, 1, 0, 0, 1000, 600, -1, -1, -1, -1, false),
+         QStringLiteral("Drzewo genealogiczne rodziny Wiśniewskich z Ostrowca"),
+         QStringLiteral("Drzewo genealogiczne\nrodziny Wiśniewskich\nz Ostrowca"), 91},
+        {"no room for the lines: the last ends in an ellipsis",
+         Q_Ramka(100, 1, 0, 0, 1000, 180, -1, -1, -1, -1, false),
+         QStringLiteral("Drzewo genealogiczne rodziny Wiśniewskich z Ostrowca"),
+         QStringLiteral("Drzewo genealogiczne …"), 69},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Q_RamkaDane d;
+        d.ID = p.ramka.Id;
+        d.Line1 = p.tekst;
+        d.FontSize = 16;
+        const UkladRamki u = UlozRamke(szablon(), p.ramka, d, QStringLiteral("Tahoma"), 0, miaraProba);
+        ASSERT_EQ(u.linie.size(), 1);
+        EXPECT_EQ(u.linie[0].tekst, p.wynik);
+        EXPECT_EQ(u.linie[0].rozmiar, p.rozmiar);
+        EXPECT_EQ(QPoint(u.linie[0].x, u.linie[0].y), QPoint(p.ramka.W / 2, p.ramka.H / 2)); // the Part's anchor
+    }
+}
+
+TEST(DopasowanieTekstu, ScreenAndPdfTakeOneDecision)
+{
     struct Przypadek
     {
         const char *opis;
         Q_Ramka ramka;
         Q_RamkaDane dane;
     };
-    Q_RamkaDane bezZdjecia = osoba(QStringLiteral("Konstanty Bonifacy Maksymilian Władysław"),
-                                   QStringLiteral("Michalski-Szczepankiewicz-Wierzbowski"));
+    Q_RamkaDane bezZdjecia = osoba(Imiona, Nazwisko);
     bezZdjecia.Picture.clear();
+    Q_RamkaDane zyjacy = osoba(QStringLiteral("Maksymilian"), QStringLiteral("Świętochowski-Przybyszewski"),
+                               QStringLiteral("* 12.03.1850 Świętochłowice Śląskie"), QString());
     const Przypadek przypadki[] = {
         {"short names, horizontal", Q_Ramka(7, 2, 1000, 500, 744, 395, -1, -1, -1, -1, false),
          osoba(QStringLiteral("Jan"), QStringLiteral("Kowalski"))},
-        {"long names, horizontal", Q_Ramka(7, 2, 1000, 500, 744, 395, -1, -1, -1, -1, false),
-         osoba(QStringLiteral("Maksymilian"), QStringLiteral("Świętochowski-Przybyszewski"))},
-        {"long names, vertical", Q_Ramka(7, 3, 370, 1292, 1079, 279, -1, -1, -1, -1, true),
-         osoba(QStringLiteral("Konstanty Bonifacy Maksymilian Władysław"),
-               QStringLiteral("Michalski-Szczepankiewicz-Wierzbowski"))},
+        {"long names, living, horizontal", Q_Ramka(7, 2, 1000, 500, 744, 395, -1, -1, -1, -1, false), zyjacy},
+        {"long names, vertical", Q_Ramka(7, 3, 370, 1292, 1079, 279, -1, -1, -1, -1, true), osoba(Imiona, Nazwisko)},
         {"long names, centred", Q_Ramka(7, 3, 370, 1292, 1079, 279, -1, -1, -1, -1, true), bezZdjecia},
+        {"three lines", Q_Ramka(7, 3, 0, 0, 900, 330, -1, -1, -1, -1, false), zyjacy},
     };
+    const auto bezWysokosci = [](const QString &, int) { return 0; };
     for (const MiaraTekstu &miara : {MiaraTekstu(miaraProba), MiaraTekstu(SzerokoscTekstu)}) {
         for (const Przypadek &p : przypadki) {
             SCOPED_TRACE(p.opis);
-            const UkladRamki regula = UlozRamke(szablon, p.ramka, p.dane, QStringLiteral("Tahoma"), 0, MiaraTekstu());
-            const UkladRamki ekran = UlozRamke(szablon, p.ramka, p.dane, QStringLiteral("Tahoma"), 0, miara);
-            const int dlugosc = DlugoscTekstu(p.ramka, ekran.wyrownanie, ekran.kolumnaZdjecia);
-            ASSERT_EQ(ekran.linie.size(), regula.linie.size());
-            for (qsizetype i = 0; i < ekran.linie.size(); ++i) {
-                const LiniaRamki &l = ekran.linie.at(i), &r = regula.linie.at(i);
-                EXPECT_EQ(QPoint(l.x, l.y), QPoint(r.x, r.y)); // the screen keeps the place
-                sprawdzRozmiar(l.tekst, l.rozmiar, r.rozmiar, dlugosc, miara);
-            }
-
-            const auto bezWysokosci = [](const QString &, int) { return 0; };
-            const UkladRamkiPdf pdfRegula =
-                UlozRamkePdf(szablon, p.ramka, p.dane, QStringLiteral("Tahoma"), 0, bezWysokosci, MiaraTekstu());
+            const UkladRamki ekran = UlozRamke(szablon(), p.ramka, p.dane, QStringLiteral("Tahoma"), 0, miara);
             const UkladRamkiPdf pdf =
-                UlozRamkePdf(szablon, p.ramka, p.dane, QStringLiteral("Tahoma"), 0, bezWysokosci, miara);
-            const int odstep = ekran.wyrownanie == WyrownanieSrodek ? 0 : ekran.wysokoscLinii / 3;
-            const int dlugoscPdf = DlugoscTekstu(p.ramka, ekran.wyrownanie, ekran.kolumnaZdjecia, odstep);
-            ASSERT_EQ(pdf.linie.size(), pdfRegula.linie.size());
+                UlozRamkePdf(szablon(), p.ramka, p.dane, QStringLiteral("Tahoma"), 0, bezWysokosci, miara, miara);
+            ASSERT_EQ(pdf.linie.size(), ekran.linie.size());
+            const int L = ekran.wysokoscLinii;
+            const int wciecia = (ekran.wyrownanie == WyrownanieSrodek ? 2 : 1) * (L / 5);
             for (qsizetype i = 0; i < pdf.linie.size(); ++i) {
-                const TekstPdf &l = pdf.linie.at(i), &r = pdfRegula.linie.at(i);
-                sprawdzRozmiar(l.tekst, l.rozmiar, r.rozmiar, dlugoscPdf, miara);
-                // Same decision: shrunk in the PDF exactly where shrunk on screen.
-                EXPECT_EQ(l.rozmiar < r.rozmiar, ekran.linie.at(i).rozmiar < regula.linie.at(i).rozmiar) << i;
-                if (l.rozmiar == r.rozmiar) {
-                    EXPECT_EQ(l.punkt, r.punkt);
-                }
+                const TekstPdf &l = pdf.linie.at(i);
+                const LiniaRamki &e = ekran.linie.at(i);
+                EXPECT_EQ(l.tekst, e.tekst) << i; // same pieces, same ellipses
+                EXPECT_NEAR(l.rozmiar, e.rozmiarPdf, 1) << i;
+                EXPECT_GE(l.rozmiar, NajmniejszyRozmiar(e.regulaPdf) - 1) << i;
+                // Inside the PDF's length, inset from the frame's edge.
+                EXPECT_LE(miara(l.tekst, QStringLiteral("Tahoma"), 0, l.rozmiar),
+                          DlugoscTekstu(p.ramka, ekran.wyrownanie, ekran.kolumnaZdjecia, ekran.odstepPdf) - wciecia)
+                    << i;
             }
         }
     }

@@ -165,15 +165,17 @@ TEST_F(EksportPdf, TextsLandWhereTheLayoutPutsThem)
 
 TEST_F(EksportPdf, MarginKeptOnEverySideAndTheChartCentred)
 {
-    for (const bool a4 : {true, false}) {
-        SCOPED_TRACE(a4 ? "A4" : "A3");
+    // The template is a little taller than the page's shape: fitted by its
+    // height, never cut, also without a margin.
+    for (const auto &[a4, mm] : {std::pair(true, 20), std::pair(false, 20), std::pair(true, 0), std::pair(false, 0)}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 mm").arg(a4 ? "A4" : "A3").arg(mm).toStdString());
         opcje.A4 = a4;
-        opcje.MarginesMm = 20;
+        opcje.MarginesMm = mm;
         const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
         ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
         QSizeF strona;
         const QRectF wykres = zadrukowane(opcje.Plik, 144, &strona);
-        const double m = 20 / 25.4 * 72;
+        const double m = mm / 25.4 * 72;
         const double piksel = 0.5; // one pixel of the render
         EXPECT_GE(wykres.left(), m - piksel);
         EXPECT_GE(wykres.top(), m - piksel);
@@ -183,6 +185,7 @@ TEST_F(EksportPdf, MarginKeptOnEverySideAndTheChartCentred)
         EXPECT_NEAR(wykres.top(), strona.height() - wykres.bottom(), 2 * piksel);
         // As large as the margin allows: the template's shape meets it top and bottom.
         EXPECT_NEAR(wykres.top(), m, 2 * piksel);
+        EXPECT_GT(wykres.left(), m + 2);
     }
 }
 
@@ -212,6 +215,47 @@ TEST_F(EksportPdf, JpegPicturesGoInAsTheirOwnBytes)
     wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-all"), opcje.Plik, przedrostek});
     EXPECT_EQ(zawartosc(przedrostek + QStringLiteral("-000.jpg")), zawartosc(plikTla));
     EXPECT_EQ(zawartosc(przedrostek + QStringLiteral("-001.jpg")), zawartosc(zdjecie));
+}
+
+TEST_F(EksportPdf, PhotosKeepTheirAspect)
+{
+    // Landscape, portrait and panorama photos, whole (their own bytes) and
+    // clipped (drawn decoded), on both papers: square pixels on the page.
+    struct Zdjecie { int w, h; bool wycinek; };
+    const Zdjecie zdjecia[] = {{1600, 1200, false}, {1200, 1600, false}, {4000, 1000, false},
+                               {1600, 1200, true},  {1000, 3000, true}};
+    for (const Zdjecie &z : zdjecia) {
+        QImage obraz(z.w, z.h, QImage::Format_RGB32);
+        obraz.fill(QColor(90, 120, 150));
+        const QString plik = katalog.filePath(QStringLiteral("z%1x%2.jpg").arg(z.w).arg(z.h));
+        ASSERT_TRUE(obraz.save(plik));
+        for (const int id : {2, 3}) {
+            osoba(id, QStringLiteral("Jan"), plik);
+            Q_RamkaDane *d = projekt.ZnajdzRamkeDane(id);
+            if (z.wycinek)
+                d->UstawWycinek(13, 7, z.w - 101, z.h - 33);
+            else
+                d->UstawWycinek(-1, -1, -1, -1);
+        }
+        for (const bool a4 : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1x%2%3 %4").arg(z.w).arg(z.h).arg(z.wycinek ? " clipped" : "").arg(a4 ? "A4" : "A3").toStdString());
+            opcje.A4 = a4;
+            const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
+            ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+            const QStringList wiersze = QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), opcje.Plik}))
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            int zdjec = 0;
+            for (const QString &w : wiersze.mid(2)) {
+                const QStringList pola = w.simplified().split(QLatin1Char(' '));
+                if (pola.value(2) != QLatin1String("image") || pola.value(3) == QLatin1String("1400"))
+                    continue;
+                ++zdjec;
+                EXPECT_EQ(pola.value(12), pola.value(13)) << qPrintable(w);
+            }
+            EXPECT_EQ(zdjec, 2);
+        }
+    }
 }
 
 TEST_F(EksportPdf, PicturesAPdfCannotCarryAreDrawnDecoded)
@@ -258,21 +302,27 @@ TEST_F(EksportPdf, LongNamesStayInsideTheirFrames)
     osoba(1, QStringLiteral("Przemysław Świętochowski-Przybyszewski"));
     const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje);
     ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
-    const double S = UlozStronePdf(true, 0, 1400, 1000).skala;
+    const StronaPdf strona = UlozStronePdf(true, 0, 1400, 1000);
+    const auto naStronie = [&](const QRectF &r) {
+        return strona.przesuniecie.mapRect(QRectF(r.topLeft() * strona.skala, r.size() * strona.skala));
+    };
+    const QRectF ramki[] = {naStronie({900, 200, 200, 900 - 233 - 200}), naStronie({100, 100, 600, 200})};
     const QMap<QString, Slowo> s = slowa(opcje.Plik);
-    for (const char *slowo : {"Konstanty", "Bonifacy", "Maksymilian", "Władysław", "Michalski-Szczepankiewicz-Wierzbowski"}) {
-        SCOPED_TRACE(slowo);
-        ASSERT_TRUE(s.contains(QString::fromUtf8(slowo)));
-        const QRectF r = s.value(QString::fromUtf8(slowo)).ramka;
-        EXPECT_GE(r.left(), 900 * S - 0.5);
-        EXPECT_LE(r.right(), 1100 * S + 0.5);
-        EXPECT_GE(r.top(), 200 * S - 0.5);
-        EXPECT_LE(r.bottom(), (900 - 233) * S + 0.5);
+    int wRamkach = 0, skroconych = 0;
+    for (auto it = s.cbegin(); it != s.cend(); ++it) {
+        const QRectF r = it.value().ramka;
+        for (const QRectF &ramka : ramki) {
+            if (!ramka.contains(r.center()))
+                continue;
+            SCOPED_TRACE(it.key().toStdString());
+            ++wRamkach;
+            skroconych += it.key().endsWith(QChar(0x2026));
+            EXPECT_TRUE(ramka.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r));
+        }
     }
-    const QRectF pierwsze = s.value(QStringLiteral("Przemysław")).ramka;
-    const QRectF drugie = s.value(QStringLiteral("Świętochowski-Przybyszewski")).ramka;
-    EXPECT_GE(std::min(pierwsze.left(), drugie.left()), 100 * S - 0.5);
-    EXPECT_LE(std::max(pierwsze.right(), drugie.right()), 700 * S + 0.5);
+    EXPECT_GE(wRamkach, 6);
+    EXPECT_TRUE(s.contains(QStringLiteral("Konstanty")));
+    EXPECT_GE(skroconych, 1); // too long for the floor: the ellipsis, as on screen
 }
 
 TEST_F(EksportPdf, PhotosShareOneSoftMaskAndFontsAreEmbeddedSubsets)

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <cmath>
+
 namespace {
 
 Q_Szablon szablon(int id, int wysokosc = 4863)
@@ -59,14 +61,16 @@ TEST(StronaPdf, PaperMarginAndScale)
 
     const StronaPdf bez = UlozStronePdf(true, 0, 6982, 4863);
     EXPECT_DOUBLE_EQ(bez.skala, 842.0 / 6982);
-    EXPECT_TRUE(bez.przesuniecie.isIdentity());
+    EXPECT_DOUBLE_EQ(bez.przesuniecie.m11(), 1.0); // fills the width
 
     // The chart, scaled as large as fits inside the margin on all four sides,
-    // centred on the page, whichever side limits it.
+    // centred on the page, whichever side limits it; without a margin too,
+    // a chart a little taller than the page included.
     struct Przypadek { bool a4; int mm; int w; int h; };
     const Przypadek przypadki[] = {
         {true, 10, 6982, 4863}, {true, 20, 6982, 4863}, {false, 20, 7028, 4900},
-        {true, 20, 4000, 4000}, {false, 70, 8000, 2000},
+        {true, 20, 4000, 4000}, {false, 70, 8000, 2000}, {true, 0, 6982, 4863},
+        {true, 0, 6982, 4944}, {false, 0, 4000, 4000},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.mm * 1000 + p.w);
@@ -176,18 +180,49 @@ TEST(UlozZdjeciePdf, FitsByTheSmallerRatioAtTheTop)
 {
     struct Przypadek
     {
-        QRect obszar;
+        QRectF obszar;
         QSize zdjecie;
-        QRect cel;
+        QRectF cel;
     };
     const Przypadek przypadki[] = {
         {{0, 0, 200, 200}, {100, 50}, {0, 0, 200, 100}},   // enlarged, not past the area
         {{0, 0, 200, 200}, {50, 100}, {50, 0, 100, 200}},  // centred across
         {{10, 20, 100, 50}, {1000, 1000}, {35, 20, 50, 50}},
         {{10, 20, 100, 50}, {0, 0}, {}},
+        {{10.5, 20, 100, 100}, {1600, 1200}, {10.5, 20, 100, 75}},
+        {{0, 0, 59.3, 41.7}, {1200, 1600}, {14.0125, 0, 31.275, 41.7}},
     };
-    for (const Przypadek &p : przypadki)
-        EXPECT_EQ(UlozZdjeciePdf(p.obszar, p.zdjecie), p.cel) << p.zdjecie.width() << "x" << p.zdjecie.height();
+    for (const Przypadek &p : przypadki) {
+        const QRectF cel = UlozZdjeciePdf(p.obszar, p.zdjecie);
+        EXPECT_NEAR(cel.x(), p.cel.x(), 1e-9) << p.zdjecie.width() << "x" << p.zdjecie.height();
+        EXPECT_NEAR(cel.y(), p.cel.y(), 1e-9);
+        EXPECT_NEAR(cel.width(), p.cel.width(), 1e-9);
+        EXPECT_NEAR(cel.height(), p.cel.height(), 1e-9);
+    }
+}
+
+TEST(UlozZdjeciePdf, BoxesKeepEveryPhotosAspect)
+{
+    // Photo boxes of small areas as on A4: never rounded to whole points, so
+    // the box has the photo's aspect; a photo drawn decoded gets whole pixels
+    // in that aspect along the longer side.
+    const QSize zdjecia[] = {{1600, 1200}, {1200, 1600}, {4000, 1000}, {1000, 4000}, {7, 3}};
+    const QRectF obszary[] = {{3.4, 7.1, 20.7, 33.3}, {0, 0, 57.9, 41.3}, {1, 1, 1.3, 200}};
+    for (const QSize &z : zdjecia) {
+        for (const QRectF &o : obszary) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 in %3x%4").arg(z.width()).arg(z.height()).arg(o.width()).arg(o.height()).toStdString());
+            const QRectF cel = UlozZdjeciePdf(o, z);
+            EXPECT_NEAR(cel.width() / cel.height(), static_cast<double>(z.width()) / z.height(), 1e-9);
+            EXPECT_LE(cel.width(), o.width() + 1e-9);
+            EXPECT_LE(cel.height(), o.height() + 1e-9);
+            const QSize piksele = PikseleZdjeciaPdf(cel.size(), z, 300 / 72.0);
+            const bool wszerz = z.width() >= z.height();
+            EXPECT_EQ(wszerz ? piksele.width() : piksele.height(),
+                      std::max(1, static_cast<int>(std::ceil((wszerz ? cel.width() : cel.height()) * 300 / 72.0))));
+            EXPECT_LE(std::abs(static_cast<double>(piksele.width()) * z.height() - static_cast<double>(piksele.height()) * z.width()),
+                      std::max(z.width(), z.height()) / 2.0 + 1e-9);
+        }
+    }
 }
 
 TEST(PolozenieTekstuPdf, StartOfTheTextAsItReads)

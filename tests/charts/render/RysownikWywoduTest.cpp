@@ -218,7 +218,7 @@ TEST(RysownikWywodu, ObiektyTekstIObrazek)
     tekst.FontSize = 2147483647; // read from a file: capped, never overflowing, then fitted
     EXPECT_EQ(UlozRamke(szablon(1), r, tekst, QString(), 0, MiaraTekstu()).linie.first().rozmiar, 10000);
     const LiniaRamki wielka = uloz(szablon(1), r, tekst).linie.first();
-    EXPECT_LE(SzerokoscTekstu(wielka.tekst, tekst.FontName, 1, wielka.rozmiar), r.W);
+    EXPECT_LE(SzerokoscTekstu(wielka.tekst, tekst.FontName, 1, wielka.rozmiar), r.cW); // the object's whole outline
 
     Q_RamkaDane obrazek;
     obrazek.Picture = istniejacy;

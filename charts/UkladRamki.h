@@ -1,0 +1,139 @@
+#pragma once
+
+// The layout of one frame as plain numbers, shared by the screen, the
+// magnifier, the picture export and the PDF: which lines, where, at which
+// sizes, and where the photo goes. The fit rule lives here, so that every
+// output takes one decision for a text too long for its frame and the
+// renderers only paint.
+
+#include "charts/CzcionkaWywodu.h"
+#include "charts/Q_Ramka.h"
+#include "charts/Q_RamkaDane.h"
+#include "charts/Q_Szablon.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Horizontal alignment codes of DrawTextLine: near (left), far (right); any
+// other value centres.
+inline constexpr int WyrownanieBliskie = 0;
+inline constexpr int WyrownanieSrodek = 1;
+inline constexpr int WyrownanieDalekie = 2;
+
+// A line too long for its frame shrinks to this share of its own size at
+// most; past it, it breaks or ends in an ellipsis.
+inline constexpr double NajmniejszaCzescRozmiaru = 0.75;
+
+// One text of a frame, in frame-local template pixels.
+struct LiniaRamki
+{
+    QString tekst;
+    int x = 0;
+    int y = 0;
+    int rozmiar = 0;   // font size in pixels, smaller than the rule's where the text would not fit
+    int wiersz = 0;    // person frames: the line band it takes, from 0
+    int regulaPdf = 0; // the PDF's own size for the band and its size after the fit rule
+    int rozmiarPdf = 0;
+};
+
+// Everything a renderer draws for one frame, in frame-local template pixels.
+struct UkladRamki
+{
+    bool obiekt = false;
+    int kolorTekstu = 0;      // Windows colour value
+    QString czcionka;
+    int styl = 0;             // 0 regular, 1 bold, 2 italic, 3 both
+    int wyrownanie = WyrownanieSrodek;
+    int liczbaLinii = 0;      // person frames
+    int wysokoscLinii = 0;
+    int kolumnaZdjecia = 0;   // x of the texts of a left-aligned frame; W/2 when centred
+    int odstepPdf = 0;        // the PDF's gap between the photo column and a left-aligned text
+    int dlugoscPdf = 0;       // the length a PDF line may take from where it starts
+    QList<LiniaRamki> linie;
+
+    bool zdjecie = false;     // a photo or picture is to be drawn
+    QRect obszarZdjecia;      // where (for a vertical person frame: in the unturned frame)
+    bool zdjeciePionowe = false; // the photo stands upright in a turned frame
+    bool bialeTlo = false;    // the area is filled white first (picture object in its outline)
+    QString plikZdjecia;
+    std::optional<Q_Wycinek> wycinek;
+    bool elipsa = false;
+    bool centrujZdjecie = false;
+};
+
+// Returns the number of text lines: 4 for Typ 2 and 5 and for Typ 1 with a
+// photo, otherwise 3.
+int LiczbaLinii(const Q_Ramka &ramka, bool maZdjecie);
+
+// Returns the width of the photo column at the start of the text: 0 for Typ 4
+// and 5 and for frames with a second rectangle or without a photo; else W/3
+// for a vertical frame and W/4 for another.
+int SzerokoscZdjecia(const Q_Ramka &ramka, bool maZdjecie);
+
+// Returns whether the frame shows the photo: not for Typ 4 and 5, else when
+// the path is not empty.
+bool MaZdjecie(const Q_Ramka &ramka, const QString &plik);
+
+// Returns the width of a text in a font (stored name and style) at a size,
+// the size and the width in one unit.
+using MiaraTekstu = std::function<double(const QString &tekst, const QString &czcionka, int styl, int rozmiar)>;
+
+// Returns the width of a text at a size, the font already chosen.
+using SzerokoscWRozmiarze = std::function<double(const QString &tekst, int rozmiar)>;
+
+// Returns the size at which a text fits a length along its run: `rozmiar`
+// itself when it fits, else the largest smaller size that fits, at least 1
+// so that no text is dropped. An empty measure keeps `rozmiar`.
+int RozmiarMieszczacy(int rozmiar, double dostepna, const std::function<double(int rozmiar)> &szerokosc);
+
+// Returns the smallest size a line of the rule's size may shrink to.
+int NajmniejszyRozmiar(int regula);
+
+// Returns the length a frame's texts may take along their run: the frame's
+// W less the photo column and `odstep` for a left-aligned text, all of W for
+// a centred one.
+int DlugoscTekstu(const Q_Ramka &ramka, int wyrownanie, int kolumna, int odstep = 0);
+
+// How one line of a person frame is shown: one piece, or two when it breaks
+// into the free band below, at one size.
+struct DopasowanaLinia
+{
+    QStringList kawalki;
+    int rozmiar = 0;
+};
+
+// Returns how a text fits a length: at the rule's size when it fits, else at
+// the largest smaller size down to `podloga`; past that, broken at a blank
+// or hyphen into two pieces when `wolnyPasek` (the hyphen stays on the
+// first), the break that allows the larger size; only when that will not do
+// either, at `podloga` ending in "…" (the second piece when a break leaves
+// the first whole). Where not even "…" fits at `podloga` the text shrinks as
+// far as it must. No measure keeps the text whole at the rule's size.
+DopasowanaLinia DopasujLinie(const QString &tekst, int regula, int podloga, double dlugosc, bool wolnyPasek,
+                             const SzerokoscWRozmiarze &szerokosc);
+
+// Returns the longest start of a text that fits a length with "…" after it,
+// the ellipsis alone when nothing does.
+QString ZWielokropkiem(const QString &tekst, int rozmiar, double dlugosc, const SzerokoscWRozmiarze &szerokosc);
+
+// Returns the lines of a text object at a size: its own lines, each broken
+// at blanks and hyphens where it would be longer than `dlugosc`, at most
+// `najwiecej` of them, the last ending in " …" when text is left over (in
+// "…" when the blank does not fit, or the line alone is too long).
+QStringList ZawinTekst(const QString &tekst, int rozmiar, double dlugosc, int najwiecej,
+                       const SzerokoscWRozmiarze &szerokosc);
+
+// Returns the layout of one frame of a template with its data; person frames
+// take the project's font and text colour. Lines that would not fit their
+// frame (with a small inset from its edge) follow DopasujLinie measured in
+// `miara`, in a way that holds on screen and in the PDF alike; names never
+// end up smaller than the lines below them. An object's text fits the
+// object's whole outline, its lines broken where needed. An empty measure
+// keeps the rule's sizes.
+UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
+                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara = SzerokoscTekstu);
