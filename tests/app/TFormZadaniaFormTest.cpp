@@ -217,9 +217,14 @@ TEST_F(TFormZadaniaFormTest, WhatTheDesktopCannotOpenIsNamedInAMessage)
         okno.Sprawdczyjestnowawersjaprogramu1Click();
     });
     EXPECT_EQ(ui.opened, QStringList{aktualizacja});
-    ASSERT_EQ(ui.messageKeys(), QStringList(3, QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")));
+    ASSERT_EQ(ui.messageKeys(), (QStringList{QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"), QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_PDF"),
+                                             QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")}));
     EXPECT_TRUE(ui.messages.at(0).text.startsWith(QStringLiteral("Nie można otworzyć [") + brak + QStringLiteral("/help/index.html]")));
+    EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("przeglądarki internetowej")));
+    // The manual in PDF needs a PDF viewer, not a browser.
     EXPECT_TRUE(ui.messages.at(1).text.contains(brak + QStringLiteral("/arvelin.pdf")));
+    EXPECT_TRUE(ui.messages.at(1).text.contains(QStringLiteral("plików PDF")));
+    EXPECT_FALSE(ui.messages.at(1).text.contains(QStringLiteral("przeglądarki internetowej")));
     EXPECT_TRUE(ui.messages.at(2).text.contains(aktualizacja));
     EXPECT_EQ(ui.messages.at(0).kind, MessageKind::Error);
 }
