@@ -38,6 +38,8 @@ bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const 
 {
     if (!utworzPlik(opcje.Plik, [&] { return ZapiszPdfWywodu(projekt, plikTla, opcje); }))
         return false;
-    OtworzWPulpicie(opcje.Plik);
+    // The file is written: a desktop without a PDF viewer is no failure of the export.
+    if (!uiServices().openInDesktop(opcje.Plik))
+        PokazKomunikat(QStringLiteral("TXT_PDF_ZAPISANY_NIE_OTWARTY"), opcje.Plik);
     return true;
 }

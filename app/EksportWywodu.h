@@ -17,5 +17,6 @@ class Q_Projekt;
 bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
                           const std::function<void(const QString &)> &pokazPlik);
 
-/// Writes the chart's PDF and opens it in the desktop; whether it was written.
+/// Writes the chart's PDF and opens it in the desktop, or, when no program
+/// opens it, says that it was written and where; whether it was written.
 bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje);

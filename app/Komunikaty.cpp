@@ -30,12 +30,12 @@ Answer Zapytaj(const QString &klucz, const QString &wstawka)
     return uiServices().ask(klucz, TekstKomunikatu(klucz, wstawka), gJezyk.Pobierz(QStringLiteral("TXT_UWAGA")));
 }
 
-bool OtworzWPulpicie(const QString &plikLubAdres)
+bool OtworzWPulpicie(const QString &plikLubAdres, const QString &kluczBledu)
 {
     const QUrl adres = desktopUrl(plikLubAdres);
     const bool jest = !adres.isLocalFile() || QFileInfo::exists(adres.toLocalFile());
     if (jest && uiServices().openInDesktop(plikLubAdres))
         return true;
-    PokazKomunikat(QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"), plikLubAdres, MessageKind::Error);
+    PokazKomunikat(kluczBledu, plikLubAdres, MessageKind::Error);
     return false;
 }

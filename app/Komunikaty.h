@@ -24,6 +24,7 @@ void PokazKomunikat(const QString &klucz, const QString &wstawka = {},
 Answer Zapytaj(const QString &klucz, const QString &wstawka = {});
 
 /// Hands a file or web address to the desktop; when the file is missing or
-/// the desktop cannot open it (no browser, no viewer), says so with
-/// "TXT_NIE_MOZNA_OTWORZYC" naming it. Returns whether it was handed over.
-bool OtworzWPulpicie(const QString &plikLubAdres);
+/// the desktop cannot open it, says so with the text of `kluczBledu` naming
+/// it: by default the one that names a web browser. Returns whether it was handed over.
+bool OtworzWPulpicie(const QString &plikLubAdres,
+                     const QString &kluczBledu = QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"));

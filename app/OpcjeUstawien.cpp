@@ -45,8 +45,13 @@ QStringList ZainstalowaneCzcionki()
 {
     QStringList czcionki;
     for (const QString &rodzina : QFontDatabase::families()) {
-        if (!QFontDatabase::isPrivateFamily(rodzina))
-            czcionki.append(rodzina);
+        if (QFontDatabase::isPrivateFamily(rodzina))
+            continue;
+        // A family that two foundries supply comes as "Family [foundry]" twice; the family draws either way.
+        const qsizetype odlewnia = rodzina.indexOf(QLatin1String(" ["));
+        const QString nazwa = odlewnia > 0 && rodzina.endsWith(u']') ? rodzina.left(odlewnia) : rodzina;
+        if (indeksBezWielkosciLiter(czcionki, nazwa) < 0)
+            czcionki.append(nazwa);
     }
     return czcionki;
 }
@@ -66,9 +71,14 @@ ListaCzcionek ZbudujListeCzcionek(bool wszystkie, const QStringList &zainstalowa
                 lista.nazwy.append(polecana);
         }
     }
-    const int zainstalowana = indeksBezWielkosciLiter(zainstalowane, nazwaCzcionki);
-    if (zainstalowana >= 0 && indeksBezWielkosciLiter(lista.nazwy, nazwaCzcionki) < 0)
-        lista.nazwy.append(zainstalowane.at(zainstalowana));
+    if (indeksBezWielkosciLiter(lista.nazwy, nazwaCzcionki) < 0) {
+        const int zainstalowana = indeksBezWielkosciLiter(zainstalowane, nazwaCzcionki);
+        if (zainstalowana >= 0)
+            lista.nazwy.append(zainstalowane.at(zainstalowana));
+        else if (!nazwaCzcionki.isEmpty() && drawnFontFamily(nazwaCzcionki) != nazwaCzcionki
+                 && rodzinaZainstalowana(zainstalowane, drawnFontFamily(nazwaCzcionki)))
+            lista.nazwy.append(nazwaCzcionki);  // a recommended name, drawn by an installed family
+    }
     for (const QString &nazwa : {nazwaCzcionki, QStringLiteral("Tahoma"), QStringLiteral("Verdana")}) {
         lista.wybrana = indeksBezWielkosciLiter(lista.nazwy, nazwa);
         if (lista.wybrana >= 0)

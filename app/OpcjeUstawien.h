@@ -11,7 +11,7 @@
 /// The fonts the dialog recommends, in the order it lists them.
 const QStringList &PolecaneCzcionki();
 
-/// The screen fonts installed, by family name.
+/// The screen fonts installed, each family once (without its foundry).
 QStringList ZainstalowaneCzcionki();
 
 struct ListaCzcionek
@@ -21,8 +21,9 @@ struct ListaCzcionek
 };
 
 /// The font list: the recommended fonts that are installed or whose drawing
-/// family (drawnFontFamily) is (or every installed font), with `nazwaCzcionki` added at the end when it is installed
-/// but not listed. Selected: `nazwaCzcionki`, else "Tahoma", else "Verdana".
+/// family (drawnFontFamily) is (or every installed font), with `nazwaCzcionki`
+/// added at the end when it or its drawing family is installed but it is not
+/// listed. Selected: `nazwaCzcionki`, else "Tahoma", else "Verdana".
 /// Names match without regard to letter case, as font names do.
 ListaCzcionek ZbudujListeCzcionek(bool wszystkie, const QStringList &zainstalowane, const QString &nazwaCzcionki);
 

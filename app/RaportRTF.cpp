@@ -86,17 +86,19 @@ QByteArray fragment(const QTextFragment &f, Tabele &tabele, const QFont &domysln
     return wynik + ' ' + TekstRTF(f.text()) + '}';
 }
 
-QByteArray naglowekLubStopka(const char *grupa, const char *wyrownanie, const QString &tekst, int czcionka)
-{
-    if (tekst.isEmpty())
-        return {};
-    return QByteArray("{\\") + grupa + "\\pard" + wyrownanie + "\\f" + liczba(czcionka) + "\\fs16 "
-           + TekstRTF(tekst) + "\\par}\n";
-}
-
 } // namespace
 
-QByteArray TekstRTF(const QString &tekst)
+// The document's default font is font 0: it enters the table first.
+const QByteArray SzablonNaglowkaRTF = "{\\header\\pard\\qr\\f0\\fs16 #NAZWA#\\par}\n";
+const QByteArray SzablonStopkiRTF = "{\\footer\\pard\\ql\\f0\\fs16 #STOPKA#\\par}\n";
+
+QByteArray WypelnijSzablonRTF(const QByteArray &szablon, const QByteArray &znacznik, const QString &tekst)
+{
+    QByteArray wynik = szablon;
+    return wynik.replace(znacznik, TekstRTF(tekst, 'G'));
+}
+
+QByteArray TekstRTF(const QString &tekst, char zastepczy)
 {
     QByteArray wynik;
     for (const QChar c : tekst) {
@@ -113,17 +115,17 @@ QByteArray TekstRTF(const QString &tekst)
         } else if (u < 0x80) {
             wynik += char(u);
         } else {
-            wynik += "\\u" + liczba(qint16(u)) + '?';
+            wynik += "\\u" + liczba(qint16(u)) + zastepczy;
         }
     }
     return wynik;
 }
 
-QByteArray RaportRTF(const QTextDocument &dokument, const QString &naglowek, const QString &stopka)
+QByteArray RaportRTF(const QTextDocument &dokument, const QString &nazwa, const QString &stopka)
 {
     Tabele tabele;
     const QFont domyslna = dokument.defaultFont();
-    const int czcionkaDomyslna = tabele.czcionka(domyslna.family());
+    tabele.czcionka(domyslna.family());
 
     QByteArray tresc;
     for (QTextBlock blok = dokument.begin(); blok.isValid(); blok = blok.next()) {
@@ -138,7 +140,7 @@ QByteArray RaportRTF(const QTextDocument &dokument, const QString &naglowek, con
     const QByteArray stronicowanie = "\\paperw" + liczba(SzerokoscA4) + "\\paperh" + liczba(WysokoscA4)
                                      + "\\margl" + liczba(Margines) + "\\margr" + liczba(Margines)
                                      + "\\margt" + liczba(Margines) + "\\margb" + liczba(Margines) + '\n';
-    const QByteArray gora = naglowekLubStopka("header", "\\qr", naglowek, czcionkaDomyslna);
-    const QByteArray dol = naglowekLubStopka("footer", "\\ql", stopka, czcionkaDomyslna);
+    const QByteArray gora = WypelnijSzablonRTF(SzablonNaglowkaRTF, "#NAZWA#", nazwa);
+    const QByteArray dol = WypelnijSzablonRTF(SzablonStopkiRTF, "#STOPKA#", stopka);
     return "{\\rtf1\\ansi\\deff0\\uc1\n" + tabele.rtf() + stronicowanie + gora + dol + tresc + "}\n";
 }

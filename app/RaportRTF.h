@@ -10,10 +10,20 @@
 
 class QTextDocument;
 
-/// The RTF text of `dokument` with `naglowek` as the page header (right-aligned)
-/// and `stopka` as the page footer (left-aligned); empty ones are left out.
-QByteArray RaportRTF(const QTextDocument &dokument, const QString &naglowek, const QString &stopka);
+/// The page header: "#NAZWA#" stands for the report name.
+extern const QByteArray SzablonNaglowkaRTF;
+/// The page footer: "#STOPKA#" stands for the footer text.
+extern const QByteArray SzablonStopkiRTF;
+
+/// The RTF text of `dokument` with the header template filled with `nazwa`
+/// and the footer template with `stopka`.
+QByteArray RaportRTF(const QTextDocument &dokument, const QString &nazwa, const QString &stopka);
 
 /// `tekst` as RTF text: control characters escaped, anything outside ASCII as a
-/// Unicode escape with "?" for readers that do not know them.
-QByteArray TekstRTF(const QString &tekst);
+/// Unicode escape followed by `zastepczy`, the character readers that do not
+/// know the escape show instead.
+QByteArray TekstRTF(const QString &tekst, char zastepczy = '?');
+
+/// `szablon` with `znacznik` replaced by `tekst`, whose letters outside ASCII
+/// are escaped with "G" as their stand-in (Ą is "\u260G").
+QByteArray WypelnijSzablonRTF(const QByteArray &szablon, const QByteArray &znacznik, const QString &tekst);

@@ -2,6 +2,7 @@
 
 #include "model/Globals.h"
 #include "model/Pomocnicze.h"
+#include "app/PoleWyboruZawijane.h"
 #include "app/TfrmPreview.h"
 #include "app/WygladOkien.h"
 
@@ -10,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -62,8 +64,8 @@ TFormDostep::TFormDostep(QWidget *rodzic)
     CheckBoxIDJakoLiczba = pole("Traktuj identyfikator osoby/związku jako liczbę");
     CheckBoxIDNaFormularzuRodzinnym = pole("Pokaż ID osoby na formularzu rodzinnym");
     CheckBoxIDwOpisieOsoby = pole("Pokaż ID osoby w opisie osoby");
-    // A check box does not wrap its text; the break keeps the caption inside the form.
-    CheckBoxUkryjDaneZwiazku = pole("Ukryj informację o związku gdy brak daty i miejsca\nzawarcia lub zakończenia ");
+    CheckBoxUkryjDaneZwiazku = new PoleWyboruZawijane(
+        QStringLiteral("Ukryj informację o związku gdy brak daty i miejsca zawarcia lub zakończenia "));
     CheckBoxDodajKoncowke = pole("Dodawaj końcówkę ' r.' po datach");
     CheckBoxPokazDateChrztu = pole("Pokaż datę chrztu gdy brak daty urodzenia");
     ComboBoxOpisZwiazku = new QComboBox;
@@ -90,7 +92,18 @@ TFormDostep::TFormDostep(QWidget *rodzic)
     BitBtn2 = new QPushButton(QStringLiteral("Zamknij"));
     connect(BitBtn1, &QPushButton::clicked, this, &TFormDostep::ZapiszZmiany);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    // Adding and editing comments are offered but do nothing.
+    Button3 = new QPushButton(QStringLiteral("Dostosuj ..."));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(QStringLiteral("AddComment"));
+    PopupMenu1->addAction(QStringLiteral("EdytujKomentarz"));
+    Drukuj1 = PopupMenu1->addAction(QStringLiteral("Drukuj"));
+    connect(Drukuj1, &QAction::triggered, this, &TFormDostep::Drukuj);
+    ListaKomentarzy = new QPushButton(QStringLiteral("Komentarze ..."));
+    connect(ListaKomentarzy, &QPushButton::clicked, this, [this] { ListaKomentarzyClick(ListaKomentarzy); });
     auto *dol = new QHBoxLayout;
+    dol->addWidget(Button3);
+    dol->addWidget(ListaKomentarzy);
     dol->addStretch(1);
     dol->addWidget(BitBtn1);
     dol->addWidget(BitBtn2);
@@ -137,6 +150,11 @@ void TFormDostep::ZapiszZmiany()
 {
     m_dostepnosc.ZapiszZmiany(Przelaczniki());
     accept();
+}
+
+void TFormDostep::ListaKomentarzyClick(QWidget *przycisk)
+{
+    PopupMenu1->popup(przycisk->mapToGlobal(QPoint(0, przycisk->height())));
 }
 
 void TFormDostep::Drukuj()

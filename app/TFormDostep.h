@@ -13,7 +13,9 @@
 
 #include <memory>
 
+class QAction;
 class QCheckBox;
+class QMenu;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -45,6 +47,9 @@ public:
     /// Builds the report and shows it in the report preview, again after each change of printer.
     void Drukuj();
 
+    /// Opens the comments menu under `przycisk`.
+    void ListaKomentarzyClick(QWidget *przycisk);
+
     /// The report's title and entries; nothing in the program fills them.
     QString TytulRaportu;
     QList<QPair<QString, QString>> PozycjeRaportu;
@@ -62,6 +67,10 @@ public:
     QComboBox *ComboBoxOpisZwiazku = nullptr;
     QPushButton *BitBtn1 = nullptr;  ///< "Zapisz"
     QPushButton *BitBtn2 = nullptr;  ///< "Zamknij"
+    QPushButton *Button3 = nullptr;  ///< "Dostosuj ...", which does nothing
+    QPushButton *ListaKomentarzy = nullptr;  ///< opens the comments menu
+    QMenu *PopupMenu1 = nullptr;     ///< "AddComment", "EdytujKomentarz", "Drukuj"
+    QAction *Drukuj1 = nullptr;      ///< "Drukuj": prints the report
 
 protected:
     /// Sets the controls from the globals.

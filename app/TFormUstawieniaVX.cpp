@@ -3,6 +3,7 @@
 #include "charts/PomocnikiZdjec.h"
 #include "app/Komunikaty.h"
 #include "app/OpcjeUstawien.h"
+#include "app/PoleWyboruZawijane.h"
 #include "charts/EksportPdf.h"
 #include "platform/UiServices.h"
 #include "app/WygladOkien.h"
@@ -115,8 +116,8 @@ QWidget *TFormUstawieniaVX::zbudujStroneOgolne()
     AdvComboBoxCzcionka->setMaxVisibleItems(16);
     AdvGlowButtonBest = new QPushButton(QStringLiteral("Pokaż w liście  tylko zalecane czcionki"));
     AdvGlowButtonAllFonts = new QPushButton(QStringLiteral("Pokaż w liście wszystkie czcionki"));
-    connect(AdvGlowButtonBest, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(false); });
-    connect(AdvGlowButtonAllFonts, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(true); });
+    connect(AdvGlowButtonBest, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(false, wybranaCzcionka()); });
+    connect(AdvGlowButtonAllFonts, &QPushButton::clicked, this, [this] { WypelnijListeCzcionek(true, wybranaCzcionka()); });
     auto *czcionki = new QVBoxLayout;
     czcionki->addWidget(AdvGlowButtonBest, 0, Qt::AlignLeft);
     czcionki->addWidget(AdvGlowButtonAllFonts, 0, Qt::AlignLeft);
@@ -131,8 +132,8 @@ QWidget *TFormUstawieniaVX::zbudujStroneOgolne()
     kolor->addWidget(zmienKolor);
     kolor->addStretch(1);
 
-    AdvOfficeCheckBoxNowaWersja = new QCheckBox(
-        QStringLiteral("Automatycznie sprawdzaj, czy jest nowa wersja programu\n(wymagane połączenie z Internetem)"));
+    AdvOfficeCheckBoxNowaWersja = new PoleWyboruZawijane(
+        QStringLiteral("Automatycznie sprawdzaj, czy jest nowa wersja programu (wymagane połączenie z Internetem)"));
 
     auto *uklad = new QFormLayout(strona);
     uklad->addRow(QStringLiteral("Folder na projekty:"), poleZPrzyciskiem(AdvEditProjektFolder, zmienFolder));
@@ -221,12 +222,17 @@ void TFormUstawieniaVX::SetupPage(int strona)
     m_strony->setCurrentWidget(strony[m_strona - 1].widok);
     setWindowTitle(QString::fromUtf8(strony[m_strona - 1].tytul));
     if (m_strona == 1)
-        WypelnijListeCzcionek(false);
+        WypelnijListeCzcionek(false, NazwaCzcionki);
 }
 
-void TFormUstawieniaVX::WypelnijListeCzcionek(bool wszystkie)
+QString TFormUstawieniaVX::wybranaCzcionka() const
 {
-    const ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, ZainstalowaneCzcionki(), NazwaCzcionki);
+    return AdvComboBoxCzcionka->currentIndex() >= 0 ? AdvComboBoxCzcionka->currentText() : NazwaCzcionki;
+}
+
+void TFormUstawieniaVX::WypelnijListeCzcionek(bool wszystkie, const QString &wybrana)
+{
+    const ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, ZainstalowaneCzcionki(), wybrana);
     AdvComboBoxCzcionka->clear();
     AdvComboBoxCzcionka->addItems(lista.nazwy);
     AdvComboBoxCzcionka->setCurrentIndex(lista.wybrana);

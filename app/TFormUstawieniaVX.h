@@ -27,8 +27,9 @@ public:
     /// fills the font list with the recommended fonts. Another value hides every tab.
     void SetupPage(int strona);
 
-    /// Fills the font list: every installed font when `wszystkie`, else the recommended ones.
-    void WypelnijListeCzcionek(bool wszystkie);
+    /// Fills the font list: every installed font when `wszystkie`, else the
+    /// recommended ones; selects `wybrana` (see ZbudujListeCzcionek).
+    void WypelnijListeCzcionek(bool wszystkie, const QString &wybrana);
 
     /// Opens the folder chooser at the folder in the edit.
     void AdvGlowButton2Click();
@@ -90,6 +91,8 @@ private:
     QString wybierzPlikDoZapisu(const QString &filtr, int indeksFiltra, const QString &rozszerzenie,
                                 QString &ostatniFolder);
     void ustawLimitMarginesu();
+    /// The font chosen in the list, or NazwaCzcionki when none is: the list buttons keep it.
+    QString wybranaCzcionka() const;
 
     QTabWidget *m_strony = nullptr;
     QIntValidator *m_walidatorMarginesu = nullptr;

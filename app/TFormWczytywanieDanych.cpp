@@ -47,7 +47,7 @@ TFormWczytywanieDanych::TFormWczytywanieDanych(QWidget *rodzic)
 
         m_sumy[std::size_t(i)] = new QLabel(panel);
         m_sumy[std::size_t(i)]->setObjectName(QString::fromLatin1(NazwyLicznikow[w.rodzaj]));
-        m_sumy[std::size_t(i)]->setGeometry(384, y, 53, 17);
+        m_sumy[std::size_t(i)]->setGeometry(396, y, 51, 17);
         m_sumy[std::size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         PokazWiersz(i);
     }

@@ -176,8 +176,8 @@ QWidget *TFormWyborTestuVX::zbudujStroneWygladu()
     connect(AdvComboBoxCzcionka, &QComboBox::currentIndexChanged, this, &TFormWyborTestuVX::AdvComboBoxCzcionkaChange);
     AdvGlowButtonBest = przyciskZmien(QStringLiteral("Pokaż w liście  tylko zalecane czcionki"));
     AdvGlowButtonAllFonts = przyciskZmien(QStringLiteral("Pokaż w liście wszystkie czcionki"));
-    connect(AdvGlowButtonBest, &QPushButton::clicked, this, [this] { AdvGlowButtonBestClick(false); });
-    connect(AdvGlowButtonAllFonts, &QPushButton::clicked, this, [this] { AdvGlowButtonBestClick(true); });
+    connect(AdvGlowButtonBest, &QPushButton::clicked, this, [this] { AdvGlowButtonBestClick(false, wybranaCzcionka()); });
+    connect(AdvGlowButtonAllFonts, &QPushButton::clicked, this, [this] { AdvGlowButtonBestClick(true, wybranaCzcionka()); });
     auto *listy = new QVBoxLayout;
     listy->addWidget(AdvGlowButtonBest, 0, Qt::AlignLeft);
     listy->addWidget(AdvGlowButtonAllFonts, 0, Qt::AlignLeft);
@@ -290,7 +290,7 @@ void TFormWyborTestuVX::SetProject(Q_Projekt *projekt)
         bezDanych();
     } else {
         AdvEditPlikDane->setText(projekt->File);
-        AdvEditProbant->setText(projekt->Probant);
+        pokazProbanta(projekt->Probant);
         IdProbanta = projekt->ProbantID;
         AdvComboBoxFormatDat->setCurrentText(projekt->FormatDaty);
         AdvOfficeCheckBoxRodowe->setChecked(projekt->FormatNazwisko);
@@ -299,7 +299,7 @@ void TFormWyborTestuVX::SetProject(Q_Projekt *projekt)
         AdvComboBoxFormatDat->setCurrentText(m_ustawieniaStartu.FormatDaty);
     UstawKolor(projekt->Font_Kolor);
     AdvOfficeCheckBoxStepiaKolor->setChecked(projekt->Tlo == 1);
-    AdvGlowButtonBestClick(false);
+    AdvGlowButtonBestClick(false, projekt->Font);
 }
 
 void TFormWyborTestuVX::ShowTemplatePicture(int id)
@@ -425,22 +425,36 @@ void TFormWyborTestuVX::WskazProbanta()
         return;
     IdProbanta = osoba->Id;
     OpisProbanta = osoba->Opis(QM_OpisOsoby());
-    AdvEditProbant->setText(OpisProbanta);
+    pokazProbanta(OpisProbanta);
 }
 
-void TFormWyborTestuVX::AdvGlowButtonBestClick(bool wszystkie)
+void TFormWyborTestuVX::pokazProbanta(const QString &opis)
+{
+    AdvEditProbant->setText(opis);
+    // The name comes first in the description: a long one shows its start.
+    AdvEditProbant->setCursorPosition(0);
+}
+
+QString TFormWyborTestuVX::wybranaCzcionka() const
+{
+    if (AdvComboBoxCzcionka->currentIndex() >= 0)
+        return AdvComboBoxCzcionka->currentText();
+    return Projekt ? Projekt->Font : QString();
+}
+
+void TFormWyborTestuVX::AdvGlowButtonBestClick(bool wszystkie, const QString &wybrana)
 {
     if (!Projekt)
         return;
-    ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, ZainstalowaneCzcionki(), Projekt->Font);
-    const QString wybrana = lista.wybrana >= 0 ? lista.nazwy.at(lista.wybrana) : QString();
+    ListaCzcionek lista = ZbudujListeCzcionek(wszystkie, ZainstalowaneCzcionki(), wybrana);
+    const QString wybor = lista.wybrana >= 0 ? lista.nazwy.at(lista.wybrana) : QString();
     QCollator porownanie;
     porownanie.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(lista.nazwy.begin(), lista.nazwy.end(), porownanie);
     const QSignalBlocker cisza(AdvComboBoxCzcionka);
     AdvComboBoxCzcionka->clear();
     AdvComboBoxCzcionka->addItems(lista.nazwy);
-    AdvComboBoxCzcionka->setCurrentIndex(wybrana.isEmpty() ? -1 : int(lista.nazwy.indexOf(wybrana)));
+    AdvComboBoxCzcionka->setCurrentIndex(wybor.isEmpty() ? -1 : int(lista.nazwy.indexOf(wybor)));
     AdvComboBoxCzcionkaChange();
 }
 

@@ -67,8 +67,9 @@ public:
     void AdvGlowButton1Click();
     /// Loads the data file and picks the proband in the person picker.
     void WskazProbanta();
-    /// Fills the font list: every installed font, or only the recommended ones.
-    void AdvGlowButtonBestClick(bool wszystkie);
+    /// Fills the font list: every installed font, or only the recommended ones;
+    /// selects `wybrana` (see ZbudujListeCzcionek).
+    void AdvGlowButtonBestClick(bool wszystkie, const QString &wybrana);
     /// Shows the chosen font in the preview.
     void AdvComboBoxCzcionkaChange();
     /// Chooses the text colour.
@@ -127,6 +128,10 @@ private:
     QWidget *zbudujStroneWygladu();
     /// Shows the project page with the focus on a control.
     void pokazBlad(const BladUstawienProjektu &blad);
+    /// The font chosen in the list, or the project's when none is: the list buttons keep it.
+    QString wybranaCzcionka() const;
+    /// Puts the proband's description into its edit, showing its start.
+    void pokazProbanta(const QString &opis);
 
     Ustawienia &m_ustawieniaStartu;
     LadowanieDanych &m_dane;

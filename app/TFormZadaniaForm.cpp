@@ -234,7 +234,8 @@ void TFormZadaniaForm::Pomoc2Click()
 
 void TFormZadaniaForm::PomocPDF1Click()
 {
-    OtworzWPulpicie(KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.pdf")));
+    OtworzWPulpicie(KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.pdf")),
+                    QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_PDF"));
 }
 
 void TFormZadaniaForm::Sprawdczyjestnowawersjaprogramu1Click()

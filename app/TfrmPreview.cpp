@@ -203,7 +203,8 @@ void TfrmPreview::ZastosujPowiekszenie()
         rvpp->setZoomFactor(p.procent / 100.0);
         break;
     case Powiekszenie::Bledne:
-        uiServices().showMessage(MessageKind::Error, QString(), LabelKom->text());
+        uiServices().showMessage(MessageKind::Error, QString(), LabelKom->text(),
+                                 gTeksty.Tekst(TekstNr::TytulBleduPodgladu));
         break;
     }
     pokazStan();
@@ -258,7 +259,7 @@ void TfrmPreview::Zapisz()
         return;
     FileDialogRequest prosba;
     prosba.filter = QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Pliki DOC (*.doc)|*.doc");
-    prosba.defaultSuffix = QStringLiteral("pdf");
+    prosba.defaultSuffix = QStringLiteral("PDF");
     const QString plik = uiServices().saveFileName(prosba);
     if (plik.isEmpty())
         return;

@@ -45,10 +45,10 @@ QString wybierzPlik(const FileDialogRequest &zadanie, QFileDialog::AcceptMode tr
 
 } // namespace
 
-void WidgetUiServices::showMessage(MessageKind kind, const QString &, const QString &text)
+void WidgetUiServices::showMessage(MessageKind kind, const QString &, const QString &text, const QString &title)
 {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QApplication::applicationName(), text, QMessageBox::Ok, rodzic());
+                    title.isEmpty() ? QApplication::applicationName() : title, text, QMessageBox::Ok, rodzic());
     box.exec();
 }
 

@@ -57,10 +57,12 @@ bool HasloPdfDozwolone(const QString &haslo)
 
 QString AutorPdf()
 {
+    // The site's address is kept with its scheme for the browser; the author names the site after " http://".
     QString www = gJezyk.Pobierz(QStringLiteral("APP_WWW"));
-    if (!www.contains(QLatin1String("://")))
-        www.prepend(QLatin1String("http://"));
-    return gJezyk.Pobierz(QStringLiteral("APP_NAME")) + QLatin1Char(' ') + www;
+    const qsizetype schemat = www.indexOf(QLatin1String("://"));
+    if (schemat >= 0)
+        www.remove(0, schemat + 3);
+    return gJezyk.Pobierz(QStringLiteral("APP_NAME")) + QLatin1String(" http://") + www;
 }
 
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,

@@ -10,7 +10,7 @@ namespace {
 class HeadlessUiServices final : public UiServices
 {
 public:
-    void showMessage(MessageKind kind, const QString &key, const QString &text) override
+    void showMessage(MessageKind kind, const QString &key, const QString &text, const QString & = {}) override
     {
         qWarning().noquote() << (kind == MessageKind::Error ? "error" : "message") << key << text;
     }

@@ -41,9 +41,10 @@ class UiServices
 public:
     virtual ~UiServices() = default;
 
-    /// Shows `text` in a message box; `key` is the language-table key it came
-    /// from (empty for fixed texts), recorded by tests.
-    virtual void showMessage(MessageKind kind, const QString &key, const QString &text) = 0;
+    /// Shows `text` in a message box titled `title` (empty: the program's name);
+    /// `key` is the language-table key it came from (empty for fixed texts), recorded by tests.
+    virtual void showMessage(MessageKind kind, const QString &key, const QString &text,
+                             const QString &title = {}) = 0;
 
     /// Asks a Yes/No/Cancel question titled `title` and returns the answer.
     virtual Answer ask(const QString &key, const QString &text, const QString &title) = 0;

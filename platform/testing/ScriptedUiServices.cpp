@@ -32,9 +32,10 @@ bool ScriptedUiServices::allAnswersUsed() const
         && folderAnswers.isEmpty() && colourAnswers.isEmpty() && fontAnswers.isEmpty();
 }
 
-void ScriptedUiServices::showMessage(MessageKind kind, const QString &key, const QString &text)
+void ScriptedUiServices::showMessage(MessageKind kind, const QString &key, const QString &text,
+                                     const QString &title)
 {
-    messages.append({kind, key, text});
+    messages.append({kind, key, text, title});
 }
 
 Answer ScriptedUiServices::ask(const QString &key, const QString &text, const QString &title)

@@ -16,6 +16,7 @@ public:
         MessageKind kind;
         QString key;
         QString text;
+        QString title;  ///< empty: the program's name
     };
 
     struct Question
@@ -62,7 +63,7 @@ public:
     /// Whether every queued answer was used.
     bool allAnswersUsed() const;
 
-    void showMessage(MessageKind kind, const QString &key, const QString &text) override;
+    void showMessage(MessageKind kind, const QString &key, const QString &text, const QString &title = {}) override;
     Answer ask(const QString &key, const QString &text, const QString &title) override;
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;

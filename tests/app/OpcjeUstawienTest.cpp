@@ -67,6 +67,36 @@ TEST(OpcjeUstawienTest, RecommendedNamesShowWhereTheirDrawingFamilyIsInstalled)
     EXPECT_EQ(polecane.nazwy.value(polecane.wybrana), QStringLiteral("Tahoma"));
 }
 
+TEST(OpcjeUstawienTest, EveryFontListKeepsARecommendedNameDrawnByAnInstalledFamily)
+{
+    // "Tahoma" is no family on Linux, but the one drawing it is: the full list keeps it chosen.
+    const QStringList zainstalowane = lista({"C059", "DejaVu Sans", "Noto Sans"});
+    const ListaCzcionek wszystkie = ZbudujListeCzcionek(true, zainstalowane, QStringLiteral("Tahoma"));
+    EXPECT_EQ(wszystkie.nazwy, lista({"C059", "DejaVu Sans", "Noto Sans", "Tahoma"}));
+    EXPECT_EQ(wszystkie.wybrana, 3);
+    // Without its drawing family it is not offered: "Tahoma" is then not there, Verdana neither.
+    const ListaCzcionek bez = ZbudujListeCzcionek(true, lista({"C059"}), QStringLiteral("Tahoma"));
+    EXPECT_EQ(bez.nazwy, lista({"C059"}));
+    EXPECT_EQ(bez.wybrana, -1);
+}
+
+TEST(OpcjeUstawienTest, InstalledFontsNameEachFamilyOnce)
+{
+    const QStringList tutaj = ZainstalowaneCzcionki();
+    ASSERT_FALSE(tutaj.isEmpty());
+    QStringList bezPowtorzen;
+    for (const QString &nazwa : tutaj) {
+        EXPECT_FALSE(nazwa.endsWith(u']')) << nazwa.toStdString() << ": no foundry in the name";
+        EXPECT_FALSE(bezPowtorzen.contains(nazwa, Qt::CaseInsensitive)) << nazwa.toStdString();
+        bezPowtorzen.append(nazwa);
+    }
+    // Every family of the system is there (fontconfig lists some under two foundries).
+    for (const QString &rodzina : QFontDatabase::families()) {
+        if (!QFontDatabase::isPrivateFamily(rodzina))
+            EXPECT_TRUE(tutaj.contains(rodzina.section(QStringLiteral(" ["), 0, 0))) << rodzina.toStdString();
+    }
+}
+
 TEST(OpcjeUstawienTest, FolderGetsExactlyOneSeparator)
 {
     EXPECT_EQ(FolderZSeparatorem(QStringLiteral("/home/a/Projekty")), QStringLiteral("/home/a/Projekty/"));

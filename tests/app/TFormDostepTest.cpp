@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QPrinter>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -172,6 +174,56 @@ TEST_F(TFormDostepTest, PrintingShowsTheReportInThePreviewAgainAfterAPrinterChan
     EXPECT_EQ(widziane, (QStringList{QStringLiteral("TfrmPreview"), QStringLiteral("QPrintDialog"),
                                      QStringLiteral("TfrmPreview")}));
     EXPECT_EQ(podglad.Drukarka().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+TEST_F(TFormDostepTest, LongCaptionWrapsInsideTheFormAndKeepsItsText)
+{
+    TFormDostep forma;
+    forma.show();
+    QCheckBox *pole = forma.CheckBoxUkryjDaneZwiazku;
+    EXPECT_EQ(pole->text(), QString::fromUtf8("Ukryj informację o związku gdy brak daty i miejsca zawarcia lub zakończenia "));
+    EXPECT_LE(pole->mapTo(&forma, QPoint(pole->width(), 0)).x(), forma.width());
+    EXPECT_GT(pole->height(), 2 * pole->fontMetrics().height() - 2) << "two lines";
+    EXPECT_GT(pole->fontMetrics().horizontalAdvance(pole->text()), pole->width()) << "the caption is wider than its box";
+
+    // A click on the caption toggles the box.
+    const bool przed = pole->isChecked();
+    QTest::mouseClick(pole, Qt::LeftButton, {}, QPoint(pole->width() - 20, pole->height() - 4));
+    EXPECT_NE(pole->isChecked(), przed);
+}
+
+TEST_F(TFormDostepTest, CommentsMenuOpensUnderItsButtonAndPrints)
+{
+    gTeksty.KodJezyka = QStringLiteral("PL");
+    TFormDostep forma;
+    TfrmPreview podglad;
+    frmPreview = &podglad;
+    forma.TytulRaportu = QStringLiteral("Raport");
+    forma.show();
+    EXPECT_EQ(forma.Button3->text(), QStringLiteral("Dostosuj ..."));
+    QStringList pozycje;
+    for (const QAction *a : forma.PopupMenu1->actions())
+        pozycje << a->text();
+    EXPECT_EQ(pozycje, (QStringList{QStringLiteral("AddComment"), QStringLiteral("EdytujKomentarz"),
+                                    QStringLiteral("Drukuj")}));
+
+    forma.ListaKomentarzy->click();
+    ASSERT_TRUE(forma.PopupMenu1->isVisible());
+    const QPoint podPrzyciskiem = forma.ListaKomentarzy->mapToGlobal(QPoint(0, forma.ListaKomentarzy->height()));
+    EXPECT_EQ(forma.PopupMenu1->pos().x(), podPrzyciskiem.x());
+    forma.PopupMenu1->hide();
+
+    // "Drukuj" shows the report in the preview.
+    QString pokazany;
+    QTimer::singleShot(50, [&] {
+        if (QApplication::activeModalWidget() == &podglad) {
+            pokazany = podglad.Raport->toPlainText();
+            podglad.close();
+        }
+    });
+    forma.Drukuj1->trigger();
+    frmPreview = nullptr;
+    EXPECT_EQ(pokazany, QStringLiteral("Raport"));
 }
 
 } // namespace

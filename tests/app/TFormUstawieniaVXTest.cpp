@@ -83,6 +83,48 @@ TEST_F(TFormUstawieniaVXTest, FontListOverTheInstalledFonts)
     EXPECT_EQ(dialog.AdvComboBoxCzcionka->currentText(), QStringLiteral("Tahoma"));
 }
 
+TEST_F(TFormUstawieniaVXTest, SwitchingTheFontListKeepsTheChosenFont)
+{
+    dialog.NazwaCzcionki = QStringLiteral("Tahoma");
+    dialog.SetupPage(1);
+    QComboBox *lista = dialog.AdvComboBoxCzcionka;
+    // Each step chooses a font in the list shown, then switches the list.
+    const struct { const char *wybrana; QPushButton *przycisk; } kroki[] = {
+        {"Tahoma", dialog.AdvGlowButtonAllFonts},  // the start value, a recommended name
+        {"Tahoma", dialog.AdvGlowButtonBest},
+        {"Georgia", dialog.AdvGlowButtonAllFonts},  // chosen by the user in the recommended list
+        {"DejaVu Sans Mono", dialog.AdvGlowButtonBest},  // chosen in the full list, not recommended
+        {"DejaVu Sans Mono", dialog.AdvGlowButtonAllFonts},
+    };
+    for (const auto &k : kroki) {
+        const QString nazwa = QString::fromUtf8(k.wybrana);
+        if (lista->currentText() != nazwa) {
+            const int i = lista->findText(nazwa);
+            ASSERT_GE(i, 0) << k.wybrana;
+            lista->setCurrentIndex(i);
+        }
+        k.przycisk->click();
+        EXPECT_EQ(lista->currentText(), nazwa) << k.wybrana << " after " << k.przycisk->text().toStdString();
+        QStringList pozycje;
+        for (int i = 0; i < lista->count(); ++i)
+            pozycje << lista->itemText(i);
+        EXPECT_EQ(pozycje.removeDuplicates(), 0) << "each family once";
+        EXPECT_TRUE(pozycje.filter(QStringLiteral(" [")).isEmpty()) << "no foundry twins";
+    }
+}
+
+TEST_F(TFormUstawieniaVXTest, NewVersionCaptionKeepsItsTextInsideTheDialog)
+{
+    dialog.SetupPage(1);
+    dialog.show();
+    QCheckBox *pole = dialog.AdvOfficeCheckBoxNowaWersja;
+    EXPECT_EQ(pole->text(), QString::fromUtf8("Automatycznie sprawdzaj, czy jest nowa wersja programu "
+                                              "(wymagane połączenie z Internetem)"));
+    EXPECT_LE(pole->mapTo(&dialog, QPoint(pole->width(), pole->height())).x(), dialog.width());
+    const int linie = (pole->fontMetrics().horizontalAdvance(pole->text()) + pole->width() - 1) / pole->width();
+    EXPECT_GE(pole->height(), linie * pole->fontMetrics().height()) << "every line of the caption has room";
+}
+
 TEST_F(TFormUstawieniaVXTest, FolderChooserAddsOneSeparatorAndOpensFromTheEdit)
 {
     dialog.SetupPage(1);

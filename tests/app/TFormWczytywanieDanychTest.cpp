@@ -45,6 +45,12 @@ TEST_F(TFormWczytywanieDanychTest, EightRowsWithViewsAboveGroupPhotos)
         ASSERT_NE(pasek(okno, rodzaj), nullptr) << rodzaj;
     EXPECT_LT(pasek(okno, 6)->y(), pasek(okno, 5)->y());
     EXPECT_EQ(pasek(okno, 1)->geometry(), QRect(90, 10, 288, 17));
+    const QLabel *licznik = okno.findChild<QLabel *>(QStringLiteral("Label7"));
+    ASSERT_NE(licznik, nullptr);
+    EXPECT_EQ(licznik->x(), 396);
+    EXPECT_LE(licznik->x() + licznik->width(), okno.width());
+    EXPECT_LE(licznik->fontMetrics().horizontalAdvance(QStringLiteral("1000000")), licznik->width())
+        << "a million persons' count fits";
 }
 
 TEST_F(TFormWczytywanieDanychTest, BarsFollowTheCounters)

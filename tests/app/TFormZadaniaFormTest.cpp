@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QApplication>
 #include <QCheckBox>
@@ -202,6 +203,45 @@ TEST_F(TFormZadaniaFormTest, TheBuildPutsTheManualBesideTheProgram)
     EXPECT_GT(pdf.size(), 100000) << "the pictures are in the PDF too";
 }
 
+TEST_F(TFormZadaniaFormTest, TheManualPdfReadsAsPlainTextAndKeepsHeadingsWithTheirText)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString pdf = program.filePath(QStringLiteral("arvelin.pdf"));
+    QFile html(program.filePath(QStringLiteral("help/index.html")));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    QStringList naglowki;
+    const QRegularExpression naglowek(QStringLiteral("<h[23][^>]*>(?:<a [^>]*></a>)?([^<]+)</h[23]>"));
+    for (auto it = naglowek.globalMatch(QString::fromUtf8(html.readAll())); it.hasNext();)
+        naglowki << it.next().captured(1).trimmed();
+    ASSERT_GE(naglowki.size(), 10);
+
+    const auto tekstStron = [&](const QStringList &argumenty) {
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), argumenty + QStringList{pdf, QStringLiteral("-")});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) must be installed";
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    };
+    // No ligature glyphs: a search for "filtry" finds the word.
+    const QString calosc = tekstStron({});
+    EXPECT_TRUE(calosc.contains(QStringLiteral("filtry")));
+    for (const QChar c : calosc)
+        EXPECT_FALSE(c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) << "ligature U+" << std::hex << int(c.unicode());
+
+    // No page ends with a heading: the text it heads follows it on the same page.
+    const int strony = int(calosc.count(QChar(u'\f')));
+    ASSERT_GE(strony, 3);
+    for (int i = 1; i <= strony; ++i) {
+        QStringList linie = tekstStron({QStringLiteral("-f"), QString::number(i), QStringLiteral("-l"), QString::number(i)})
+                                .split(u'\n', Qt::SkipEmptyParts);
+        while (!linie.isEmpty() && (linie.last().trimmed().isEmpty() || linie.last().trimmed().toInt() == i
+                                    || linie.last().trimmed() == QStringLiteral("\f")))
+            linie.removeLast();
+        ASSERT_FALSE(linie.isEmpty()) << "page " << i;
+        EXPECT_FALSE(naglowki.contains(linie.last().trimmed())) << "page " << i << " ends with "
+                                                                 << linie.last().toStdString();
+    }
+}
+
 TEST_F(TFormZadaniaFormTest, WhatTheDesktopCannotOpenIsNamedInAMessage)
 {
     const QString brak = sciezka(QStringLiteral("bez pomocy"));
@@ -217,9 +257,14 @@ TEST_F(TFormZadaniaFormTest, WhatTheDesktopCannotOpenIsNamedInAMessage)
         okno.Sprawdczyjestnowawersjaprogramu1Click();
     });
     EXPECT_EQ(ui.opened, QStringList{aktualizacja});
-    ASSERT_EQ(ui.messageKeys(), QStringList(3, QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")));
+    ASSERT_EQ(ui.messageKeys(), (QStringList{QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"), QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_PDF"),
+                                             QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")}));
     EXPECT_TRUE(ui.messages.at(0).text.startsWith(QStringLiteral("Nie można otworzyć [") + brak + QStringLiteral("/help/index.html]")));
+    EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("przeglądarki internetowej")));
+    // The manual in PDF needs a PDF viewer, not a browser.
     EXPECT_TRUE(ui.messages.at(1).text.contains(brak + QStringLiteral("/arvelin.pdf")));
+    EXPECT_TRUE(ui.messages.at(1).text.contains(QStringLiteral("plików PDF")));
+    EXPECT_FALSE(ui.messages.at(1).text.contains(QStringLiteral("przeglądarki internetowej")));
     EXPECT_TRUE(ui.messages.at(2).text.contains(aktualizacja));
     EXPECT_EQ(ui.messages.at(0).kind, MessageKind::Error);
 }

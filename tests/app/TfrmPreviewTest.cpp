@@ -84,10 +84,13 @@ TEST_F(TfrmPreviewTest, ZoomsFromTheBoxAndRefusesOutOfRangeValues)
     EXPECT_DOUBLE_EQ(podglad.rvpp->zoomFactor(), 0.5);
     EXPECT_EQ(podglad.cmb->currentText(), QStringLiteral("50%"));
 
+    gTeksty.KodJezyka = QStringLiteral("PL");
     podglad.cmb->setEditText(QStringLiteral("5%"));
     podglad.ZastosujPowiekszenie();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("Wpisz skale w zakresie od 10 do 500"));
+    EXPECT_EQ(ui.messages[0].title, QString::fromUtf8("Błąd")) << "the numbered error title, not the program's name";
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_DOUBLE_EQ(podglad.rvpp->zoomFactor(), 0.5);
     EXPECT_EQ(podglad.cmb->currentText(), QStringLiteral("50%"));
 
@@ -155,6 +158,7 @@ TEST_F(TfrmPreviewTest, SavesByTheChosenExtension)
     EXPECT_EQ(ui.messages[1].kind, MessageKind::Error) << "a folder that does not exist";
     ASSERT_FALSE(ui.dialogs.isEmpty());
     EXPECT_EQ(ui.dialogs[0].request.filter, QStringLiteral("Pliki PDF (*.pdf)|*.pdf|Pliki DOC (*.doc)|*.doc"));
+    EXPECT_EQ(ui.dialogs[0].request.defaultSuffix, QStringLiteral("PDF"));
 
     TfrmPreview pusty;
     pusty.Button7->click();
@@ -266,13 +270,26 @@ TEST(RaportRTFTest, WritesRunsParagraphsHeaderAndFooter)
     EXPECT_TRUE(rtf.endsWith("}\n"));
     EXPECT_EQ(rtf.count('{'), rtf.count('}'));
     for (const char *czesc : {"{\\fonttbl{\\f0\\fnil DejaVu Sans;}}", "{\\colortbl;\\red255\\green0\\blue0;}",
-                              "{\\header\\pard\\qr\\f0\\fs16 \\u377?\\par}", "{\\footer\\pard\\ql\\f0\\fs16 stopka\\par}",
+                              "{\\header\\pard\\qr\\f0\\fs16 \\u377G\\par}", "{\\footer\\pard\\ql\\f0\\fs16 stopka\\par}",
                               "\\pard\\ql{\\f0\\fs28\\b \\u321?\\u243?d\\u378? \\{1\\}\\\\}\\par",
                               "\\pard\\qr{\\f0\\fs20\\i\\cf1 a\\tab b}\\par", "\\margl1134"})
         EXPECT_TRUE(rtf.contains(czesc)) << czesc << "\n" << rtf.constData();
 
-    EXPECT_FALSE(RaportRTF(dokument, {}, {}).contains("\\header"));
+    EXPECT_TRUE(RaportRTF(dokument, {}, {}).contains("{\\header\\pard\\qr\\f0\\fs16 \\par}"))
+        << "the templates are written with an empty name";
     EXPECT_EQ(TekstRTF(QString(QChar(0xFFFC)) + QChar(7) + QChar(0x2028)), QByteArray("\\line "));
+}
+
+TEST(RaportRTFTest, HeaderAndFooterEscapePolishLettersWithG)
+{
+    const QByteArray naglowek = WypelnijSzablonRTF(SzablonNaglowkaRTF, "#NAZWA#",
+                                                   QString::fromUtf8("ĄąĆćĘęŁłŃńÓóŚśŹźŻż {x}"));
+    EXPECT_TRUE(naglowek.contains("\\u260G\\u261G\\u262G\\u263G\\u280G\\u281G\\u321G\\u322G\\u323G\\u324G"
+                                  "\\u211G\\u243G\\u346G\\u347G\\u377G\\u378G\\u379G\\u380G \\{x\\}"))
+        << naglowek.constData();
+    EXPECT_FALSE(naglowek.contains("#NAZWA#"));
+    const QByteArray stopka = WypelnijSzablonRTF(SzablonStopkiRTF, "#STOPKA#", QString::fromUtf8("Łódź"));
+    EXPECT_EQ(stopka, QByteArray("{\\footer\\pard\\ql\\f0\\fs16 \\u321G\\u243Gd\\u378G\\par}\n"));
 }
 
 } // namespace

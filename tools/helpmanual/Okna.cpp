@@ -8,10 +8,14 @@
 #include "tools/samplechart/PrzykladowyProjekt.h"
 #include "charts/Q_Szablony.h"
 #include "app/TFormEdycjaDanych.h"
+#include "app/TFormSzablony.h"
 #include "app/TFormUstawieniaVX.h"
+#include "app/TFormWyborTestuVX.h"
 #include "app/TFormZadaniaForm.h"
 #include "app/TWywodPrzodkowForm.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -31,10 +35,26 @@ void odczekaj(int ms)
     petla.exec();
 }
 
-bool zapisz(QWidget *okno, const QString &plik)
+/// A path in the throw-away home `dom` as it reads in a user's home.
+QString przykladowaSciezka(const QString &sciezka, const QString &dom)
+{
+    QString wynik = sciezka;
+    wynik.replace(0, dom.size(), QStringLiteral("/home/anna"));
+    return wynik.replace(QStringLiteral("/Documents/"), QStringLiteral("/Dokumenty/"));
+}
+
+bool zapisz(QWidget *okno, const QString &plik, const QString &dom)
 {
     okno->show();
     odczekaj(400);
+    // The edits show the paths a reader would have, not the throw-away home's.
+    for (QLineEdit *pole : okno->findChildren<QLineEdit *>()) {
+        if (pole->text().startsWith(dom)) {
+            pole->setText(przykladowaSciezka(pole->text(), dom));
+            pole->setCursorPosition(0);
+        }
+    }
+    odczekaj(50);
     if (okno->grab().save(plik))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
@@ -53,7 +73,31 @@ bool RysujOkna(const QString &folder)
     const QDir cel(folder);
 
     OknaProgramu okna(QStringLiteral("PL"));
-    bool dobrze = zapisz(&okna.Start(), cel.filePath(QStringLiteral("okno_startowe.png")));
+    bool dobrze = zapisz(&okna.Start(), cel.filePath(QStringLiteral("okno_startowe.png")), dom.path());
+
+    // The new-project dialog as it stands once a data file and a proband are chosen.
+    FormWyborTestuVX->PlikWybranyRecznie = false;
+    FormWyborTestuVX->NowyProjekt = true;
+    FormWyborTestuVX->PierwszaAktywacja = true;
+    FormWyborTestuVX->FolderProjektow = KnownFolders::defaultProjectsFolder();
+    FormWyborTestuVX->SetProject(nullptr);
+    FormWyborTestuVX->NrSzablonu = 1;
+    FormWyborTestuVX->show();
+    odczekaj(200);
+    FormWyborTestuVX->AdvEditProjektNazwa->setText(QStringLiteral("Wiśniewscy"));
+    FormWyborTestuVX->AdvOfficeCheckBoxOgraniczDoProbanta->click();
+    FormWyborTestuVX->AdvEditPlikDane->setText(QStringLiteral("/home/anna/Dokumenty/Genealogia/wisniewscy.ged"));
+    FormWyborTestuVX->AdvEditPlikDane->setCursorPosition(0);
+    FormWyborTestuVX->AdvEditProbant->setText(
+        QStringLiteral("Małgorzata Wiśniewska (*11-02-1990 Kraków)"));
+    FormWyborTestuVX->AdvEditProbant->setCursorPosition(0);
+    FormWyborTestuVX->AdvComboBoxFormatDat->setCurrentText(QStringLiteral("dd-MM-yyyy"));
+    dobrze = zapisz(FormWyborTestuVX, cel.filePath(QStringLiteral("okno_nowy.png")), dom.path()) && dobrze;
+    FormWyborTestuVX->hide();
+
+    FormSzablony->WybranySzablon = 1;
+    dobrze = zapisz(FormSzablony, cel.filePath(QStringLiteral("okno_szablony.png")), dom.path()) && dobrze;
+    FormSzablony->hide();
 
     WczytajDefinicjeSzablonow();
     Q_Szablony katalog;
@@ -70,7 +114,7 @@ bool RysujOkna(const QString &folder)
     const Q_Ramka *probant = WywodPrzodkowForm->Projekt()->SzablonProjektu.ZnajdzRamke(1);
     if (probant)
         WywodPrzodkowForm->UpdateMagnifier((QPointF(probant->ProstokatTekstu().center()) * WywodPrzodkowForm->SkalaEkranu).toPoint());
-    dobrze = zapisz(WywodPrzodkowForm, cel.filePath(QStringLiteral("okno_wywod.png"))) && dobrze;
+    dobrze = zapisz(WywodPrzodkowForm, cel.filePath(QStringLiteral("okno_wywod.png")), dom.path()) && dobrze;
     WywodPrzodkowForm->hide();
 
     EdycjaRamki edycja;
@@ -82,14 +126,21 @@ bool RysujOkna(const QString &folder)
     edycja.Dane.Dead = true;
     edycja.Dane.Picture = QDir(zdjecia).filePath(QStringLiteral("portret_pion.jpg"));
     FormEdycjaDanych->Wczytaj(edycja);
-    FormEdycjaDanych->AdvEditZdjecieDane->setCursorPosition(0);
-    dobrze = zapisz(FormEdycjaDanych, cel.filePath(QStringLiteral("okno_edycja.png"))) && dobrze;
+    dobrze = zapisz(FormEdycjaDanych, cel.filePath(QStringLiteral("okno_edycja.png")), dom.path()) && dobrze;
     FormEdycjaDanych->hide();
+
+    FormUstawieniaVX->AdvOfficeCheckBoxNowaWersja->setChecked(true);
+    FormUstawieniaVX->AdvEditProjektFolder->setText(KnownFolders::defaultProjectsFolder());
+    FormUstawieniaVX->NazwaCzcionki = QStringLiteral("Tahoma");
+    FormUstawieniaVX->SetupPage(1);
+    FormUstawieniaVX->UstawKolor(8421504);
+    dobrze = zapisz(FormUstawieniaVX, cel.filePath(QStringLiteral("okno_ustawienia.png")), dom.path()) && dobrze;
+    FormUstawieniaVX->hide();
 
     FormUstawieniaVX->SetupPage(2);
     FormUstawieniaVX->AdvEditPlikPDF->setText(
         KnownFolders::joinPath(KnownFolders::defaultProjectsFolder(), QStringLiteral("Wiśniewscy.pdf")));
-    dobrze = zapisz(FormUstawieniaVX, cel.filePath(QStringLiteral("okno_pdf.png"))) && dobrze;
+    dobrze = zapisz(FormUstawieniaVX, cel.filePath(QStringLiteral("okno_pdf.png")), dom.path()) && dobrze;
     FormUstawieniaVX->hide();
     okna.Start().close();
     return dobrze;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
-/// Draws the start window, the chart window with a sample chart, the frame
-/// editor and the PDF export options into PNG files in `folder`; whether all were written.
+/// Draws the start window, the new-project dialog, the template picker, the
+/// chart window with a sample chart, the frame editor, the program settings
+/// and the PDF export options into PNG files in `folder`; whether all were written.
 bool RysujOkna(const QString &folder);

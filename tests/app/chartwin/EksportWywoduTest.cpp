@@ -77,12 +77,15 @@ TEST_F(EksportWywoduTest, PdfOpenedOnlyWhenWritten)
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyDepth, 0);
 
-    // Written, but no viewer opens it: the message names the file.
+    // Written, but no viewer opens it: the message says it was written and names the file.
     ui.openSucceeds = false;
     EXPECT_TRUE(EksportujPdfWywodu(projekt, plikTla, opcje));
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].key, QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"));
-    EXPECT_TRUE(ui.messages[0].text.contains(opcje.Plik));
+    EXPECT_EQ(ui.messages[0].key, QStringLiteral("TXT_PDF_ZAPISANY_NIE_OTWARTY"));
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Information);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(QString::fromUtf8("Plik PDF został zapisany:\n[") + opcje.Plik + u']'))
+        << ui.messages[0].text.toStdString();
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("plików PDF")));
     ui.openSucceeds = true;
     ui.messages.clear();
 

@@ -241,6 +241,7 @@ TEST_F(TFormWyborTestuVXTest, PickingTheProbandLoadsTheDataAndDescribesThePerson
         EXPECT_EQ(opisAnny, QStringLiteral("Anna Kowalewska (*1855 Bochnia - + Wieliczka)"));
         EXPECT_EQ(dialog.IdProbanta, 10002);
         EXPECT_EQ(dialog.AdvEditProbant->text(), opisAnny);
+        EXPECT_EQ(dialog.AdvEditProbant->cursorPosition(), 0) << "the description shows from its start";
 
         // Closing the picker without choosing keeps the proband; the file is not read again.
         EXPECT_TRUE(wskazProbanta([&] { osoby.AdvGlowButton3->click(); }));
@@ -358,6 +359,19 @@ TEST_F(TFormWyborTestuVXTest, EditModeLoadsTheProjectAndOkWritesIt)
     EXPECT_TRUE(ui.questions.isEmpty());  // an edited project's own file is not "existing"
 }
 
+TEST_F(TFormWyborTestuVXTest, ALongProbandDescriptionShowsItsStart)
+{
+    Q_Projekt projekt = projektZDanymi();
+    projekt.Probant = QStringLiteral("Victoria Alexandrina Hanover (*24-05-1819 Kensington Palace,London,England"
+                                     " - +22-01-1901 Osborne House,Isle of Wight,England)");
+    edytuj(projekt, [&] {
+        QLineEdit *pole = dialog.AdvEditProbant;
+        ASSERT_GT(pole->fontMetrics().horizontalAdvance(pole->text()), pole->width());
+        EXPECT_EQ(pole->cursorPosition(), 0);
+        EXPECT_LE(pole->cursorPositionAt(QPoint(8, pole->height() / 2)), 1) << "the name at the start is in view";
+    });
+}
+
 TEST_F(TFormWyborTestuVXTest, EditModeCancelLeavesTheProjectAsItWas)
 {
     Q_Projekt projekt = projektZDanymi();
@@ -406,7 +420,8 @@ TEST_F(TFormWyborTestuVXTest, FontListOffersTheInstalledFontsSorted)
         EXPECT_EQ(lista->currentText(), polecane.wybrana >= 0 ? polecane.nazwy.at(polecane.wybrana) : QString());
 
         dialog.AdvGlowButtonAllFonts->click();
-        EXPECT_EQ(lista->count(), zainstalowane.size());
+        EXPECT_EQ(lista->currentText(), QStringLiteral("Tahoma")) << "the chosen font stays chosen";
+        EXPECT_EQ(lista->count(), zainstalowane.size() + 1) << "every installed family and the chosen name";
         QStringList pozycje;
         for (int i = 0; i < lista->count(); ++i)
             pozycje.append(lista->itemText(i));

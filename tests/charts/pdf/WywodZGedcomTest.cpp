@@ -139,7 +139,7 @@ TEST_F(WywodZGedcom, SixGenerationsOnA4)
     ASSERT_EQ(info.kod, 0) << "pdfinfo (poppler-utils, scripts/setup) must be installed";
     EXPECT_TRUE(info.wyjscie.contains(QStringLiteral("842 x 595 pts (A4)"))) << qPrintable(info.wyjscie);
     EXPECT_TRUE(info.wyjscie.contains(QStringLiteral("Wywód rodziny Wiśniewskich")));
-    EXPECT_TRUE(info.wyjscie.contains(AutorPdf()));
+    EXPECT_TRUE(info.wyjscie.contains(QStringLiteral("Arvelin http://arvelin.example/"))) << qPrintable(info.wyjscie);
 
     const Wynik tekst = uruchom(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_EQ(tekst.kod, 0);
