@@ -19,10 +19,10 @@ bool ustawiony(const Q_Wycinek &w)
 // The clip held to a picture of the given size, mapped by t.
 Q_Wycinek przeniesWycinek(const Q_Wycinek &w, QSize rozmiar, const QTransform &t)
 {
-    const auto w0 = [](int v, int granica) { return static_cast<double>(std::clamp(v, 0, granica)); };
-    const QRectF prostokat = t.mapRect(QRectF(QPointF(w0(w.Left, rozmiar.width()), w0(w.Top, rozmiar.height())),
-                                              QPointF(w0(w.Right, rozmiar.width()), w0(w.Bottom, rozmiar.height())))
-                                           .normalized());
+    const auto naZdjeciu = [](int v, int granica) { return static_cast<double>(std::clamp(v, 0, granica)); };
+    const QPointF lewyGorny(naZdjeciu(w.Left, rozmiar.width()), naZdjeciu(w.Top, rozmiar.height()));
+    const QPointF prawyDolny(naZdjeciu(w.Right, rozmiar.width()), naZdjeciu(w.Bottom, rozmiar.height()));
+    const QRectF prostokat = t.mapRect(QRectF(lewyGorny, prawyDolny).normalized());
     // Exact: the transform maps whole numbers to whole numbers.
     return {qRound(prostokat.left()), qRound(prostokat.top()), qRound(prostokat.right()), qRound(prostokat.bottom())};
 }

@@ -123,6 +123,7 @@ bool RysownikPdf::wstawJpeg(const ZdjecieDoRysowania &zdjecie, const QRectF &cel
         ObrazJpegPdf obraz;
         obraz.jpeg = czytajJpeg(plik);
         const auto naglowek = CzytajNaglowekJpeg(obraz.jpeg);
+        // The placement is computed on the reader's size: a header that says otherwise is drawn decoded.
         if (!naglowek || naglowek->rozmiar != zdjecie.rozmiarPliku())
             return false;
         obraz.naglowek = *naglowek;

@@ -28,6 +28,8 @@ QPainterPath cartoucheShape(const QRectF &r, double notch)
     return path;
 }
 
+double cartoucheNotch(const QRectF &r) { return shortSide(r) * 0.09; }
+
 QPainterPath cardShape(const QRectF &r)
 {
     QPainterPath path;
@@ -81,7 +83,7 @@ void personCard(QPainter &p, const Scene &s, const Node &n, const QRectF &r)
 void cartouche(QPainter &p, const Scene &s, const QRectF &r, bool filled)
 {
     const double unit = std::clamp(shortSide(r) * 0.008, 2.5, 7.0);
-    const double notch = shortSide(r) * 0.09;
+    const double notch = cartoucheNotch(r);
     const QPainterPath shape = cartoucheShape(r, notch);
     if (filled) {
         shadow(p, [&](double g) { return cartoucheShape(grown(r, g), notch + g); }, unit * 4);
@@ -129,7 +131,40 @@ void paintPoolLayer(QPainter &p, const Scene &s, const QColor &colour, int layer
     });
 }
 
+// The oval opening of a photo mount and the gilt ring around it.
+struct MountOvals
+{
+    QRectF opening;
+    QRectF outer;
+    double ring;
+};
+
+MountOvals mountOvals(const QRectF &m)
+{
+    // The photo is drawn inside a tenth's inset and leaves a further tenth
+    // of the width free; the mount's opening is a little larger than that.
+    const QRectF area = m.adjusted(m.width() * 0.05, m.height() * 0.05, -m.width() * 0.05, -m.height() * 0.05);
+    const QRectF opening(area.center().x() - area.width() * 0.47, area.top() - area.height() * 0.02,
+                         area.width() * 0.94, area.height() * 1.04);
+    const double ring = shortSide(m) * 0.05;
+    return {opening, opening.adjusted(-ring, -ring, ring, ring), ring};
+}
+
 } // namespace
+
+QPainterPath cardOutline(const Scene &s, std::size_t i)
+{
+    const QRectF &r = s.cards[i];
+    return s.layout->nodes[i].isObject() ? cartoucheShape(r, cartoucheNotch(r)) : cardShape(r);
+}
+
+QPainterPath mountOutline(const Scene &s, std::size_t i)
+{
+    QPainterPath oval;
+    if (!s.mounts[i].isEmpty())
+        oval.addEllipse(mountOvals(s.mounts[i]).outer);
+    return oval;
+}
 
 void paintMounts(QPainter &p, const Scene &s)
 {
@@ -139,13 +174,7 @@ void paintMounts(QPainter &p, const Scene &s)
         const QRectF m = s.mounts[i];
         if (m.isEmpty())
             continue;
-        // The photo is drawn inside a tenth's inset and leaves a further tenth
-        // of the width free; the mount's opening is a little larger than that.
-        const QRectF area = m.adjusted(m.width() * 0.05, m.height() * 0.05, -m.width() * 0.05, -m.height() * 0.05);
-        const QRectF opening(area.center().x() - area.width() * 0.47, area.top() - area.height() * 0.02,
-                             area.width() * 0.94, area.height() * 1.04);
-        const double ring = shortSide(m) * 0.05;
-        const QRectF outer = opening.adjusted(-ring, -ring, ring, ring);
+        const auto [opening, outer, ring] = mountOvals(m);
         shadow(p, [&](double g) {
             QPainterPath oval;
             oval.addEllipse(grown(outer, g));

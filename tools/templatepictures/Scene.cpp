@@ -65,9 +65,8 @@ QPainterPath Scene::treeArea() const
     QPainterPath holes;
     holes.setFillRule(Qt::WindingFill);
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        holes.addRect(cards[i]);
-        if (!mounts[i].isEmpty())
-            holes.addEllipse(mounts[i]);
+        holes.addPath(cardOutline(*this, i));
+        holes.addPath(mountOutline(*this, i));
     }
     return area.subtracted(holes);
 }

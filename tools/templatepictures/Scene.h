@@ -28,7 +28,8 @@ struct Scene
 
     // Everything frames occupy, grown by a margin: where ornaments may not go.
     bool isClear(const QRectF &r, double margin = 0) const;
-    // The area in which the tree may be drawn: inside the border, outside every card.
+    // The area in which the tree may be drawn: inside the border, outside
+    // every card and mount as painted, so that no corner shows bare ground.
     QPainterPath treeArea() const;
 };
 
@@ -36,6 +37,11 @@ struct Scene
 // and lays it over the picture enlarged: sixteen times fewer pixels to blend.
 // `paint` draws in picture coordinates.
 void paintReduced(QPainter &p, const Scene &s, const std::function<void(QPainter &)> &paint);
+
+// The outline of node i's card (rounded) or cartouche (corners cut inward) as painted.
+QPainterPath cardOutline(const Scene &s, std::size_t i);
+// The outline of node i's photo mount, its gilt ring, as painted; empty without one.
+QPainterPath mountOutline(const Scene &s, std::size_t i);
 
 // Builds the scene of a template.
 Scene makeScene(const Layout &layout);

@@ -126,7 +126,7 @@ TEST(OrientacjaZdjecia, WycinekBezWartosciIPozaZdjeciem)
               (QList<int>{10, 20, 20, 41}));
 }
 
-TEST(OrientacjaZdjecia, EkranIPodgladRysujaZdjeciePionowo)
+TEST(OrientacjaZdjecia, EkranPodgladIPrzegladarkaRysujaZdjeciePionowo)
 {
     // A 4:3 phone photo stored on its side (orientation 6) is drawn 3:4 with
     // its red quadrant (the file's top left) at the top right.
@@ -145,6 +145,19 @@ TEST(OrientacjaZdjecia, EkranIPodgladRysujaZdjeciePionowo)
     EXPECT_TRUE(blisko(plotno.pixel(100, 100), Qt::blue));
     EXPECT_TRUE(blisko(plotno.pixel(340, 500), Qt::green));
     EXPECT_TRUE(blisko(plotno.pixel(100, 500), Qt::yellow));
+
+    // The photo viewer's variant: 300 x 400 at scale 1.25 inside a 15-pixel margin, centred across.
+    double skala = 0;
+    QPoint przesuniecie;
+    {
+        QPainter p(&plotno);
+        ASSERT_TRUE(RysujZdjecieSkalowane(p, QRect(0, 0, 530, 530), 15, plik, -1, &rozmiar, &skala, &przesuniecie));
+    }
+    EXPECT_EQ(rozmiar.size(), QSize(300, 400));
+    EXPECT_DOUBLE_EQ(skala, 1.25);
+    EXPECT_EQ(przesuniecie, QPoint(77, 15));
+    EXPECT_TRUE(blisko(plotno.pixel(77 + 280, 15 + 100), Qt::red));
+    EXPECT_TRUE(blisko(plotno.pixel(77 + 90, 15 + 400), Qt::yellow));
 }
 
 TEST(OrientacjaZdjecia, WywodPokazujeZdjecieZTelefonuPionowo)
