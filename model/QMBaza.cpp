@@ -46,21 +46,42 @@ TRodzina *QMBaza::ZnajdzRodzineDziecka(int idOsoby, bool adoptowane) const
         return nullptr;
     if (!m_indeksDzieciAktualny)
         ZbudujIndeksDzieci();
-    return m_rodzinaDziecka[adoptowane ? 1 : 0].value(idOsoby, nullptr);
+    const IndeksDzieci &indeks = m_rodzinaDziecka[adoptowane ? 1 : 0];
+    const std::size_t i = PozycjaWRosnacych(indeks.ids, idOsoby);
+    return i < indeks.ids.size() && indeks.ids[i] == idOsoby ? indeks.rodziny[i] : nullptr;
 }
 
 void QMBaza::ZbudujIndeksDzieci() const
 {
-    for (auto &indeks : m_rodzinaDziecka)
-        indeks.clear();
+    struct Wpis
+    {
+        int id;
+        TRodzina *rodzina;
+    };
+    std::vector<Wpis> wpisy[2];
     for (const auto &rodzina : m_rodziny) {
         for (const TDziecko &dziecko : rodzina->m_dzieci) {
-            for (int adoptowane = dziecko.Adoptowane == 0 ? 0 : 1; adoptowane < 2; ++adoptowane) {
-                QHash<int, TRodzina *> &indeks = m_rodzinaDziecka[adoptowane];
-                if (!indeks.contains(dziecko.IdDziecka))
-                    indeks.insert(dziecko.IdDziecka, rodzina.get());
+            for (int adoptowane = dziecko.Adoptowane == 0 ? 0 : 1; adoptowane < 2; ++adoptowane)
+                wpisy[adoptowane].push_back({dziecko.IdDziecka, rodzina.get()});
+        }
+    }
+    for (int adoptowane = 0; adoptowane < 2; ++adoptowane) {
+        std::vector<Wpis> &w = wpisy[adoptowane];
+        const auto wedlugId = [](const Wpis &a, const Wpis &b) { return a.id < b.id; };
+        // Stable: of the families listing a child, the first in list order stays first.
+        if (!std::is_sorted(w.begin(), w.end(), wedlugId))
+            std::stable_sort(w.begin(), w.end(), wedlugId);
+        IndeksDzieci &indeks = m_rodzinaDziecka[adoptowane];
+        indeks.ids.clear();
+        indeks.rodziny.clear();
+        for (const Wpis &wpis : w) {
+            if (indeks.ids.empty() || indeks.ids.back() != wpis.id) {
+                indeks.ids.push_back(wpis.id);
+                indeks.rodziny.push_back(wpis.rodzina);
             }
         }
+        indeks.ids.shrink_to_fit();
+        indeks.rodziny.shrink_to_fit();
     }
     m_indeksDzieciAktualny = true;
 }
