@@ -5,6 +5,7 @@
 #include "model/QMBaza.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -121,6 +122,14 @@ void ListaOsob::zbuduj(const QMBaza *baza, const Zrodlo &zrodlo)
     m_wiersze.resize(std::size_t(zrodlo.liczbaOsob));
     m_polaFiltru.resize(std::size_t(zrodlo.liczbaOsob));
     naWatkach(m_wiersze.size(), [&](std::size_t, std::size_t od, std::size_t doo) {
+        // Names repeat: each distinct one is put in capitals once and shared.
+        QHash<QString, QString> wielkimi;
+        const auto imieWielkimi = [&](const QString &imie) {
+            auto it = wielkimi.constFind(imie);
+            if (it == wielkimi.constEnd())
+                it = wielkimi.insert(imie, imie.toUpper());
+            return *it;
+        };
         for (std::size_t i = od; i < doo; ++i) {
             TDaneOsoby *osoba = baza->Osoba(int(i));
             WierszOsoby &w = m_wiersze[i];
@@ -134,7 +143,7 @@ void ListaOsob::zbuduj(const QMBaza *baza, const Zrodlo &zrodlo)
             w.DataZg = osoba->Datazg;
             if (osoba->Zmarla)
                 w.MiejsceZg = osoba->Miejscezg;
-            m_polaFiltru[i] = {osoba->NazwiskoDoWyswietlenia(false).toUpper(), osoba->ImiePierwsze.toUpper(),
+            m_polaFiltru[i] = {imieWielkimi(osoba->NazwiskoDoWyswietlenia(false)), imieWielkimi(osoba->ImiePierwsze),
                                osoba->Identyfikator.toUpper()};
         }
     });

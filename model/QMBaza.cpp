@@ -58,22 +58,21 @@ void QMBaza::ZbudujIndeksDzieci() const
         int id;
         TRodzina *rodzina;
     };
-    std::vector<Wpis> wpisy[2];
-    for (const auto &rodzina : m_rodziny) {
-        for (const TDziecko &dziecko : rodzina->m_dzieci) {
-            for (int adoptowane = dziecko.Adoptowane == 0 ? 0 : 1; adoptowane < 2; ++adoptowane)
-                wpisy[adoptowane].push_back({dziecko.IdDziecka, rodzina.get()});
-        }
-    }
+    const auto wedlugId = [](const Wpis &a, const Wpis &b) { return a.id < b.id; };
+    // One index at a time, so that only one list of entries is held.
     for (int adoptowane = 0; adoptowane < 2; ++adoptowane) {
-        std::vector<Wpis> &w = wpisy[adoptowane];
-        const auto wedlugId = [](const Wpis &a, const Wpis &b) { return a.id < b.id; };
+        std::vector<Wpis> w;
+        for (const auto &rodzina : m_rodziny) {
+            for (const TDziecko &dziecko : rodzina->m_dzieci) {
+                if (adoptowane || dziecko.Adoptowane == 0)
+                    w.push_back({dziecko.IdDziecka, rodzina.get()});
+            }
+        }
         // Stable: of the families listing a child, the first in list order stays first.
         if (!std::is_sorted(w.begin(), w.end(), wedlugId))
             std::stable_sort(w.begin(), w.end(), wedlugId);
         IndeksDzieci &indeks = m_rodzinaDziecka[adoptowane];
-        indeks.ids.clear();
-        indeks.rodziny.clear();
+        indeks = {};
         for (const Wpis &wpis : w) {
             if (indeks.ids.empty() || indeks.ids.back() != wpis.id) {
                 indeks.ids.push_back(wpis.id);

@@ -5,7 +5,9 @@
 //   floor    one pass over the persons reading every field the list filters
 //            and shows (surname, given name, number, sex, deceased flag,
 //            dates, places): the least any fill must do
-//   ready    the first showing for a new data file, every person listed
+//   first    the first showing after the import, every person listed: the
+//            one time alone, with the memory the rows take still fresh
+//   ready    a showing for a new data file, every person listed
 //   letter   the slowest of the three keys typing "Now" in the surname edit
 //   tick     "Osoby zmarłe" unticked, every person listed before
 //   clear    "Wyczyść (F10)" with a surname and a box set
@@ -121,9 +123,10 @@ void zmierz(int liczbaOsob, const QString &folder)
     LadowanieDanych dane;
     TFormListaOsobVX okno(dane);
     okno.resize(737, 557);
-    Pomiar pPodloga, pGotowa, pLitera, pZaznaczenie, pCzyszczenie, pNaglowek, pZnowu, pPosortowana;
+    Pomiar pPodloga, pPierwsza, pGotowa, pLitera, pZaznaczenie, pCzyszczenie, pNaglowek, pZnowu, pPosortowana;
     qint64 suma = 0;
     int poLiterach = 0;
+    pPierwsza.Zmierz([&] { okno.show(); });
     for (int powtorzenie = 0; powtorzenie < Powtorzenia; ++powtorzenie) {
         pPodloga.Zmierz([&] { suma += podloga(*baza); });
 
@@ -152,6 +155,7 @@ void zmierz(int liczbaOsob, const QString &folder)
                     p.Sekundy() / pPodloga.Sekundy());
     };
     wypisz("floor", pPodloga);
+    wypisz("first", pPierwsza);
     wypisz("ready", pGotowa);
     wypisz("letter", pLitera);
     wypisz("tick", pZaznaczenie);
