@@ -9,7 +9,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -31,23 +33,52 @@ int kluczZgonu(const WierszOsoby &w)
     return w.Zmarla ? klucz : klucz - 10;
 }
 
-/// Ranks of the rows by a key: the order of the sorted distinct keys.
-template<typename Klucz>
-std::vector<int> rangiKluczy(const std::vector<Klucz> &klucze, auto mniejszy)
+/// How many pieces naWatkach cuts n rows into: one per processor, none
+/// smaller than a few ten thousand rows.
+std::size_t liczbaCzesci(std::size_t n)
 {
-    std::vector<int> kolejnosc(klucze.size());
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
-    std::sort(kolejnosc.begin(), kolejnosc.end(), [&](int a, int b) {
-        return mniejszy(klucze[std::size_t(a)], klucze[std::size_t(b)]);
-    });
-    std::vector<int> rangi(klucze.size());
+    constexpr std::size_t NajmniejszaCzesc = 20000;
+    const std::size_t procesory = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    return std::clamp<std::size_t>(n / NajmniejszaCzesc, 1, procesory);
+}
+
+/// Runs `praca(czesc, od, do)` over [0, n) in liczbaCzesci(n) pieces, each on
+/// a thread of its own; the pieces touch separate rows only.
+template<typename Praca>
+void naWatkach(std::size_t n, Praca praca)
+{
+    const std::size_t czesci = liczbaCzesci(n);
+    const std::size_t dlugosc = (n + czesci - 1) / czesci;
+    std::vector<std::thread> pomocnicy;
+    for (std::size_t c = 1; c < czesci; ++c)
+        pomocnicy.emplace_back([&, c] { praca(c, std::min(n, c * dlugosc), std::min(n, (c + 1) * dlugosc)); });
+    praca(std::size_t(0), std::size_t(0), std::min(n, dlugosc));
+    for (std::thread &t : pomocnicy)
+        t.join();
+}
+
+/// Ranks of the rows listed in ascending order: the next rank wherever a row is above the one before.
+std::vector<int> rangiWKolejnosci(const std::vector<int> &kolejnosc, auto mniejszy)
+{
+    std::vector<int> rangi(kolejnosc.size());
     int ranga = 0;
     for (std::size_t i = 0; i < kolejnosc.size(); ++i) {
-        if (i > 0 && mniejszy(klucze[std::size_t(kolejnosc[i - 1])], klucze[std::size_t(kolejnosc[i])]))
+        if (i > 0 && mniejszy(kolejnosc[i - 1], kolejnosc[i]))
             ++ranga;
         rangi[std::size_t(kolejnosc[i])] = ranga;
     }
     return rangi;
+}
+
+/// Ranks of the rows by a key: the order of the sorted distinct keys.
+template<typename Klucz>
+std::vector<int> rangiKluczy(const std::vector<Klucz> &klucze, auto mniejszy)
+{
+    const auto mniejszyWiersz = [&](int a, int b) { return mniejszy(klucze[std::size_t(a)], klucze[std::size_t(b)]); };
+    std::vector<int> kolejnosc(klucze.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::sort(kolejnosc.begin(), kolejnosc.end(), mniejszyWiersz);
+    return rangiWKolejnosci(kolejnosc, mniejszyWiersz);
 }
 
 } // namespace
@@ -88,25 +119,34 @@ void ListaOsob::zbuduj(const QMBaza *baza, const Zrodlo &zrodlo)
     m_polaFiltru.clear();
     for (auto &r : m_rangi)
         r.clear();
-    m_wiersze.reserve(std::size_t(zrodlo.liczbaOsob));
-    m_polaFiltru.reserve(std::size_t(zrodlo.liczbaOsob));
-    for (int i = 0; i < zrodlo.liczbaOsob; ++i) {
-        TDaneOsoby *osoba = baza->Osoba(i);
-        WierszOsoby w;
-        w.Id = osoba->Id;
-        w.Plec = osoba->Plec;
-        w.Zmarla = osoba->Zmarla;
-        w.Opis = osoba->Opis(zrodlo.format);
-        w.Identyfikator = osoba->Identyfikator;
-        w.MiejsceUr = osoba->Miejsceur;
-        w.DataUr = osoba->Dataur;
-        w.DataZg = osoba->Datazg;
-        if (osoba->Zmarla)
-            w.MiejsceZg = osoba->Miejscezg;
-        m_wiersze.push_back(std::move(w));
-        m_polaFiltru.push_back({osoba->NazwiskoDoWyswietlenia(false).toUpper(), osoba->ImiePierwsze.toUpper(),
-                                osoba->Identyfikator.toUpper()});
-    }
+    m_wiersze.resize(std::size_t(zrodlo.liczbaOsob));
+    m_polaFiltru.resize(std::size_t(zrodlo.liczbaOsob));
+    naWatkach(m_wiersze.size(), [&](std::size_t, std::size_t od, std::size_t doo) {
+        // Names repeat: each distinct one is put in capitals once and shared.
+        QHash<QString, QString> wielkimi;
+        const auto imieWielkimi = [&](const QString &imie) {
+            auto it = wielkimi.constFind(imie);
+            if (it == wielkimi.constEnd())
+                it = wielkimi.insert(imie, imie.toUpper());
+            return *it;
+        };
+        for (std::size_t i = od; i < doo; ++i) {
+            TDaneOsoby *osoba = baza->Osoba(int(i));
+            WierszOsoby &w = m_wiersze[i];
+            w.Id = osoba->Id;
+            w.Plec = osoba->Plec;
+            w.Zmarla = osoba->Zmarla;
+            w.Opis = osoba->Opis(zrodlo.format);
+            w.Identyfikator = osoba->Identyfikator;
+            w.MiejsceUr = osoba->Miejsceur;
+            w.DataUr = osoba->Dataur;
+            w.DataZg = osoba->Datazg;
+            if (osoba->Zmarla)
+                w.MiejsceZg = osoba->Miejscezg;
+            m_polaFiltru[i] = {imieWielkimi(osoba->NazwiskoDoWyswietlenia(false)), imieWielkimi(osoba->ImiePierwsze),
+                               osoba->Identyfikator.toUpper()};
+        }
+    });
 }
 
 void ListaOsob::Zapomnij()
@@ -241,30 +281,36 @@ const std::vector<int> &ListaOsob::rangi(int tag)
 
 std::vector<int> ListaOsob::rangiTekstu(QString WierszOsoby::*pole) const
 {
-    // Polish collation whatever the user's locale, case-sensitive. Each
-    // distinct text gets its key once: many rows share a place or none.
-    const QCollator porownanie(QLocale(QLocale::Polish, QLocale::Poland));
-    QHash<QString, int> numerTekstu;
-    std::vector<int> numerWiersza;
-    numerWiersza.reserve(m_wiersze.size());
-    std::vector<QCollatorSortKey> klucze;
-    for (const WierszOsoby &w : m_wiersze) {
-        const QString &tekst = w.*pole;
-        auto it = numerTekstu.constFind(tekst);
-        if (it == numerTekstu.constEnd()) {
-            it = numerTekstu.insert(tekst, int(klucze.size()));
-            klucze.push_back(porownanie.sortKey(tekst));
-        }
-        numerWiersza.push_back(*it);
-    }
-    const std::vector<int> rangiTekstow = rangiKluczy(klucze, [](const QCollatorSortKey &a, const QCollatorSortKey &b) {
-        return a.compare(b) < 0;
+    // Polish collation whatever the user's locale, case-sensitive. Each piece
+    // of the rows gets its keys and its order on a thread of its own (with a
+    // collator of its own); the ordered pieces are then merged.
+    const std::size_t n = m_wiersze.size();
+    std::vector<std::vector<QCollatorSortKey>> czesci(liczbaCzesci(n));
+    std::vector<int> kolejnosc(n);
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::vector<std::size_t> granice{0};
+    naWatkach(n, [&](std::size_t czesc, std::size_t od, std::size_t doo) {
+        const QCollator porownanie(QLocale(QLocale::Polish, QLocale::Poland));
+        std::vector<QCollatorSortKey> &klucze = czesci[czesc];
+        klucze.reserve(doo - od);
+        for (std::size_t i = od; i < doo; ++i)
+            klucze.push_back(porownanie.sortKey(m_wiersze[i].*pole));
+        std::sort(kolejnosc.begin() + std::ptrdiff_t(od), kolejnosc.begin() + std::ptrdiff_t(doo), [&](int a, int b) {
+            return klucze[std::size_t(a) - od].compare(klucze[std::size_t(b) - od]) < 0;
+        });
     });
-    std::vector<int> wynik;
-    wynik.reserve(m_wiersze.size());
-    for (const int n : numerWiersza)
-        wynik.push_back(rangiTekstow[std::size_t(n)]);
-    return wynik;
+    std::vector<QCollatorSortKey> klucze;
+    klucze.reserve(n);
+    for (auto &czesc : czesci) {
+        std::move(czesc.begin(), czesc.end(), std::back_inserter(klucze));
+        granice.push_back(klucze.size());
+    }
+    const auto mniejszy = [&](int a, int b) { return klucze[std::size_t(a)].compare(klucze[std::size_t(b)]) < 0; };
+    for (std::size_t c = 2; c < granice.size(); ++c) {
+        std::inplace_merge(kolejnosc.begin(), kolejnosc.begin() + std::ptrdiff_t(granice[c - 1]),
+                           kolejnosc.begin() + std::ptrdiff_t(granice[c]), mniejszy);
+    }
+    return rangiWKolejnosci(kolejnosc, mniejszy);
 }
 
 QString ListaOsob::Tekst(int wiersz, int kolumna) const

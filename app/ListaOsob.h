@@ -5,10 +5,10 @@
 // header. Rows hold copies of what they show and the person's id, never a
 // pointer into the database, so a dropped database leaves nothing dangling.
 //
-// The rows of every person are made once per database, with the filter
-// fields in capitals beside them; a fill only picks the rows that pass, and a
-// sort orders row numbers by ranks each column computes once, on its first
-// sort. A large family file thus filters and sorts without a pause.
+// The rows of every person are made once per database (a large one on
+// several threads), with the filter fields in capitals beside them; a fill
+// only picks the rows that pass, and a sort orders row numbers by ranks each
+// column computes once, on its first sort. A large family file thus filters and sorts without a pause.
 
 #include "app/MaskaNazwy.h"
 #include "model/QM_OpisOsoby.h"

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 
 TFormSzablony *FormSzablony = nullptr;
 
@@ -60,9 +61,11 @@ QPixmap obrazSzablonu(const QString &folder, int id, QSize obszar)
 class PanelSzablonu : public QWidget
 {
 public:
-    PanelSzablonu(int id, const QPixmap &obraz, QWidget *rodzic)
+    /// The picture is read from `folderSzablonow` when first shown or asked for.
+    PanelSzablonu(int id, const QString &folderSzablonow, QWidget *rodzic)
         : QWidget(rodzic)
         , Id(id)
+        , m_folderObrazu(folderSzablonow)
     {
         setFixedSize(RozmiarPanelu);
         setAutoFillBackground(true);
@@ -70,7 +73,6 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         m_obraz = new QLabel(this);
         m_obraz->setAlignment(Qt::AlignCenter);
-        m_obraz->setPixmap(obraz);
         m_obraz->setGeometry(rect().adjusted(MarginesObrazu, MarginesObrazu, -MarginesObrazu, -MarginesObrazu));
         m_obraz->setAttribute(Qt::WA_TransparentForMouseEvents);
         Zaznacz(false);
@@ -85,7 +87,11 @@ public:
     }
 
     bool Zaznaczony() const { return m_zaznaczony; }
-    QPixmap Obraz() const { return m_obraz->pixmap(); }
+    QPixmap Obraz()
+    {
+        wczytajObraz();
+        return m_obraz->pixmap();
+    }
 
     const int Id;
     std::function<void(int)> poKliknieciu;
@@ -120,6 +126,12 @@ protected:
         }
     }
 
+    void showEvent(QShowEvent *zdarzenie) override
+    {
+        wczytajObraz();
+        QWidget::showEvent(zdarzenie);
+    }
+
     void paintEvent(QPaintEvent *zdarzenie) override
     {
         QWidget::paintEvent(zdarzenie);
@@ -131,7 +143,17 @@ protected:
     }
 
 private:
+    // The picker is made at start-up but seldom shown: its pictures wait.
+    void wczytajObraz()
+    {
+        if (!m_folderObrazu)
+            return;
+        m_obraz->setPixmap(obrazSzablonu(*m_folderObrazu, Id, m_obraz->size()));
+        m_folderObrazu.reset();
+    }
+
     QLabel *m_obraz;
+    std::optional<QString> m_folderObrazu;  ///< until the picture is read
     bool m_zaznaczony = false;
 };
 
@@ -150,13 +172,12 @@ TFormSzablony::TFormSzablony(const QString &folderSzablonow, QWidget *rodzic)
     auto *strona = new QWidget;
     strona->setAutoFillBackground(true);
     strona->setPalette(palette());
-    const QSize obszarObrazu = RozmiarPanelu - QSize(2 * MarginesObrazu, 2 * MarginesObrazu);
     for (int rzad = 0; rzad < 3; ++rzad) {
         for (int kolumna = 0; kolumna < 5; ++kolumna) {
             const int id = Rzedy[rzad][kolumna];
             if (id == 0)
                 continue;
-            auto *p = new PanelSzablonu(id, obrazSzablonu(folderSzablonow, id, obszarObrazu), strona);
+            auto *p = new PanelSzablonu(id, folderSzablonow, strona);
             p->setObjectName(QStringLiteral("Panel%1").arg(id));
             p->move(Lewe[kolumna], Gorne[rzad]);
             p->poKliknieciu = [this](int wybrany) { Image1Click(wybrany); };
@@ -193,7 +214,7 @@ PanelSzablonu *TFormSzablony::panel(int id) const
 
 QPixmap TFormSzablony::Miniatura(int id) const
 {
-    const PanelSzablonu *p = panel(id);
+    PanelSzablonu *p = panel(id);
     return p ? p->Obraz() : QPixmap();
 }
 

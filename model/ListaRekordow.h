@@ -15,6 +15,36 @@
 // The readers hand out ids in ascending order, so the index is a sorted
 // array of ids with their records beside it (12 bytes a record); only an
 // id smaller than the largest one indexed goes to a hash.
+/// Where `id` is or would go among the ascending `ids`. Ids handed out in
+/// turn are spread evenly, so the search starts where interpolation puts the
+/// id and widens from there: a few steps, and never more than twice a binary
+/// search's. Ids looked up in turn are thus found in turn in memory too.
+inline std::size_t PozycjaWRosnacych(const std::vector<int> &ids, int id)
+{
+    const std::size_t n = ids.size();
+    if (n == 0 || id <= ids.front())
+        return 0;
+    if (id > ids.back())
+        return n;
+    // Here ids[0] < id <= ids[n - 1]: the place is in [1, n - 1].
+    const double czesc = (double(id) - ids.front()) / (double(ids.back()) - ids.front());
+    const std::size_t g = std::min(n - 1, std::size_t(czesc * double(n - 1)));
+    std::size_t dol = g, gora = g; // the place is in (dol, gora]
+    if (ids[g] < id) {
+        for (std::size_t krok = 1; gora < n - 1 && ids[gora] < id; krok *= 2) {
+            dol = gora;
+            gora = std::min(n - 1, g + krok);
+        }
+    } else {
+        for (std::size_t krok = 1; dol > 0 && ids[dol] >= id; krok *= 2) {
+            gora = dol;
+            dol = g > krok ? g - krok : 0;
+        }
+    }
+    return std::size_t(std::lower_bound(ids.begin() + std::ptrdiff_t(dol) + 1, ids.begin() + std::ptrdiff_t(gora) + 1, id)
+                       - ids.begin());
+}
+
 template<class T>
 class ListaRekordow
 {
@@ -143,36 +173,7 @@ private:
         }
     }
 
-    // Where the id is or would go among the sorted ones. Ids handed out in
-    // turn are spread evenly, so the search starts where interpolation puts
-    // the id and widens from there: a few steps, and never more than twice
-    // a binary search's.
-    std::size_t PozycjaId(int id) const
-    {
-        const std::size_t n = m_ids.size();
-        if (n == 0 || id <= m_ids.front())
-            return 0;
-        if (id > m_ids.back())
-            return n;
-        // Here ids[0] < id <= ids[n - 1]: the place is in [1, n - 1].
-        const double czesc = (double(id) - m_ids.front()) / (double(m_ids.back()) - m_ids.front());
-        const std::size_t g = std::min(n - 1, std::size_t(czesc * double(n - 1)));
-        std::size_t dol = g, gora = g; // the place is in (dol, gora]
-        if (m_ids[g] < id) {
-            for (std::size_t krok = 1; gora < n - 1 && m_ids[gora] < id; krok *= 2) {
-                dol = gora;
-                gora = std::min(n - 1, g + krok);
-            }
-        } else {
-            for (std::size_t krok = 1; dol > 0 && m_ids[dol] >= id; krok *= 2) {
-                gora = dol;
-                dol = g > krok ? g - krok : 0;
-            }
-        }
-        return std::size_t(std::lower_bound(m_ids.begin() + std::ptrdiff_t(dol) + 1,
-                                            m_ids.begin() + std::ptrdiff_t(gora) + 1, id)
-                           - m_ids.begin());
-    }
+    std::size_t PozycjaId(int id) const { return PozycjaWRosnacych(m_ids, id); }
 
     void UsunZIndeksu(int id)
     {

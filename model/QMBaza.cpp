@@ -46,21 +46,41 @@ TRodzina *QMBaza::ZnajdzRodzineDziecka(int idOsoby, bool adoptowane) const
         return nullptr;
     if (!m_indeksDzieciAktualny)
         ZbudujIndeksDzieci();
-    return m_rodzinaDziecka[adoptowane ? 1 : 0].value(idOsoby, nullptr);
+    const IndeksDzieci &indeks = m_rodzinaDziecka[adoptowane ? 1 : 0];
+    const std::size_t i = PozycjaWRosnacych(indeks.ids, idOsoby);
+    return i < indeks.ids.size() && indeks.ids[i] == idOsoby ? indeks.rodziny[i] : nullptr;
 }
 
 void QMBaza::ZbudujIndeksDzieci() const
 {
-    for (auto &indeks : m_rodzinaDziecka)
-        indeks.clear();
-    for (const auto &rodzina : m_rodziny) {
-        for (const TDziecko &dziecko : rodzina->m_dzieci) {
-            for (int adoptowane = dziecko.Adoptowane == 0 ? 0 : 1; adoptowane < 2; ++adoptowane) {
-                QHash<int, TRodzina *> &indeks = m_rodzinaDziecka[adoptowane];
-                if (!indeks.contains(dziecko.IdDziecka))
-                    indeks.insert(dziecko.IdDziecka, rodzina.get());
+    struct Wpis
+    {
+        int id;
+        TRodzina *rodzina;
+    };
+    const auto wedlugId = [](const Wpis &a, const Wpis &b) { return a.id < b.id; };
+    // One index at a time, so that only one list of entries is held.
+    for (int adoptowane = 0; adoptowane < 2; ++adoptowane) {
+        std::vector<Wpis> w;
+        for (const auto &rodzina : m_rodziny) {
+            for (const TDziecko &dziecko : rodzina->m_dzieci) {
+                if (adoptowane || dziecko.Adoptowane == 0)
+                    w.push_back({dziecko.IdDziecka, rodzina.get()});
             }
         }
+        // Stable: of the families listing a child, the first in list order stays first.
+        if (!std::is_sorted(w.begin(), w.end(), wedlugId))
+            std::stable_sort(w.begin(), w.end(), wedlugId);
+        IndeksDzieci &indeks = m_rodzinaDziecka[adoptowane];
+        indeks = {};
+        for (const Wpis &wpis : w) {
+            if (indeks.ids.empty() || indeks.ids.back() != wpis.id) {
+                indeks.ids.push_back(wpis.id);
+                indeks.rodziny.push_back(wpis.rodzina);
+            }
+        }
+        indeks.ids.shrink_to_fit();
+        indeks.rodziny.shrink_to_fit();
     }
     m_indeksDzieciAktualny = true;
 }

@@ -260,7 +260,14 @@ private:
     NajwiekszyNumer<TDaneOsoby> m_najwiekszyIdentyfikator;
     NajwiekszyNumer<TRodzina> m_najwiekszyUserId;
 
-    // Child id -> first family listing it: [0] natural children only, [1] adopted too.
-    mutable QHash<int, TRodzina *> m_rodzinaDziecka[2];
+    // Child id -> first family listing it, by ascending child id: a lookup of
+    // ids in turn walks memory in turn, which a hash of a million ids does not.
+    struct IndeksDzieci
+    {
+        std::vector<int> ids;
+        std::vector<TRodzina *> rodziny;
+    };
+    // [0] natural children only, [1] adopted too.
+    mutable IndeksDzieci m_rodzinaDziecka[2];
     mutable bool m_indeksDzieciAktualny = false;
 };

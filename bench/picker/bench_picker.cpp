@@ -5,13 +5,22 @@
 //   floor    one pass over the persons reading every field the list filters
 //            and shows (surname, given name, number, sex, deceased flag,
 //            dates, places): the least any fill must do
-//   ready    the first showing for a new data file, every person listed
+//   first    the first showing after the import, every person listed: the
+//            one time alone, with the memory the rows take still fresh
+//   ready    a showing for a new data file, every person listed
 //   letter   the slowest of the three keys typing "Now" in the surname edit
 //   tick     "Osoby zmarłe" unticked, every person listed before
 //   clear    "Wyczyść (F10)" with a surname and a box set
 //   header   a click on "Nazwisko i imię", the first for the database
 //   again    a second click on it: the direction turns
 //   sorted   one more letter of a surname while the list sorts by the name
+//
+// bench_picker --walk FILE.ged [PNG_PREFIX] is a new user's walk instead: the
+// file imported, the picker shown, "Now" typed key by key into the surname
+// edit (key events sent to it); prints how long each step kept the window busy
+// and how many rows it listed, and saves what the window showed after each
+// step when a prefix is given. Run it under xvfb-run with QT_QPA_PLATFORM=xcb
+// to draw on a real X server.
 
 #include "app/LadowanieDanych.h"
 #include "app/TFormListaOsobVX.h"
@@ -27,7 +36,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +50,18 @@ namespace {
 
 constexpr int Powtorzenia = 3;
 
+// The file's persons in a database made current, as the picker finds them.
+std::unique_ptr<QMBaza> importuj(const QString &sciezka)
+{
+    auto baza = std::make_unique<QMBaza>();
+    if (const WynikImportuGedcom wynik = ImportujGedcom(*baza, sciezka, {}); !wynik.Wczytano) {
+        std::fprintf(stderr, "bench_picker: %s: %s\n", qPrintable(sciezka), qPrintable(wynik.Blad));
+        std::exit(1);
+    }
+    gBaza = baza.get();
+    return baza;
+}
+
 std::unique_ptr<QMBaza> zbudujBaze(int liczbaOsob, const QString &folder)
 {
     const QString sciezka = folder + QStringLiteral("/picker_%1.ged").arg(liczbaOsob);
@@ -48,14 +71,8 @@ std::unique_ptr<QMBaza> zbudujBaze(int liczbaOsob, const QString &folder)
         opcje.liczbaOsob = liczbaOsob;
         GenerujGedcom(plik, opcje);
     }
-    auto baza = std::make_unique<QMBaza>();
-    gBaza = baza.get();
-    const WynikImportuGedcom wynik = ImportujGedcom(*baza, sciezka, {});
+    std::unique_ptr<QMBaza> baza = importuj(sciezka);
     QFile::remove(sciezka);
-    if (!wynik.Wczytano) {
-        std::fprintf(stderr, "cannot import %s: %s\n", qPrintable(sciezka), qPrintable(wynik.Blad));
-        std::exit(1);
-    }
     return baza;
 }
 
@@ -106,9 +123,10 @@ void zmierz(int liczbaOsob, const QString &folder)
     LadowanieDanych dane;
     TFormListaOsobVX okno(dane);
     okno.resize(737, 557);
-    Pomiar pPodloga, pGotowa, pLitera, pZaznaczenie, pCzyszczenie, pNaglowek, pZnowu, pPosortowana;
+    Pomiar pPodloga, pPierwsza, pGotowa, pLitera, pZaznaczenie, pCzyszczenie, pNaglowek, pZnowu, pPosortowana;
     qint64 suma = 0;
     int poLiterach = 0;
+    pPierwsza.Zmierz([&] { okno.show(); });
     for (int powtorzenie = 0; powtorzenie < Powtorzenia; ++powtorzenie) {
         pPodloga.Zmierz([&] { suma += podloga(*baza); });
 
@@ -137,6 +155,7 @@ void zmierz(int liczbaOsob, const QString &folder)
                     p.Sekundy() / pPodloga.Sekundy());
     };
     wypisz("floor", pPodloga);
+    wypisz("first", pPierwsza);
     wypisz("ready", pGotowa);
     wypisz("letter", pLitera);
     wypisz("tick", pZaznaczenie);
@@ -151,6 +170,52 @@ void zmierz(int liczbaOsob, const QString &folder)
     gBaza = nullptr;
 }
 
+// A key as the keyboard gives it: pressed and released.
+void wpisz(QWidget *pole, char litera)
+{
+    const int klawisz = Qt::Key_A + (QChar::fromLatin1(litera).toUpper().unicode() - 'A');
+    const Qt::KeyboardModifiers zmiana = QChar::fromLatin1(litera).isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    for (const QEvent::Type rodzaj : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent zdarzenie(rodzaj, klawisz, zmiana, QString(QChar::fromLatin1(litera)));
+        QCoreApplication::sendEvent(pole, &zdarzenie);
+    }
+}
+
+void przejdz(const QString &sciezka, const QString &przedrostekPng)
+{
+    QElapsedTimer zegar;
+    zegar.start();
+    std::unique_ptr<QMBaza> baza = importuj(sciezka);
+    std::printf("import          %8.3f s  %d persons\n", zegar.nsecsElapsed() / 1e9, baza->LiczbaOsob());
+    LadowanieDanych dane;
+    TFormListaOsobVX okno(dane);
+    okno.JedenWybor = true;
+    const auto krok = [&](const char *nazwa, int numer, auto dzialanie) {
+        zegar.restart();
+        dzialanie();
+        QCoreApplication::processEvents();
+        std::printf("%-15s %8.3f s  %d rows listed\n", nazwa, zegar.nsecsElapsed() / 1e9, wiersze(okno));
+        if (!przedrostekPng.isEmpty())
+            okno.grab().save(QStringLiteral("%1%2.png").arg(przedrostekPng).arg(numer));
+    };
+    krok("shown", 0, [&] {
+        okno.show();
+        while (!okno.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    okno.activateWindow();
+    okno.EditNazwisko->setFocus();
+    int numer = 1;
+    for (const char litera : QByteArrayLiteral("Now")) {
+        const QByteArray nazwa = QByteArrayLiteral("key ") + litera;
+        krok(nazwa.constData(), numer++, [&] { wpisz(okno.EditNazwisko, litera); });
+    }
+    std::printf("surname edit    \"%s\", first row \"%s\"\n", qPrintable(okno.EditNazwisko->text()),
+                qPrintable(okno.ListViewOsoby->model()->index(0, 2).data().toString()));
+    okno.hide();
+    gBaza = nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -159,9 +224,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     gTeksty.KodJezyka = QStringLiteral("PL");
+    const QStringList argumenty = QCoreApplication::arguments().mid(1);
+    if (argumenty.value(0) == QLatin1String("--walk")) {
+        przejdz(argumenty.value(1), argumenty.value(2));
+        return 0;
+    }
     QTemporaryDir folder;
     std::vector<int> liczby;
-    for (const QString &arg : QCoreApplication::arguments().mid(1))
+    for (const QString &arg : argumenty)
         liczby.push_back(arg.toInt());
     if (liczby.empty())
         liczby = {100000, 1000000};
