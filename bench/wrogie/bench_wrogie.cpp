@@ -109,6 +109,8 @@ void wypisz(const char *nazwa, const char *jednostka, int n, const Przypadek &pr
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplikacja(argc, argv);
     QTemporaryDir folder;
     gFolder = &folder;

@@ -200,16 +200,8 @@ public:
         m_najwiecej = najwiecej;
         qsizetype i = 0;
         for (; i + m_szerokosc <= dlugosc; i += m_szerokosc) {
-            if (m_szerokosc == 1) {
-                // Text and quoted values are skipped whole.
-                const char szukany = m_stan == Stan::Tekst ? '<' : char(m_cudzyslow);
-                if (szukany && (m_stan == Stan::Tekst || m_stan == Stan::Znacznik || m_stan == Stan::Deklaracja)) {
-                    const void *p = std::memchr(dane + i, szukany, std::size_t(dlugosc - i));
-                    if (!p)
-                        return dlugosc;
-                    i = static_cast<const char *>(p) - dane;
-                }
-            }
+            if (m_szerokosc == 1 && !Pomin(dane, dlugosc, i))
+                return dlugosc;
             if (Znak(znak(dane + i)))
                 return i + m_szerokosc;
         }
@@ -218,6 +210,22 @@ public:
 
 private:
     enum class Stan { Tekst, PoNawiasie, PoWykrzykniku, Znacznik, Komentarz, Instrukcja, CData, Deklaracja };
+
+    // Moves `i` past what cannot change the state in an 8-bit or UTF-8
+    // document: text up to '<', a quoted value up to its quote, names and
+    // blanks inside a tag. False when the piece ends first.
+    bool Pomin(const char *dane, qsizetype dlugosc, qsizetype &i) const
+    {
+        const bool wZnaczniku = m_stan == Stan::Znacznik || m_stan == Stan::Deklaracja;
+        if (m_stan == Stan::Tekst || (wZnaczniku && m_cudzyslow)) {
+            const void *p = std::memchr(dane + i, m_stan == Stan::Tekst ? '<' : int(m_cudzyslow), std::size_t(dlugosc - i));
+            i = p ? static_cast<const char *>(p) - dane : dlugosc;
+        } else if (wZnaczniku) {
+            while (i < dlugosc && dane[i] != '"' && dane[i] != '\'' && dane[i] != '>' && dane[i] != '=')
+                ++i;
+        }
+        return i < dlugosc;
+    }
 
     // The code unit as an ASCII character; 0x80 for anything else.
     unsigned znak(const char *jednostka) const
