@@ -361,7 +361,7 @@ struct CzytnikXml::Stan : Parsowanie
 
     bool Rozpocznij();
     bool Dalej();
-    bool Zepsuty() const { return koniec && (!kontekst->wellFormed || encje || !wlasnyPowod.isEmpty()); }
+    bool Zepsuty() const { return koniec && (!kontekst->wellFormed || encje || zaGleboko || !wlasnyPowod.isEmpty()); }
     bool Dostepne(std::size_t i);
     void Uprzatnij();
     int AtrybutyOczekujace();
@@ -390,6 +390,7 @@ struct CzytnikXml::Stan : Parsowanie
     QByteArray surowe;       // read and not yet handed to the parser
     PodzialNaKawalki podzial;
     bool koniec = false;     // the parser has seen the whole input or stopped
+    bool zaGleboko = false;  // elements nested deeper than libxml2 allows
     QString wlasnyPowod;     // a refusal of ours (too many attributes, a read error)
 
     // The nodes parsed and not yet passed: the current one is `biezacy`.
@@ -419,6 +420,12 @@ void CzytnikXml::Stan::PoczatekElementu(void *stan, const xmlChar *nazwa, const 
                                         const xmlChar **, int liczba, int domyslne, const xmlChar **atrybuty)
 {
     Stan &s = Z(stan);
+    // Fed in pieces, libxml2 leaves the depth unchecked; read whole, it stops here.
+    if (s.glebokosc > int(xmlParserMaxDepth)) {
+        s.zaGleboko = true;
+        xmlStopParser(s.kontekst);
+        return;
+    }
     s.Dodaj(Rodzaj::Element, false, reinterpret_cast<const char *>(nazwa));
     // Defaults from a document type are no attributes of the file's own.
     const int n = liczba - domyslne;
@@ -555,7 +562,7 @@ bool CzytnikXml::Stan::Dalej()
         xmlParseChunk(kontekst, surowe.constData(), int(dlugosc), 0);
         surowe.remove(0, dlugosc);
     }
-    if (!kontekst->wellFormed || encje)
+    if (!kontekst->wellFormed || encje || zaGleboko)
         koniec = true;
     return true;
 }

@@ -203,3 +203,14 @@ TEST(CzytnikXmlTest, TextInManyPiecesIsOneNode)
     ASSERT_TRUE(a) << c.Blad().toStdString();
     EXPECT_EQ(a.LiczbaDzieci(), 3);
 }
+
+TEST(CzytnikXmlTest, NestingDeeperThanTheParsersLimitIsRefused)
+{
+    for (const int glebokosc : {257, 258, 5000}) {
+        CzytnikXml c;
+        MagazynElementow m;
+        const QByteArray tekst = QByteArray("<a>").repeated(glebokosc) + QByteArray("</a>").repeated(glebokosc);
+        EXPECT_EQ(bool(czytaj(c, m, tekst)), glebokosc == 257) << glebokosc;
+        EXPECT_EQ(c.Blad().startsWith(QStringLiteral("Wiersz 1: Excessive depth")), glebokosc != 257) << glebokosc;
+    }
+}
