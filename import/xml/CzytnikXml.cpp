@@ -126,6 +126,15 @@ xmlEntity *odrzucOdwolanieDoEncji(void *stan, const xmlChar *)
     return nullptr;
 }
 
+// Frees the parser and the document it may make for itself to hold a
+// document type, though the handler builds none.
+void zwolnij(xmlParserCtxt *kontekst)
+{
+    if (kontekst->myDoc)
+        xmlFreeDoc(kontekst->myDoc);
+    xmlFreeParserCtxt(kontekst);
+}
+
 // A handler that refuses entities and builds nothing.
 xmlSAXHandler obslugaBezEncji()
 {
@@ -167,7 +176,7 @@ QString powodOdrzucenia(QIODevice &wejscie)
         powod = powodZeSzczegolami("TXT_XML_UCIETY", ostatni->line, QByteArray(ostatni->message));
     else
         powod = opisBledu(ostatni);
-    xmlFreeParserCtxt(stan.kontekst);
+    zwolnij(stan.kontekst);
     return powod;
 }
 
@@ -356,7 +365,7 @@ struct CzytnikXml::Stan : Parsowanie
     ~Stan()
     {
         if (kontekst)
-            xmlFreeParserCtxt(kontekst);
+            zwolnij(kontekst);
     }
 
     bool Rozpocznij();
