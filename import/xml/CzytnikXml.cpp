@@ -648,7 +648,8 @@ CzytnikXml::Wezel CzytnikXml::Nastepny()
 {
     Stan &s = *m_stan;
     while (!Zepsuty()) {
-        if (std::size_t(s.biezacy + 1) >= s.zdarzenia.size())
+        // Before more is parsed (also when a text at the end waits for its rest).
+        if (std::size_t(s.biezacy + 2) >= s.zdarzenia.size())
             s.Uprzatnij();
         const std::size_t i = std::size_t(s.biezacy + 1);
         const bool jest = s.Dostepne(i);
