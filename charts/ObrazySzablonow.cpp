@@ -6,19 +6,6 @@
 #include "charts/Q_Szablon.h"
 #include "charts/SzyfrPlikow.h"
 
-#include <QFile>
-
-namespace {
-
-// A deciphered picture is trusted only when it starts like a JPEG file.
-bool wygladaNaJpeg(const QString &plik)
-{
-    QFile f(KnownFolders::localPath(plik));
-    return f.open(QIODevice::ReadOnly) && f.read(3) == QByteArray("\xFF\xD8\xFF", 3);
-}
-
-} // namespace
-
 QString PlikTla(const Q_Szablon &szablon, int wariant, bool jawny)
 {
     const QString &folder = szablon.FolderSzablonow;
@@ -30,10 +17,11 @@ QString PlikTla(const Q_Szablon &szablon, int wariant, bool jawny)
     if (!PlikIstnieje(zaszyfrowany))
         return {};
     const QString tymczasowy = PlikOdszyfrowanegoTla();
-    if (!OdszyfrujPlik(KnownFolders::localPath(zaszyfrowany), KnownFolders::localPath(tymczasowy),
-                       HasloObrazowSzablonow()))
+    // Deciphered bytes are trusted only when they start like a JPEG file.
+    if (!OdszyfrujObrazSzablonu(KnownFolders::localPath(zaszyfrowany), KnownFolders::localPath(tymczasowy),
+                                HasloObrazowSzablonow()))
         return {};
-    return wygladaNaJpeg(tymczasowy) ? tymczasowy : QString();
+    return tymczasowy;
 }
 
 QString PlikOdszyfrowanegoTla()

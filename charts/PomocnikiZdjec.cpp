@@ -1,8 +1,9 @@
 #include "charts/PomocnikiZdjec.h"
 
+#include "charts/NaglowekZdjecia.h"
+
 #include "model/Globals.h"
 #include "platform/KnownFolders.h"
-#include "model/Pliki.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -197,23 +198,27 @@ QString PrzygotujZdjecie(const QString &plik, const std::optional<Q_Wycinek> &wy
 bool OdczytajRozmiarZdjecia(const QString &plik, double &szerokosc, double &wysokosc,
                             double &rozdzielczoscPionowa)
 {
-    // A pipe or device would block the reader for ever.
-    if (!PlikIstnieje(plik))
+    // Only the header is read: a JPEG's size and resolution stand near its start.
+    const std::optional<NaglowekZdjecia> naglowek = CzytajNaglowekZdjecia(plik);
+    if (!naglowek)
         return false;
-    QImageReader czytnik(KnownFolders::localPath(plik));
-    czytnik.setAutoTransform(false);
-    const QSize rozmiar = czytnik.size();
-    if (rozmiar.isEmpty())
-        return false;
-    szerokosc = rozmiar.width();
-    wysokosc = rozmiar.height();
-    // The resolution comes with the pixels; a JPEG decodes at an eighth cheaply.
-    // Other formats scale their stored resolution with the pixels, so they decode whole.
-    if (czytnik.format() == "jpeg")
-        czytnik.setScaledSize(QSize(std::max(1, rozmiar.width() / 8), std::max(1, rozmiar.height() / 8)));
-    const QImage probka = czytnik.read();
-    if (probka.isNull())
-        return false;
-    rozdzielczoscPionowa = std::round(probka.dotsPerMeterY() * 0.0254); // JPEG and PNG keep whole dots per inch
+    szerokosc = naglowek->rozmiar.width();
+    wysokosc = naglowek->rozmiar.height();
+    double dpm = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterY(); // what a picture without its own holds
+    if (naglowek->jpeg) {
+        if (naglowek->dpiPionowe)
+            dpm = *naglowek->dpiPionowe / 0.0254;
+    } else {
+        // Other formats scale their stored resolution with the pixels, so they decode whole.
+        if (!ZdjecieDoDekodowania(plik))
+            return false;
+        QImageReader czytnik(KnownFolders::localPath(plik));
+        czytnik.setAutoTransform(false);
+        const QImage probka = czytnik.read();
+        if (probka.isNull())
+            return false;
+        dpm = probka.dotsPerMeterY();
+    }
+    rozdzielczoscPionowa = std::round(dpm * 0.0254); // JPEG and PNG keep whole dots per inch
     return true;
 }

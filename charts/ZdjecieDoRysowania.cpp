@@ -1,5 +1,7 @@
 #include "charts/ZdjecieDoRysowania.h"
 
+#include "charts/NaglowekZdjecia.h"
+
 #include "platform/KnownFolders.h"
 #include "model/Pliki.h"
 
@@ -45,6 +47,8 @@ ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<
 {
     // A pipe or device would block the reader for ever: no picture.
     if (!PlikIstnieje(plik))
+        return;
+    if (!ZdjecieDoDekodowania(plik))
         return;
     QImageReader czytnik;
     otworz(czytnik, plik);

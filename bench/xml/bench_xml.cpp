@@ -1,7 +1,8 @@
 // Reads a synthetic export of the other program's XML database of 100,000
 // persons (or the count given on the command line) and prints one line per
 // figure:
-//   floor   xmllint --noout parsing the same file, measured in this run, and its memory peak
+//   floor   xmllint --noout --stream reading the same file (the parse alone,
+//           no tree), measured in this run, and its memory peak
 //   read    TDM::LoadBazaXML into a fresh database, post-processing included
 //   peak    the highest resident memory while reading
 // Each time is the best of a few runs; the read must stay within 1.5 x floor
@@ -38,7 +39,7 @@ qint64 szczytDzieci()
 void xmllint(const QString &sciezka)
 {
     QProcess p;
-    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), sciezka});
+    p.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--stream"), sciezka});
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         std::fprintf(stderr, "xmllint failed on %s (is libxml2-utils installed?)\n", qPrintable(sciezka));
         std::exit(1);
@@ -84,7 +85,7 @@ int main(int argc, char **argv)
     std::printf("xml persons=%d file_MB=%.1f\n", osoby, rozmiar / 1e6);
 
     const double podloga = najlepszyCzas([&] { xmllint(sciezka); });
-    std::printf("xml persons=%d floor_xmllint_s=%.3f floor_xmllint_peak_MB=%.1f\n", osoby, podloga,
+    std::printf("xml persons=%d floor_xmllint_stream_s=%.3f floor_xmllint_peak_MB=%.1f\n", osoby, podloga,
                 szczytDzieci() / 1e6);
 
     int wczytane = 0;

@@ -4,19 +4,35 @@
 #include "platform/TextFile.h"
 
 #include <libxml/parser.h>
-#include <libxml/dict.h>
+#include <libxml/parserInternals.h>
 #include <libxml/xmlerror.h>
-#include <libxml/xmlreader.h>
 
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
 // No XML_PARSE_NOENT (entities stay unexpanded), no DTD loading, no network.
 constexpr int Opcje = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+
+// Bytes handed to the parser at a time.
+constexpr qsizetype Kawalek = 64 * 1024;
+
+// libxml2 checks each attribute of a start tag against all before it, so one
+// element's cost grows with the square of its attributes. Up to this many
+// cost little; longer lists (a section holding a whole counted list) draw
+// their squares from a budget in proportion to the file's size, so that the
+// whole read stays linear. An element past that is refused before the parser
+// reads its tag.
+constexpr int AtrybutyBezLimitu = 2000;
+constexpr double PracaNaBajt = 64;
 
 QString bladEncji()
 {
@@ -29,27 +45,13 @@ int czytajZUrzadzenia(void *urzadzenie, char *bufor, int dlugosc)
     return przeczytane < 0 ? -1 : int(przeczytane);
 }
 
-bool tylkoOdstepy(const xmlChar *tekst)
+bool tylkoOdstepy(const xmlChar *tekst, int dlugosc)
 {
-    if (!tekst)
-        return true;
-    for (; *tekst; ++tekst) {
-        if (*tekst != ' ' && *tekst != '\t' && *tekst != '\n' && *tekst != '\r')
+    for (int i = 0; i < dlugosc; ++i) {
+        if (tekst[i] != ' ' && tekst[i] != '\t' && tekst[i] != '\n' && tekst[i] != '\r')
             return false;
     }
     return true;
-}
-
-// Whether a child node counts: blank text does not.
-bool liczySie(const xmlNode *wezel)
-{
-    return wezel->type != XML_TEXT_NODE || !tylkoOdstepy(wezel->content);
-}
-
-// A document type that declares entities of any kind (general, parameter, external).
-bool deklarujeEncje(const xmlDoc *dokument)
-{
-    return dokument && dokument->intSubset && (dokument->intSubset->entities || dokument->intSubset->pentities);
 }
 
 QString opisBledu(const xmlError *blad)
@@ -64,75 +66,267 @@ QString opisBledu(const xmlError *blad)
     return tekst;
 }
 
-// --- The reason a broken file is refused: a parse of the whole document that
-// keeps nothing and stops at the first entity declaration or reference, so
-// that the reason is the one the document as a whole gives.
+// --- Entities: a declaration or a reference (other than the five predefined
+// ones, which never get here) stops the parse.
 
-struct StanBadania
+struct Parsowanie
 {
+    xmlParserCtxt *kontekst = nullptr;
     bool encje = false;
+    QString pierwszyBlad;
+    int pierwszyKod = 0;
+    QByteArray pierwszyTekst;   // the parser's own words
+    int liniaZaDlugiejWartosci = 0;  // where a value or tag went past the parser's 10 MB cap, if one did
 };
 
-void zatrzymajNaEncji(void *kontekst)
+void zapiszBlad(void *stan, xmlError *blad)
 {
-    auto *k = static_cast<xmlParserCtxt *>(kontekst);
-    static_cast<StanBadania *>(k->_private)->encje = true;
-    xmlStopParser(k);
+    auto &p = *static_cast<Parsowanie *>(stan);
+    if (blad->level < XML_ERR_ERROR || !p.pierwszyBlad.isEmpty())
+        return;
+    p.pierwszyBlad = opisBledu(blad);
+    p.pierwszyKod = blad->code;
+    p.pierwszyTekst = blad->message;
+    // The parser's cap shows as one of these, depending on how the bytes reach it.
+    const char *tekst = blad->message ? blad->message : "";
+    if ((blad->code == XML_ERR_ATTRIBUTE_NOT_FINISHED && std::strstr(tekst, "AttValue length too long"))
+        || (blad->code == XML_ERR_INTERNAL_ERROR && std::strstr(tekst, "Huge input lookup")))
+        p.liniaZaDlugiejWartosci = blad->line;
 }
 
-void odrzucDeklaracjeEncji(void *kontekst, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *)
+// Our reason with its one line, then the parser's words, which name no line of their own.
+QString powodZeSzczegolami(const char *klucz, int linia, const QByteArray &slowaParsera)
 {
-    zatrzymajNaEncji(kontekst);
+    QString slowa = QString::fromUtf8(slowaParsera).trimmed();
+    slowa.remove(QRegularExpression(QStringLiteral(" line \\d+$")));
+    return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(linia)) + QLatin1Char(' ')
+           + gJezyk.Pobierz(QStringLiteral("TXT_XML_SZCZEGOLY"), slowa);
 }
 
-// A reference to anything but the five predefined entities (those never get here).
-xmlEntity *odrzucOdwolanieDoEncji(void *kontekst, const xmlChar *)
+void zatrzymajNaEncji(void *stan)
 {
-    zatrzymajNaEncji(kontekst);
+    auto &p = *static_cast<Parsowanie *>(stan);
+    p.encje = true;
+    xmlStopParser(p.kontekst);
+}
+
+void odrzucDeklaracjeEncji(void *stan, const xmlChar *, int, const xmlChar *, const xmlChar *, xmlChar *)
+{
+    zatrzymajNaEncji(stan);
+}
+
+void odrzucEncjeNieparsowana(void *stan, const xmlChar *, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    zatrzymajNaEncji(stan);
+}
+
+xmlEntity *odrzucOdwolanieDoEncji(void *stan, const xmlChar *)
+{
+    zatrzymajNaEncji(stan);
     return nullptr;
 }
 
+// Frees the parser and the document it may make for itself to hold a
+// document type, though the handler builds none.
+void zwolnij(xmlParserCtxt *kontekst)
+{
+    if (kontekst->myDoc)
+        xmlFreeDoc(kontekst->myDoc);
+    xmlFreeParserCtxt(kontekst);
+}
+
+// A handler that refuses entities and builds nothing.
+xmlSAXHandler obslugaBezEncji()
+{
+    xmlSAXHandler sax;
+    std::memset(&sax, 0, sizeof sax);
+    sax.initialized = XML_SAX2_MAGIC;
+    sax.entityDecl = odrzucDeklaracjeEncji;
+    sax.unparsedEntityDecl = odrzucEncjeNieparsowana;
+    sax.getEntity = odrzucOdwolanieDoEncji;
+    sax.getParameterEntity = odrzucOdwolanieDoEncji;
+    sax.serror = zapiszBlad;
+    return sax;
+}
+
+// The reason a broken file is refused: a parse of the whole document that
+// keeps nothing, so that the reason is the one the document as a whole gives.
 QString powodOdrzucenia(QIODevice &wejscie)
 {
     if (!wejscie.seek(0))
         return QString();
-    xmlParserCtxt *kontekst = xmlNewParserCtxt();
-    if (!kontekst)
+    xmlSAXHandler sax = obslugaBezEncji();
+    Parsowanie stan;
+    stan.kontekst = xmlCreateIOParserCtxt(&sax, &stan, czytajZUrzadzenia, nullptr, &wejscie, XML_CHAR_ENCODING_NONE);
+    if (!stan.kontekst)
         return QString();
-    StanBadania stan;
-    kontekst->_private = &stan;
-    xmlSAXHandler &sax = *kontekst->sax;
-    sax.entityDecl = odrzucDeklaracjeEncji;
-    sax.getEntity = odrzucOdwolanieDoEncji;
-    sax.getParameterEntity = odrzucOdwolanieDoEncji;
-    // Nothing is built: only the verdict counts.
-    sax.internalSubset = nullptr;
-    sax.externalSubset = nullptr;
-    sax.startDocument = nullptr;
-    sax.endDocument = nullptr;
-    sax.startElement = nullptr;
-    sax.endElement = nullptr;
-    sax.startElementNs = nullptr;
-    sax.endElementNs = nullptr;
-    sax.characters = nullptr;
-    sax.ignorableWhitespace = nullptr;
-    sax.cdataBlock = nullptr;
-    sax.comment = nullptr;
-    sax.processingInstruction = nullptr;
-    sax.reference = nullptr;
-    sax.attributeDecl = nullptr;
-    sax.elementDecl = nullptr;
-    sax.notationDecl = nullptr;
-    sax.unparsedEntityDecl = nullptr;
-    xmlFreeDoc(xmlCtxtReadIO(kontekst, czytajZUrzadzenia, nullptr, &wejscie, nullptr, nullptr, Opcje));
+    xmlCtxtUseOptions(stan.kontekst, Opcje);
+    xmlParseDocument(stan.kontekst);
+    const xmlError *ostatni = xmlCtxtGetLastError(stan.kontekst);
     QString powod;
     if (stan.encje)
         powod = bladEncji();
-    else if (!kontekst->wellFormed)
-        powod = opisBledu(xmlCtxtGetLastError(kontekst));
-    xmlFreeParserCtxt(kontekst);
+    else if (stan.kontekst->wellFormed)
+        powod = QString();
+    else if (stan.liniaZaDlugiejWartosci > 0)
+        powod = powodZeSzczegolami("TXT_XML_ZA_DLUGA_WARTOSC", stan.liniaZaDlugiejWartosci, stan.pierwszyTekst);
+    else if (ostatni && ostatni->code == XML_ERR_TAG_NOT_FINISHED && ostatni->message
+             && stan.pierwszyKod != XML_ERR_TAG_NAME_MISMATCH)
+        // The end came while elements were open, and no end tag was wrong: the file was cut short.
+        powod = powodZeSzczegolami("TXT_XML_UCIETY", ostatni->line, QByteArray(ostatni->message));
+    else
+        powod = opisBledu(ostatni);
+    zwolnij(stan.kontekst);
     return powod;
 }
+
+// Where a piece of raw input may end: right after the equals sign that gives
+// a start tag one attribute more than allowed, so that the parser waits for
+// the rest of that tag and the tag is refused unread. A light scan of the
+// markup, code unit by code unit; it only decides where pieces end, the
+// refusal itself counts what the parser holds.
+class PodzialNaKawalki
+{
+public:
+    /// Looks at the first bytes of the document for the width and order of its code units.
+    void Rozpoznaj(const char *dane, qsizetype dlugosc)
+    {
+        const auto b = [&](qsizetype i) { return i < dlugosc ? static_cast<unsigned char>(dane[i]) : 0xFFu; };
+        if ((b(0) == 0xFF && b(1) == 0xFE && !(b(2) == 0 && b(3) == 0)) || (b(0) == '<' && b(1) == 0 && b(2) != 0))
+            m_szerokosc = 2, m_mlodszy = 0;
+        else if ((b(0) == 0xFE && b(1) == 0xFF) || (b(0) == 0 && b(1) == '<'))
+            m_szerokosc = 2, m_mlodszy = 1;
+        else if ((b(0) == 0 && b(1) == 0 && b(2) == 0 && b(3) == '<') || (b(0) == 0 && b(1) == 0 && b(2) == 0xFE))
+            m_szerokosc = 4, m_mlodszy = 3;
+        else if ((b(0) == '<' && b(1) == 0 && b(2) == 0 && b(3) == 0) || (b(0) == 0xFF && b(1) == 0xFE))
+            m_szerokosc = 4, m_mlodszy = 0;
+    }
+
+    /// The length of the piece of `dane` to hand over now, when a start tag
+    /// may have `najwiecej` attributes.
+    qsizetype Dlugosc(const char *dane, qsizetype dlugosc, int najwiecej)
+    {
+        m_najwiecej = najwiecej;
+        qsizetype i = 0;
+        for (; i + m_szerokosc <= dlugosc; i += m_szerokosc) {
+            if (m_szerokosc == 1 && !Pomin(dane, dlugosc, i))
+                return dlugosc;
+            if (Znak(znak(dane + i)))
+                return i + m_szerokosc;
+        }
+        return i > 0 ? i : dlugosc;
+    }
+
+private:
+    enum class Stan { Tekst, PoNawiasie, PoWykrzykniku, Znacznik, Komentarz, Instrukcja, CData, Deklaracja };
+
+    // Moves `i` past what cannot change the state in an 8-bit or UTF-8
+    // document: text up to '<', a quoted value up to its quote, names and
+    // blanks inside a tag. False when the piece ends first.
+    bool Pomin(const char *dane, qsizetype dlugosc, qsizetype &i) const
+    {
+        const bool wZnaczniku = m_stan == Stan::Znacznik || m_stan == Stan::Deklaracja;
+        if (m_stan == Stan::Tekst || (wZnaczniku && m_cudzyslow)) {
+            const void *p = std::memchr(dane + i, m_stan == Stan::Tekst ? '<' : int(m_cudzyslow), std::size_t(dlugosc - i));
+            i = p ? static_cast<const char *>(p) - dane : dlugosc;
+        } else if (wZnaczniku) {
+            while (i < dlugosc && dane[i] != '"' && dane[i] != '\'' && dane[i] != '>' && dane[i] != '=')
+                ++i;
+        }
+        return i < dlugosc;
+    }
+
+    // The code unit as an ASCII character; 0x80 for anything else.
+    unsigned znak(const char *jednostka) const
+    {
+        unsigned wynik = 0x80;
+        for (int k = 0; k < m_szerokosc; ++k) {
+            const auto b = static_cast<unsigned char>(jednostka[k]);
+            if (k == m_mlodszy)
+                wynik = b < 0x80 ? b : 0x80;
+            else if (b != 0)
+                return 0x80;
+        }
+        return wynik;
+    }
+
+    // Takes one character; true when the piece must end after it.
+    bool Znak(unsigned c)
+    {
+        switch (m_stan) {
+        case Stan::Tekst:
+            if (c == '<')
+                m_stan = Stan::PoNawiasie;
+            break;
+        case Stan::PoNawiasie:
+            m_stan = c == '!' ? Stan::PoWykrzykniku : c == '?' ? Stan::Instrukcja : Stan::Znacznik;
+            m_rownosci = 0;
+            m_uciete = false;
+            m_cudzyslow = 0;
+            m_dopasowane = 0;
+            m_poczatek.clear();
+            break;
+        case Stan::PoWykrzykniku:
+            // "<!--" opens a comment and "<![CDATA[" a CDATA section; anything else is a declaration.
+            m_poczatek += char(c);
+            if (m_poczatek == "--") {
+                m_stan = Stan::Komentarz;
+            } else if (m_poczatek == "[CDATA[") {
+                m_stan = Stan::CData;
+            } else if (!std::string_view("--").starts_with(m_poczatek)
+                       && !std::string_view("[CDATA[").starts_with(m_poczatek)) {
+                m_stan = Stan::Deklaracja;
+                return Znak(c);
+            }
+            break;
+        case Stan::Komentarz:
+            m_stan = Koniec(c, '-') ? Stan::Tekst : m_stan;
+            break;
+        case Stan::CData:
+            m_stan = Koniec(c, ']') ? Stan::Tekst : m_stan;
+            break;
+        case Stan::Instrukcja:
+            if (c == '>' && m_dopasowane == 1)
+                m_stan = Stan::Tekst;
+            m_dopasowane = c == '?' ? 1 : 0;
+            break;
+        case Stan::Znacznik:
+        case Stan::Deklaracja:
+            if (m_cudzyslow) {
+                if (c == m_cudzyslow)
+                    m_cudzyslow = 0;
+            } else if (c == '"' || c == '\'') {
+                m_cudzyslow = c;
+            } else if (c == '>') {
+                m_stan = Stan::Tekst;
+            } else if (c == '=' && m_stan == Stan::Znacznik && ++m_rownosci > m_najwiecej && !m_uciete) {
+                m_uciete = true;
+                return true;
+            }
+            break;
+        }
+        return false;
+    }
+
+    // Whether c ends "--" + ">" or "]]" + ">".
+    bool Koniec(unsigned c, char podwojony)
+    {
+        if (c == '>' && m_dopasowane >= 2)
+            return true;
+        m_dopasowane = c == unsigned(podwojony) ? m_dopasowane + 1 : 0;
+        return false;
+    }
+
+    int m_szerokosc = 1;
+    int m_mlodszy = 0;
+    Stan m_stan = Stan::Tekst;
+    int m_najwiecej = AtrybutyBezLimitu;
+    int m_rownosci = 0;
+    bool m_uciete = false;
+    unsigned m_cudzyslow = 0;
+    int m_dopasowane = 0;
+    std::string m_poczatek;
+};
 
 using zapis_xml::Naglowek;
 static_assert(sizeof(Naglowek) % sizeof(std::uint64_t) == 0 && sizeof(zapis_xml::Atrybut) % sizeof(std::uint64_t) == 0);
@@ -145,50 +339,271 @@ std::size_t slowaNa(std::size_t bajty)
 
 } // namespace
 
-struct CzytnikXml::Stan
+struct CzytnikXml::Stan : Parsowanie
 {
+    enum class Rodzaj : std::uint8_t { Element, KoniecElementu, Inny, Tekst };
+
+    // One node as the parser reported it.
+    struct Zdarzenie
+    {
+        Rodzaj rodzaj;
+        bool pusty;              // an element with nothing inside, or text of blanks only
+        int glebokosc;
+        int linia;
+        const char *nazwa;       // elements: interned by the parser for the whole read
+        std::size_t atrybuty;    // elements: the first of theirs in `atrybuty`
+        std::uint32_t liczbaAtrybutow;
+    };
+
+    struct Atrybut
+    {
+        const char *nazwa;
+        std::size_t poczatek;    // in `wartosci`
+        std::uint32_t dlugosc;
+    };
+
     ~Stan()
     {
-        if (czytnik)
-            xmlFreeTextReader(czytnik);
-        if (slownik)
-            xmlDictFree(slownik);
+        if (kontekst)
+            zwolnij(kontekst);
     }
 
-    /// The name interned: equal names are one pointer for the whole read.
-    /// The parser's own dictionary, which holds the names of what it built,
-    /// lives as long as the reader.
-    const char *Nazwa(const xmlDoc *dokument, const xmlChar *nazwa)
-    {
-        if (dokument && dokument->dict && xmlDictOwns(dokument->dict, nazwa) == 1)
-            return reinterpret_cast<const char *>(nazwa);
-        return reinterpret_cast<const char *>(xmlDictLookup(slownik, nazwa, -1));
-    }
+    bool Rozpocznij();
+    bool Dalej();
+    bool Zepsuty() const { return koniec && (!kontekst->wellFormed || encje || zaGleboko || !wlasnyPowod.isEmpty()); }
+    bool Dostepne(std::size_t i);
+    void Uprzatnij();
+    int AtrybutyOczekujace();
+    std::size_t ZapiszElement(std::vector<std::uint64_t> &bufor, std::size_t i, bool zDziecmi);
 
-    void ZapiszElement(std::vector<std::uint64_t> &bufor, const xmlNode *element, bool zDziecmi);
+    static Stan &Z(void *stan) { return *static_cast<Stan *>(stan); }
+    static void PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *, int,
+                                 const xmlChar **, int liczba, int domyslne, const xmlChar **atrybuty);
+    static void KoniecElementu(void *stan, const xmlChar *, const xmlChar *, const xmlChar *);
+    static void Znaki(void *stan, const xmlChar *tekst, int dlugosc);
+    static void Komentarz(void *stan, const xmlChar *);
+    static void Instrukcja(void *stan, const xmlChar *, const xmlChar *);
 
-    static void ZapiszBlad(void *stan, xmlError *blad)
+    // Whether event i has not been handed to the caller yet.
+    bool Nowe(std::size_t i) const { return std::ptrdiff_t(i) > biezacy; }
+    void Dodaj(Rodzaj rodzaj, bool pusty = false, const char *nazwa = nullptr)
     {
-        auto &s = *static_cast<Stan *>(stan);
-        if (blad->code == XML_ERR_UNDECLARED_ENTITY || blad->code == XML_WAR_UNDECLARED_ENTITY)
-            s.encje = true;
-        if (blad->level >= XML_ERR_ERROR && s.pierwszyBlad.isEmpty())
-            s.pierwszyBlad = opisBledu(blad);
+        zdarzenia.push_back({rodzaj, pusty, glebokosc, kontekst->input ? kontekst->input->line : 0, nazwa,
+                             atrybuty.size(), 0});
     }
 
     QFile plik;
     QByteArray dane;
     QBuffer bufor;
     QIODevice *wejscie = nullptr;
-    xmlTextReaderPtr czytnik = nullptr;
-    xmlDictPtr slownik = xmlDictCreate();
-    bool encje = false;
-    QString pierwszyBlad;
+    QByteArray surowe;       // read and not yet handed to the parser
+    PodzialNaKawalki podzial;
+    bool koniec = false;     // the parser has seen the whole input or stopped
+    bool zaGleboko = false;  // elements nested deeper than libxml2 allows
+    QString wlasnyPowod;     // a refusal of ours (too many attributes, a read error)
 
-    // Attribute values of the element being stored; composed ones are freed after.
-    std::vector<std::pair<const char *, std::string_view>> atrybuty;
-    std::vector<xmlChar *> zlozone;
+    // The nodes parsed and not yet passed: the current one is `biezacy`.
+    std::vector<Zdarzenie> zdarzenia;
+    std::vector<Atrybut> atrybuty;
+    std::string wartosci;
+    std::ptrdiff_t biezacy = -1;
+    int glebokosc = 0;
+
+    // Attribute comparisons the parser made on long lists, and how many the file's size allows.
+    double praca = 0;
+    double budzet = 0;
+    /// The most attributes the next start tag may have.
+    int Dozwolone() const
+    {
+        return std::max(AtrybutyBezLimitu, int(std::sqrt(std::max(0.0, budzet - praca))));
+    }
+
+    // The start tag the parser waits to see whole: where it starts and what of it is counted.
+    unsigned long oczekujacyPoczatek = 0;
+    std::ptrdiff_t oczekujacePoliczone = 0;
+    int oczekujaceAtrybuty = 0;
+    xmlChar oczekujacyCudzyslow = 0;
 };
+
+void CzytnikXml::Stan::PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *, int,
+                                        const xmlChar **, int liczba, int domyslne, const xmlChar **atrybuty)
+{
+    Stan &s = Z(stan);
+    // Fed in pieces, libxml2 leaves the depth unchecked; read whole, it stops here.
+    if (s.glebokosc > int(xmlParserMaxDepth)) {
+        s.zaGleboko = true;
+        xmlStopParser(s.kontekst);
+        return;
+    }
+    s.Dodaj(Rodzaj::Element, false, reinterpret_cast<const char *>(nazwa));
+    // Defaults from a document type are no attributes of the file's own.
+    const int n = liczba - domyslne;
+    s.zdarzenia.back().liczbaAtrybutow = std::uint32_t(n);
+    if (liczba > AtrybutyBezLimitu)
+        s.praca += double(liczba) * liczba;
+    for (int k = 0; k < n; ++k, atrybuty += 5) {
+        const char *w = reinterpret_cast<const char *>(atrybuty[3]);
+        const char *koniec = reinterpret_cast<const char *>(atrybuty[4]);
+        const std::size_t poczatek = s.wartosci.size();
+        // Unexpanded, the parser hands an ampersand over as its character reference.
+        for (const char *amp; (amp = static_cast<const char *>(std::memchr(w, '&', koniec - w)));) {
+            s.wartosci.append(w, amp + 1);
+            w = amp + 1;
+            if (koniec - w >= 4 && std::memcmp(w, "#38;", 4) == 0)
+                w += 4;
+        }
+        s.wartosci.append(w, koniec);
+        s.atrybuty.push_back({reinterpret_cast<const char *>(atrybuty[0]), poczatek,
+                              std::uint32_t(s.wartosci.size() - poczatek)});
+    }
+    ++s.glebokosc;
+}
+
+void CzytnikXml::Stan::KoniecElementu(void *stan, const xmlChar *, const xmlChar *, const xmlChar *)
+{
+    Stan &s = Z(stan);
+    --s.glebokosc;
+    Zdarzenie *ostatnie = s.zdarzenia.empty() ? nullptr : &s.zdarzenia.back();
+    if (ostatnie && ostatnie->rodzaj == Rodzaj::Element && ostatnie->glebokosc == s.glebokosc
+        && s.Nowe(s.zdarzenia.size() - 1))
+        ostatnie->pusty = true;
+    else
+        s.Dodaj(Rodzaj::KoniecElementu);
+}
+
+void CzytnikXml::Stan::Znaki(void *stan, const xmlChar *tekst, int dlugosc)
+{
+    Stan &s = Z(stan);
+    const bool odstepy = tylkoOdstepy(tekst, dlugosc);
+    // Text arrives in parts; together they are one node.
+    if (!s.zdarzenia.empty() && s.zdarzenia.back().rodzaj == Rodzaj::Tekst && s.Nowe(s.zdarzenia.size() - 1))
+        s.zdarzenia.back().pusty = s.zdarzenia.back().pusty && odstepy;
+    else
+        s.Dodaj(Rodzaj::Tekst, odstepy);
+}
+
+void CzytnikXml::Stan::Komentarz(void *stan, const xmlChar *)
+{
+    Z(stan).Dodaj(Rodzaj::Inny);
+}
+
+void CzytnikXml::Stan::Instrukcja(void *stan, const xmlChar *, const xmlChar *)
+{
+    Z(stan).Dodaj(Rodzaj::Inny);
+}
+
+bool CzytnikXml::Stan::Rozpocznij()
+{
+    xmlSAXHandler sax = obslugaBezEncji();
+    sax.startElementNs = PoczatekElementu;
+    sax.endElementNs = KoniecElementu;
+    sax.characters = Znaki;
+    sax.ignorableWhitespace = Znaki;
+    sax.comment = Komentarz;
+    sax.processingInstruction = Instrukcja;
+    budzet = PracaNaBajt * double(wejscie->size());
+    // The first bytes tell the encoding.
+    surowe = wejscie->read(4);
+    podzial.Rozpoznaj(surowe.constData(), surowe.size());
+    kontekst = xmlCreatePushParserCtxt(&sax, this, surowe.constData(), int(surowe.size()), nullptr);
+    surowe.clear();
+    if (!kontekst)
+        return false;
+    xmlCtxtUseOptions(kontekst, Opcje);
+    return true;
+}
+
+int CzytnikXml::Stan::AtrybutyOczekujace()
+{
+    const xmlParserInput *we = kontekst->input;
+    if (kontekst->instate != XML_PARSER_START_TAG || !we || we->cur >= we->end || *we->cur != '<')
+        return 0;
+    const unsigned long poczatek = we->consumed + (we->cur - we->base);
+    if (poczatek != oczekujacyPoczatek || oczekujacePoliczone > we->end - we->cur) {
+        oczekujacyPoczatek = poczatek;
+        oczekujacePoliczone = 0;
+        oczekujaceAtrybuty = 0;
+        oczekujacyCudzyslow = 0;
+    }
+    for (const xmlChar *p = we->cur + oczekujacePoliczone; p < we->end; ++p) {
+        if (oczekujacyCudzyslow)
+            oczekujacyCudzyslow = *p == oczekujacyCudzyslow ? 0 : oczekujacyCudzyslow;
+        else if (*p == '"' || *p == '\'')
+            oczekujacyCudzyslow = *p;
+        else if (*p == '=')
+            ++oczekujaceAtrybuty;
+    }
+    oczekujacePoliczone = we->end - we->cur;
+    return oczekujaceAtrybuty;
+}
+
+bool CzytnikXml::Stan::Dalej()
+{
+    if (koniec)
+        return false;
+    const int dozwolone = Dozwolone();
+    if (AtrybutyOczekujace() > dozwolone) {
+        wlasnyPowod = gJezyk.Pobierz(QStringLiteral("TXT_XML_ZA_DUZO_ATRYBUTOW"),
+                                     QString::number(kontekst->input->line));
+        koniec = true;
+        return false;
+    }
+    // A tag the parser waits for is looked through again with each piece, so
+    // pieces grow with it.
+    const xmlParserInput *we = kontekst->input;
+    const qsizetype rozmiar = std::max<qsizetype>(Kawalek, we ? we->end - we->cur : 0);
+    if (surowe.size() < rozmiar) {
+        const qsizetype bylo = surowe.size();
+        surowe.resize(rozmiar);
+        const qint64 przeczytane = wejscie->read(surowe.data() + bylo, rozmiar - bylo);
+        surowe.resize(bylo + std::max<qint64>(przeczytane, 0));
+        if (przeczytane < 0) {
+            wlasnyPowod = gJezyk.Pobierz(QStringLiteral("TXT_BLAD_ODCZYTU_PLIKU"), wejscie->errorString());
+            koniec = true;
+            return false;
+        }
+    }
+    if (surowe.isEmpty()) {
+        xmlParseChunk(kontekst, nullptr, 0, 1);
+        koniec = true;
+    } else {
+        const qsizetype dlugosc = podzial.Dlugosc(surowe.constData(), surowe.size(), dozwolone);
+        xmlParseChunk(kontekst, surowe.constData(), int(dlugosc), 0);
+        surowe.remove(0, dlugosc);
+    }
+    if (!kontekst->wellFormed || encje || zaGleboko)
+        koniec = true;
+    return true;
+}
+
+bool CzytnikXml::Stan::Dostepne(std::size_t i)
+{
+    // Text is handed over whole, so its last part is waited for.
+    while (i >= zdarzenia.size() || (i + 1 == zdarzenia.size() && zdarzenia[i].rodzaj == Rodzaj::Tekst && !koniec)) {
+        if (!Dalej())
+            return i < zdarzenia.size();
+    }
+    return true;
+}
+
+void CzytnikXml::Stan::Uprzatnij()
+{
+    // Everything before the current node is done with.
+    if (biezacy <= 0)
+        return;
+    const Zdarzenie &z = zdarzenia[std::size_t(biezacy)];
+    const std::size_t pierwszyAtrybut = z.atrybuty;
+    const std::size_t pierwszaWartosc =
+        pierwszyAtrybut < atrybuty.size() ? atrybuty[pierwszyAtrybut].poczatek : wartosci.size();
+    zdarzenia.erase(zdarzenia.begin(), zdarzenia.begin() + biezacy);
+    atrybuty.erase(atrybuty.begin(), atrybuty.begin() + std::ptrdiff_t(pierwszyAtrybut));
+    wartosci.erase(0, pierwszaWartosc);
+    for (Zdarzenie &pozostale : zdarzenia)
+        pozostale.atrybuty -= pierwszyAtrybut;
+    for (Atrybut &a : atrybuty)
+        a.poczatek -= pierwszaWartosc;
+    biezacy = 0;
+}
 
 CzytnikXml::CzytnikXml() : m_stan(std::make_unique<Stan>()) {}
 
@@ -222,23 +637,61 @@ bool CzytnikXml::OtworzDane(QByteArrayView dane)
 
 bool CzytnikXml::Rozpocznij()
 {
-    m_stan->czytnik = xmlReaderForIO(czytajZUrzadzenia, nullptr, m_stan->wejscie, nullptr, nullptr, Opcje);
-    if (!m_stan->czytnik || !m_stan->slownik) {
+    if (!m_stan->Rozpocznij()) {
         m_blad = gJezyk.Pobierz(QStringLiteral("TXT_BRAK_PAMIECI"));
         return false;
     }
-    xmlTextReaderSetStructuredErrorHandler(m_stan->czytnik, &Stan::ZapiszBlad, m_stan.get());
     return true;
 }
 
 CzytnikXml::Wezel CzytnikXml::Nastepny()
 {
-    return Zepsuty() ? Wezel::Koniec : Po(xmlTextReaderRead(m_stan->czytnik));
+    Stan &s = *m_stan;
+    while (!Zepsuty()) {
+        // Before more is parsed (also when a text at the end waits for its rest).
+        if (std::size_t(s.biezacy + 2) >= s.zdarzenia.size())
+            s.Uprzatnij();
+        const std::size_t i = std::size_t(s.biezacy + 1);
+        const bool jest = s.Dostepne(i);
+        // A broken or unsafe file is refused as soon as the parser finds it so.
+        if (s.Zepsuty()) {
+            Odrzuc();
+            break;
+        }
+        if (!jest)
+            break;
+        s.biezacy = std::ptrdiff_t(i);
+        switch (s.zdarzenia[i].rodzaj) {
+        case Stan::Rodzaj::Element:
+            return Wezel::Element;
+        case Stan::Rodzaj::KoniecElementu:
+            return Wezel::KoniecElementu;
+        case Stan::Rodzaj::Inny:
+            return Wezel::Inny;
+        case Stan::Rodzaj::Tekst:
+            if (!s.zdarzenia[i].pusty)
+                return Wezel::Inny;
+            break;
+        }
+    }
+    return Wezel::Koniec;
 }
 
 CzytnikXml::Wezel CzytnikXml::Pomin()
 {
-    return Zepsuty() ? Wezel::Koniec : Po(xmlTextReaderNext(m_stan->czytnik));
+    if (Zepsuty())
+        return Wezel::Koniec;
+    const Stan &s = *m_stan;
+    if (s.biezacy >= 0 && std::size_t(s.biezacy) < s.zdarzenia.size()
+        && s.zdarzenia[std::size_t(s.biezacy)].rodzaj == Stan::Rodzaj::Element && !Pusty()) {
+        const int glebokosc = Glebokosc();
+        Wezel w = Nastepny();
+        while (w != Wezel::Koniec && !(w == Wezel::KoniecElementu && Glebokosc() == glebokosc))
+            w = Nastepny();
+        if (w == Wezel::Koniec)
+            return w;
+    }
+    return Nastepny();
 }
 
 bool CzytnikXml::DoKorzenia()
@@ -256,130 +709,106 @@ bool CzytnikXml::Dokoncz()
     return !Zepsuty();
 }
 
-CzytnikXml::Wezel CzytnikXml::Po(int wynik)
-{
-    xmlTextReaderPtr c = m_stan->czytnik;
-    for (; wynik == 1; wynik = xmlTextReaderRead(c)) {
-        const int rodzaj = xmlTextReaderNodeType(c);
-        if (rodzaj == XML_READER_TYPE_ENTITY_REFERENCE
-            || ((rodzaj == XML_READER_TYPE_DOCUMENT_TYPE || rodzaj == XML_READER_TYPE_ELEMENT)
-                && deklarujeEncje(xmlTextReaderCurrentNode(c)->doc)))
-            m_stan->encje = true;
-        if (m_stan->encje)
-            break;
-        switch (rodzaj) {
-        case XML_READER_TYPE_ELEMENT:
-            return Wezel::Element;
-        case XML_READER_TYPE_END_ELEMENT:
-            return Wezel::KoniecElementu;
-        case XML_READER_TYPE_TEXT:
-        case XML_READER_TYPE_CDATA:
-        case XML_READER_TYPE_COMMENT:
-        case XML_READER_TYPE_PROCESSING_INSTRUCTION:
-            return Wezel::Inny;
-        default:
-            // Blank text, the document type, the end of an entity.
-            break;
-        }
-    }
-    if (wynik < 0 || m_stan->encje)
-        Odrzuc();
-    return Wezel::Koniec;
-}
-
 void CzytnikXml::Odrzuc()
 {
-    // A parse of the whole document says why, as it would have said before
-    // anything was read; the reader's own finding serves when it does not.
-    m_blad = powodOdrzucenia(*m_stan->wejscie);
+    // Our own refusal comes before the parser looked at the tag; otherwise a
+    // parse of the whole document says why, as it would have said before
+    // anything was read, and the reader's own finding serves when it does not.
+    m_blad = m_stan->wlasnyPowod;
+    if (m_blad.isEmpty())
+        m_blad = powodOdrzucenia(*m_stan->wejscie);
     if (m_blad.isEmpty())
         m_blad = m_stan->encje ? bladEncji() : m_stan->pierwszyBlad;
     if (m_blad.isEmpty())
         m_blad = opisBledu(nullptr);
 }
 
-void CzytnikXml::Stan::ZapiszElement(std::vector<std::uint64_t> &bufor, const xmlNode *element, bool zDziecmi)
+std::size_t CzytnikXml::Stan::ZapiszElement(std::vector<std::uint64_t> &bufor, std::size_t i, bool zDziecmi)
 {
-    atrybuty.clear();
+    const Zdarzenie z = zdarzenia[i];
     std::size_t bajty = 0;
-    for (const xmlAttr *a = element->properties; a; a = a->next) {
-        const xmlNode *tekst = a->children;
-        const char *wartosc = "";
-        if (tekst && !tekst->next && tekst->type == XML_TEXT_NODE) {
-            wartosc = reinterpret_cast<const char *>(tekst->content);
-        } else if (tekst) {
-            zlozone.push_back(xmlNodeListGetString(element->doc, tekst, 1));
-            if (zlozone.back())
-                wartosc = reinterpret_cast<const char *>(zlozone.back());
-        }
-        atrybuty.emplace_back(Nazwa(element->doc, a->name), wartosc);
-        bajty += atrybuty.back().second.size();
-    }
+    for (std::size_t k = z.atrybuty; k < z.atrybuty + z.liczbaAtrybutow; ++k)
+        bajty += atrybuty[k].dlugosc;
 
     const std::size_t poczatek = bufor.size();
-    const std::size_t przedWartosciami = sizeof(Naglowek) + atrybuty.size() * sizeof(zapis_xml::Atrybut);
+    const std::size_t przedWartosciami = sizeof(Naglowek) + z.liczbaAtrybutow * sizeof(zapis_xml::Atrybut);
     bufor.resize(poczatek + slowaNa(przedWartosciami) + slowaNa(bajty));
     char *wpis = reinterpret_cast<char *>(bufor.data() + poczatek);
     std::size_t przesuniecie = przedWartosciami;
-    for (std::size_t i = 0; i < atrybuty.size(); ++i) {
-        const auto &[nazwa, wartosc] = atrybuty[i];
-        const zapis_xml::Atrybut a{nazwa, std::uint32_t(przesuniecie), std::uint32_t(wartosc.size())};
-        std::memcpy(wpis + sizeof(Naglowek) + i * sizeof a, &a, sizeof a);
-        std::memcpy(wpis + przesuniecie, wartosc.data(), wartosc.size());
-        przesuniecie += wartosc.size();
+    for (std::uint32_t k = 0; k < z.liczbaAtrybutow; ++k) {
+        const Atrybut &a = atrybuty[z.atrybuty + k];
+        const zapis_xml::Atrybut zapis{a.nazwa, std::uint32_t(przesuniecie), a.dlugosc};
+        std::memcpy(wpis + sizeof(Naglowek) + k * sizeof zapis, &zapis, sizeof zapis);
+        std::memcpy(wpis + przesuniecie, wartosci.data() + a.poczatek, a.dlugosc);
+        przesuniecie += a.dlugosc;
     }
-    for (xmlChar *z : zlozone)
-        xmlFree(z);
-    zlozone.clear();
 
-    Naglowek naglowek{Nazwa(element->doc, element->name), std::int32_t(xmlGetLineNo(element)),
-                      std::uint32_t(atrybuty.size()), 0, 0, std::uint32_t(bufor.size() - poczatek), 0};
-    if (zDziecmi) {
-        for (const xmlNode *d = element->children; d; d = d->next) {
-            if (liczySie(d))
+    Naglowek naglowek{z.nazwa, std::int32_t(z.linia), z.liczbaAtrybutow, 0, 0, std::uint32_t(bufor.size() - poczatek),
+                      0};
+    std::size_t dalej = i + 1;
+    if (zDziecmi && !z.pusty) {
+        while (dalej < zdarzenia.size() && zdarzenia[dalej].rodzaj != Rodzaj::KoniecElementu) {
+            const Zdarzenie &d = zdarzenia[dalej];
+            if (d.rodzaj != Rodzaj::Tekst || !d.pusty)
                 ++naglowek.liczbaWezlow;
-            if (d->type == XML_ELEMENT_NODE) {
+            if (d.rodzaj == Rodzaj::Element) {
                 ++naglowek.liczbaElementow;
-                ZapiszElement(bufor, d, true);
+                dalej = ZapiszElement(bufor, dalej, true);
+            } else {
+                ++dalej;
             }
         }
+        ++dalej;
     }
     naglowek.slowa = std::uint32_t(bufor.size() - poczatek);
     std::memcpy(bufor.data() + poczatek, &naglowek, sizeof naglowek);
+    return dalej;
 }
 
 ElementXml CzytnikXml::Zapisz(bool zDziecmi)
 {
-    const xmlNode *element = xmlTextReaderCurrentNode(m_stan->czytnik);
-    if (zDziecmi && !Pusty()) {
+    Stan &s = *m_stan;
+    const std::size_t i = std::size_t(s.biezacy);
+    bool calosc = zDziecmi && !Pusty();
+    if (calosc) {
         // The element's content is parsed now; a fault in it ends the read after this element.
-        if (const xmlNode *caly = xmlTextReaderExpand(m_stan->czytnik))
-            element = caly;
-        else
+        const int glebokosc = s.zdarzenia[i].glebokosc;
+        std::size_t j = i + 1;
+        while (s.Dostepne(j)
+               && !(s.zdarzenia[j].rodzaj == Stan::Rodzaj::KoniecElementu && s.zdarzenia[j].glebokosc == glebokosc))
+            ++j;
+        if (s.Zepsuty()) {
             Odrzuc();
+            calosc = false;
+        }
     }
     m_bufor.clear();
-    m_stan->ZapiszElement(m_bufor, element, zDziecmi && !Zepsuty());
+    s.ZapiszElement(m_bufor, i, calosc);
     return ElementXml(m_bufor.data());
 }
 
 int CzytnikXml::Glebokosc() const
 {
-    return xmlTextReaderDepth(m_stan->czytnik);
+    const Stan &s = *m_stan;
+    return s.biezacy >= 0 && std::size_t(s.biezacy) < s.zdarzenia.size() ? s.zdarzenia[std::size_t(s.biezacy)].glebokosc
+                                                                          : 0;
 }
 
 const char *CzytnikXml::Nazwa() const
 {
-    const xmlNode *wezel = xmlTextReaderCurrentNode(m_stan->czytnik);
-    return m_stan->Nazwa(wezel->doc, wezel->name);
+    return m_stan->zdarzenia[std::size_t(m_stan->biezacy)].nazwa;
 }
 
 bool CzytnikXml::Pusty() const
 {
-    return xmlTextReaderIsEmptyElement(m_stan->czytnik) == 1;
+    return m_stan->zdarzenia[std::size_t(m_stan->biezacy)].pusty;
 }
 
 bool CzytnikXml::JestElementem(const char *nazwa) const
 {
-    return xmlTextReaderNodeType(m_stan->czytnik) == XML_READER_TYPE_ELEMENT && std::strcmp(Nazwa(), nazwa) == 0;
+    const Stan &s = *m_stan;
+    if (s.biezacy < 0 || std::size_t(s.biezacy) >= s.zdarzenia.size())
+        return false;
+    const Stan::Zdarzenie &z = s.zdarzenia[std::size_t(s.biezacy)];
+    return z.rodzaj == Stan::Rodzaj::Element && std::strcmp(z.nazwa, nazwa) == 0;
 }

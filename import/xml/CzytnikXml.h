@@ -1,12 +1,13 @@
 #pragma once
 
-// A data file read front to back by libxml2's streaming reader, so that only
-// the node at hand is in memory. Data files are outside input: nothing is
-// fetched from the network, no DTD is loaded, and a document that declares or
-// uses its own entities is refused rather than expanded. Text of blanks only
-// is passed over, so the nodes met are elements, their ends, comments,
-// processing instructions and real text. When a file turns out broken, the
-// reason is the one a parse of the whole document gives for it.
+// A data file read front to back by libxml2's SAX2 parser, fed in pieces, so
+// that only the nodes of the piece at hand are in memory and no tree is built.
+// Data files are outside input: nothing is fetched from the network, no DTD is
+// loaded, and a document that declares or uses its own entities is refused
+// rather than expanded. Text of blanks only is passed over, so the nodes met
+// are elements, their ends, comments, processing instructions and real text.
+// When a file turns out broken, the reason is the one a parse of the whole
+// document gives for it.
 
 #include "import/xml/ElementXml.h"
 
@@ -69,7 +70,8 @@ public:
     int Glebokosc() const;
     /// The current element's name as UTF-8; equal names are one pointer.
     const char *Nazwa() const;
-    /// Whether the current element is written as an empty-element tag.
+    /// Whether the current element is known to have nothing inside; its end
+    /// then comes as no node of its own.
     bool Pusty() const;
     /// Whether the current node is an element named exactly `nazwa`.
     bool JestElementem(const char *nazwa) const;
@@ -82,7 +84,6 @@ private:
     struct Stan;
 
     bool Rozpocznij();
-    Wezel Po(int wynik);
     void Odrzuc();
 
     std::unique_ptr<Stan> m_stan;

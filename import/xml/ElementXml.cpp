@@ -18,7 +18,7 @@ AtrybutXml ElementXml::AtrybutNr(int i) const
 AtrybutXml ElementXml::ZnajdzAtrybut(const char *nazwa) const
 {
     for (int i = 0; i < LiczbaAtrybutow(); ++i) {
-        if (std::strcmp(Atrybuty()[i].nazwa, nazwa) == 0)
+        if (Atrybuty()[i].nazwa[0] == nazwa[0] && std::strcmp(Atrybuty()[i].nazwa, nazwa) == 0)
             return AtrybutNr(i);
     }
     return {};

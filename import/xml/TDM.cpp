@@ -321,6 +321,7 @@ private:
     void KartaG(const ElementXml &e);
     void ZdjecieGrupowe(const ElementXml &e);
     ZG_Element Znacznik(const ElementXml &e, const ZG_Zdjecie &zdjecie);
+    std::optional<double> Rozdzielczosc(const ZG_Zdjecie &zdjecie);
     void Odwolanie(const ElementXml &e);
 
     /// Passes every attribute the catalogue names to the setter, in document
@@ -351,8 +352,9 @@ private:
     std::unordered_map<const char *, std::optional<int>> m_kodyNazw;
     std::optional<int> m_kodPrzyczynyZgonu;
 
-    // The group photo whose markers are being read: its picture's resolution once known.
-    std::optional<double> m_rozdzielczoscZdjecia;
+    // Pictures of group photos probed so far, by file: the resolution, or none
+    // when the picture could not be read. Each file is probed once.
+    std::unordered_map<QString, std::optional<double>> m_rozdzielczosci;
 };
 
 void CzytnikWersji2::Czytaj(const ElementXml &korzen)
@@ -686,7 +688,6 @@ void CzytnikWersji2::ZdjecieGrupowe(const ElementXml &e)
     czytajLiczbe(e, "SzerokoscEksport", z->SzerokoscEksport);
     czytajLiczbe(e, "KolorLinii", z->KolorLinii);
 
-    m_rozdzielczoscZdjecia.reset();
     // Only elements are markers; comments and text between them are not.
     if (const ElementXml znaczniki = e.PierwszyElement(Znaczniki))
         znaczniki.KazdeDziecko([&](const ElementXml &m) { z->DodajElement(Znacznik(m, *z)); });
@@ -713,19 +714,26 @@ ZG_Element CzytnikWersji2::Znacznik(const ElementXml &e, const ZG_Zdjecie &zdjec
         return m;
     }
     // The first form stores the box's centre; its size follows the picture's resolution.
-    if (!m_rozdzielczoscZdjecia && m_sonda) {
-        double szerokosc = 0, wysokosc = 0, rozdzielczosc = 0;
-        if (m_sonda(KnownFolders::localPath(zdjecie.Plik(false)), szerokosc, wysokosc, rozdzielczosc)
-            && szerokosc > 0 && wysokosc > 0)
-            m_rozdzielczoscZdjecia = rozdzielczosc;
-    }
-    m.W = m_rozdzielczoscZdjecia ? czescRozdzielczosci(0.4, *m_rozdzielczoscZdjecia) : 40;
-    m.H = m_rozdzielczoscZdjecia ? czescRozdzielczosci(0.5, *m_rozdzielczoscZdjecia) : 50;
+    const std::optional<double> rozdzielczosc = Rozdzielczosc(zdjecie);
+    m.W = rozdzielczosc ? czescRozdzielczosci(0.4, *rozdzielczosc) : 40;
+    m.H = rozdzielczosc ? czescRozdzielczosci(0.5, *rozdzielczosc) : 50;
     m.X = roznica(m.X, m.W / 2);
     m.Y = roznica(m.Y, m.H / 2);
     m.AttachAlign = 2;
     m.AttachTo = zdjecie.Wysokosc / 2 > m.Y ? 1 : 2;
     return m;
+}
+
+std::optional<double> CzytnikWersji2::Rozdzielczosc(const ZG_Zdjecie &zdjecie)
+{
+    if (!m_sonda)
+        return std::nullopt;
+    const QString plik = KnownFolders::localPath(zdjecie.Plik(false));
+    const auto [it, nowy] = m_rozdzielczosci.try_emplace(plik);
+    double szerokosc = 0, wysokosc = 0, rozdzielczosc = 0;
+    if (nowy && m_sonda(plik, szerokosc, wysokosc, rozdzielczosc) && szerokosc > 0 && wysokosc > 0)
+        it->second = rozdzielczosc;
+    return it->second;
 }
 
 void CzytnikWersji2::Odwolanie(const ElementXml &e)

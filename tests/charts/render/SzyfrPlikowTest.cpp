@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray DomyslneHaslo("%^&*_478ZXCV");
@@ -108,5 +110,40 @@ TEST(SzyfrPlikow, BledyNieRuszajaCelu)
         EXPECT_FALSE(OdszyfrujPlik(p.zrodlo, p.cel, p.haslo));
         EXPECT_FALSE(ZaszyfrujPlik(p.zrodlo, p.cel, p.haslo));
         EXPECT_EQ(wczytaj(cel), "stare");
+    }
+}
+
+TEST(SzyfrPlikow, TylkoZwyklePlikiNieWiekszeNizObrazSzablonu)
+{
+    // A pipe would wait for a writer and a device never ends; a file larger
+    // than any template picture (sparse here) is no picture either.
+    QTemporaryDir dir;
+    const QString potok = dir.filePath("potok.shp"), duzy = dir.filePath("duzy.shp"), cel = dir.filePath("cel");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(potok).constData(), 0600), 0);
+    QFile f(duzy);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(64 * 1024 * 1024 + 1));
+    f.close();
+    ASSERT_TRUE(zapisz(cel, "stare"));
+    for (const QString &zrodlo : {potok, QStringLiteral("/dev/zero"), dir.path(), duzy}) {
+        SCOPED_TRACE(zrodlo.toStdString());
+        EXPECT_FALSE(OdszyfrujPlik(zrodlo, cel, DomyslneHaslo));
+        EXPECT_FALSE(OdszyfrujObrazSzablonu(zrodlo, cel, DomyslneHaslo));
+        EXPECT_FALSE(ZaszyfrujPlik(zrodlo, cel, DomyslneHaslo));
+        EXPECT_EQ(wczytaj(cel), "stare");
+    }
+}
+
+TEST(SzyfrPlikow, ObrazSzablonuMusiZaczynacSieJakJpeg)
+{
+    QTemporaryDir dir;
+    const QString jawny = dir.filePath("jawny"), szyfr = dir.filePath("szyfr"), cel = dir.filePath("cel");
+    const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + wzorzec(3000);
+    for (const QByteArray &dane : {jpeg, wzorzec(3000), QByteArray("\xFF\xD8", 2)}) {
+        ASSERT_TRUE(zapisz(jawny, dane));
+        ASSERT_TRUE(ZaszyfrujPlik(jawny, szyfr, DomyslneHaslo));
+        ASSERT_TRUE(zapisz(cel, "stare"));
+        EXPECT_EQ(OdszyfrujObrazSzablonu(szyfr, cel, DomyslneHaslo), dane == jpeg);
+        EXPECT_EQ(wczytaj(cel), dane == jpeg ? dane : QByteArray("stare"));
     }
 }

@@ -162,3 +162,55 @@ TEST(CzytnikXmlTest, FilesAreReadAsTheyAre)
     MagazynElementow m;
     EXPECT_FALSE(c.Otworz(plik) && czytaj(c, m));
 }
+
+TEST(CzytnikXmlTest, LongAttributeListsMustFitTheFilesSize)
+{
+    // libxml2 checks each attribute against all before it on the same
+    // element, so a long list costs the square of its length: beyond 2000
+    // attributes the file must be large enough to pay for it, else the
+    // element is refused before the parser reads it.
+    const auto dokument = [](int atrybuty, int dopelnienie) {
+        QByteArray tekst = "<a>\n<b";
+        for (int i = 1; i <= atrybuty; ++i)
+            tekst += " x" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + '"';
+        return tekst + "/>\n<!--" + QByteArray(dopelnienie, 'x') + "-->\n</a>";
+    };
+    struct Przypadek { int atrybuty; int dopelnienie; bool czytany; };
+    for (const Przypadek p : {Przypadek{2000, 0, true}, Przypadek{2001, 0, false}, Przypadek{300000, 0, false},
+                              Przypadek{12000, 0, false}, Przypadek{12000, 2500000, true}}) {
+        SCOPED_TRACE(p.atrybuty);
+        CzytnikXml c;
+        MagazynElementow m;
+        const ElementXml a = czytaj(c, m, dokument(p.atrybuty, p.dopelnienie));
+        ASSERT_EQ(bool(a), p.czytany) << c.Blad().toStdString();
+        if (p.czytany) {
+            EXPECT_EQ(a.PierwszyElement("b").LiczbaAtrybutow(), p.atrybuty);
+            EXPECT_EQ(a.PierwszyElement("b").Wartosc("x2000"), QStringLiteral("2000"));
+        } else {
+            EXPECT_EQ(c.Blad(), QString::fromUtf8("Element w wierszu 2 ma więcej atrybutów, niż plik tej wielkości może "
+                                                  "zawierać; to nie jest eksport bazy danych."));
+        }
+    }
+}
+
+TEST(CzytnikXmlTest, TextInManyPiecesIsOneNode)
+{
+    // Longer than a piece the parser is handed at a time, with references inside.
+    const QByteArray tekst = "<a><b/>" + QByteArray(200000, 'x') + "&amp;" + QByteArray(100000, ' ') + "<c/></a>";
+    CzytnikXml c;
+    MagazynElementow m;
+    const ElementXml a = czytaj(c, m, tekst);
+    ASSERT_TRUE(a) << c.Blad().toStdString();
+    EXPECT_EQ(a.LiczbaDzieci(), 3);
+}
+
+TEST(CzytnikXmlTest, NestingDeeperThanTheParsersLimitIsRefused)
+{
+    for (const int glebokosc : {257, 258, 5000}) {
+        CzytnikXml c;
+        MagazynElementow m;
+        const QByteArray tekst = QByteArray("<a>").repeated(glebokosc) + QByteArray("</a>").repeated(glebokosc);
+        EXPECT_EQ(bool(czytaj(c, m, tekst)), glebokosc == 257) << glebokosc;
+        EXPECT_EQ(c.Blad().startsWith(QStringLiteral("Wiersz 1: Excessive depth")), glebokosc != 257) << glebokosc;
+    }
+}

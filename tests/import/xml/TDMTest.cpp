@@ -289,6 +289,7 @@ const char *const ZdjecieZeZnacznikami = R"(
         </Znaczniki>
       </ZdjecieGrupowe>
       <ZdjecieGrupowe ID="2" KolorLinii="255"/>
+      <ZdjecieGrupowe ID="3" Plik="[#]grupa.jpg"><Znaczniki><Z X="1" Y="1"/></Znaczniki></ZdjecieGrupowe>
     </ZdjeciaGrupowe>)";
 
 } // namespace
@@ -309,7 +310,7 @@ TEST_F(XmlTest, MarkersStoredByTheirCentreGetABoxFromThePicture)
             return p.czytelne;
         });
         ASSERT_TRUE(wczytaj(dokument(ZdjecieZeZnacznikami)));
-        ASSERT_EQ(baza.LiczbaZdjecGrupowych(), 2);
+        ASSERT_EQ(baza.LiczbaZdjecGrupowych(), 3);
         const ZG_Zdjecie *z = baza.ZdjecieGrupowe(0);
         ASSERT_EQ(z->LiczbaElementow(), 3); // the comment is no marker
         // Renumbered: upper edge left to right, then the lower edge.
@@ -331,9 +332,8 @@ TEST_F(XmlTest, MarkersStoredByTheirCentreGetABoxFromThePicture)
         EXPECT_EQ(z->Element(2).Tytul, QStringLiteral("dol"));
         EXPECT_EQ(z->Element(2).AttachTo, 2);
         EXPECT_EQ(z->Element(2).IdOsoby, 8);
-        // A readable picture is probed once per group photo, an unreadable one for each marker.
-        EXPECT_EQ(sondowane.size(), p.czytelne ? 1 : 2);
-        EXPECT_EQ(sondowane.value(0), QStringLiteral("/dane/multimedia/grupa.jpg"));
+        // Each picture is probed once, readable or not, however many markers and group photos name it.
+        EXPECT_EQ(sondowane, QStringList{QStringLiteral("/dane/multimedia/grupa.jpg")});
 
         const ZG_Zdjecie *bez = baza.ZdjecieGrupowe(1);
         EXPECT_EQ(bez->KolorLinii, 255);
@@ -428,10 +428,22 @@ TEST_F(XmlTest, ABrokenFileSaysSoWhereverTheFaultLies)
     wersja1.replace("Wersja=\"2\"", "Wersja=\"1\"");
     for (const QByteArray &tresc : {ucieta, zlaWartosc, innyKorzen, wersja1}) {
         const QString powod = blad<EBladPlikuXml>(tresc);
-        EXPECT_EQ(powod, QStringLiteral("Wiersz 2998: Premature end of data in tag Osoby line 3"));
+        // Our reason with one line, the parser's words after it.
+        EXPECT_EQ(powod, QString::fromUtf8("Plik urywa się w wierszu 2998, zanim zamknięto jego elementy: eksport jest "
+                                           "niepełny. (Szczegóły: Premature end of data in tag Osoby)"));
         EXPECT_EQ(baza.LiczbaOsob(), 0);
     }
     // Whole, the same file reads.
     ASSERT_TRUE(wczytaj(dokument(osoby.constData())));
     EXPECT_EQ(baza.LiczbaOsob(), 3000);
+}
+
+TEST_F(XmlTest, AValuePastTheParsersCapSaysSoWithOneLine)
+{
+    const QByteArray tresc =
+        dokument(("<Osoby>\n<Osoba ID=\"1\" Uwagi=\"" + QByteArray(10000001, 'x') + "\"/></Osoby>").constData());
+    EXPECT_EQ(blad<EBladPlikuXml>(tresc), QString::fromUtf8("Element lub wartość atrybutu w wierszu 4 przekracza 10 MB, "
+                                                           "więcej niż program odczytuje. (Szczegóły: internal error: "
+                                                           "Huge input lookup)"));
+    EXPECT_EQ(baza.LiczbaOsob(), 0);
 }

@@ -1,0 +1,83 @@
+#include "charts/NaglowekZdjecia.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/ZdjecieDoRysowania.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray jpeg(QSize rozmiar, int dpm)
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    obraz.fill(Qt::gray);
+    obraz.setDotsPerMeterX(dpm);
+    obraz.setDotsPerMeterY(dpm);
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "JPEG");
+    return bajty;
+}
+
+// A sparse file: the given start, then zeros up to `rozmiar` bytes.
+QString plik(const QTemporaryDir &dir, const char *nazwa, const QByteArray &poczatek, qint64 rozmiar)
+{
+    QFile f(dir.filePath(QLatin1String(nazwa)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(poczatek);
+    EXPECT_TRUE(f.resize(std::max<qint64>(rozmiar, poczatek.size())));
+    return f.fileName();
+}
+
+} // namespace
+
+TEST(NaglowekZdjecia, RozmiarIRozdzielczoscZSamegoNaglowka)
+{
+    QTemporaryDir dir;
+    // A real JPEG, then a gigabyte of nothing: its size and resolution come
+    // from the header alone, and it is never decoded.
+    const QByteArray maly = jpeg({64, 48}, 11811);
+    const QString doklejony = plik(dir, "doklejony.jpg", maly, qint64(1) << 30);
+    const std::optional<NaglowekZdjecia> n = CzytajNaglowekZdjecia(doklejony);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->rozmiar, QSize(64, 48));
+    EXPECT_TRUE(n->jpeg);
+    double w = 0, h = 0, dpi = 0;
+    ASSERT_TRUE(OdczytajRozmiarZdjecia(doklejony, w, h, dpi));
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 48);
+    EXPECT_EQ(dpi, 300);
+    EXPECT_FALSE(ZdjecieDoDekodowania(doklejony));
+    EXPECT_FALSE(ZdjecieDoRysowania(doklejony).jest());
+    EXPECT_TRUE(PrzygotujZdjecie(doklejony).isEmpty());
+
+    // The same picture whole is drawn.
+    const QString caly = plik(dir, "caly.jpg", maly, 0);
+    EXPECT_TRUE(ZdjecieDoDekodowania(caly));
+    EXPECT_EQ(ZdjecieDoRysowania(caly).obraz().size(), QSize(64, 48));
+
+    // A gigabyte that only starts like a JPEG has no header within reach.
+    const QString pusty = plik(dir, "pusty.jpg", QByteArray("\xFF\xD8\xFF", 3), qint64(1) << 30);
+    EXPECT_FALSE(CzytajNaglowekZdjecia(pusty));
+    EXPECT_FALSE(OdczytajRozmiarZdjecia(pusty, w, h, dpi));
+    EXPECT_FALSE(ZdjecieDoRysowania(pusty).jest());
+}
+
+TEST(NaglowekZdjecia, JpegBezJfifMaRozdzielczoscDomyslna)
+{
+    // Without a JFIF segment the resolution is what any decoded picture holds.
+    QByteArray bezJfif = jpeg({40, 30}, 11811);
+    ASSERT_EQ(bezJfif.mid(6, 4), "JFIF");
+    bezJfif.remove(2, 2 + (static_cast<unsigned char>(bezJfif[4]) << 8 | static_cast<unsigned char>(bezJfif[5])));
+    QTemporaryDir dir;
+    const QString sciezka = plik(dir, "a.jpg", bezJfif, 0);
+    double w = 0, h = 0, dpi = 0;
+    ASSERT_TRUE(OdczytajRozmiarZdjecia(sciezka, w, h, dpi));
+    EXPECT_EQ(dpi, std::round(QImage(sciezka).dotsPerMeterY() * 0.0254));
+    EXPECT_EQ(w, 40);
+}
