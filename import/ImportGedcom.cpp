@@ -141,6 +141,7 @@ private:
         SkanerNaglowka naglowek;
         bool wNaglowku = true;
         bool trlr = false;
+        bool rekordy = false;
         ZbieraczRekordow zbieracz(m_rekord, {Rodzaj::Zrodlo, Rodzaj::Zdjecie},
                                   [this](Rodzaj rodzaj, qsizetype pierwsza) {
                                       m_przebiegi.WczytajRekord(rodzaj, GedcomDane, pierwsza);
@@ -151,6 +152,7 @@ private:
                     wNaglowku = naglowek.Dodaj(linia);
                 trlr = false;
                 if (poziomZero(linia)) {
+                    rekordy = true;
                     LiniaGedcom l;
                     RozbijLinie(linia, l);
                     trlr = l.Znacznik == u"TRLR";
@@ -161,6 +163,12 @@ private:
                 return false;
         } catch (const EConvertError &e) {
             m_blad = gJezyk.Pobierz(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"), e.message());
+            return false;
+        }
+        // An empty file, some other text, or UTF-16 read in the wrong byte
+        // order: not a GEDCOM file cut short.
+        if (!rekordy) {
+            m_blad = gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH"));
             return false;
         }
         zbieracz.Koniec();
