@@ -36,7 +36,7 @@ void oddajWolnaPamiec()
 
 bool poziomZero(QStringView linia)
 {
-    return linia.startsWith(u"0 ");
+    return linia.size() >= 2 && linia[0] == u'0' && linia[1] == u' ';
 }
 
 // Gathers, from the lines of a file in order, the records of the kinds

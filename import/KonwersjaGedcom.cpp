@@ -1,10 +1,13 @@
 #include "import/KonwersjaGedcom.h"
 
 #include "model/DelphiStrings.h"
+#include "model/Globals.h"
 #include "platform/KnownFolders.h"
 #include "model/Pliki.h"
 #include "model/QMBaza.h"
 #include "model/RozbijListeLiczb.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -77,7 +80,8 @@ bool jestBezwzgledna(const QString &plik)
 } // namespace
 
 KonwersjaGedcom::KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku)
-    : m_dane(dane), m_baza(baza), m_folderPliku(std::move(folderPliku))
+    : m_dane(dane), m_baza(baza), m_folderPliku(std::move(folderPliku)),
+      m_folderDanych(!gFolderDanych.isEmpty() && QFileInfo(gFolderDanych).isDir())
 {
 }
 
@@ -277,7 +281,9 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &pli
     zdjecie->UstawNazwe(nazwa);
     const QString sciezka = sciezkaZdjecia(plik);
     zdjecie->UstawPlik(sciezka);
-    if (PlikIstnieje(sciezka)) {
+    // Without a data folder the copy would keep the path as it is: no
+    // file of the many photos of a large file needs looking at.
+    if (m_folderDanych && PlikIstnieje(sciezka)) {
         const QString kopia = m_baza.KopiujPlikMultimediow(sciezka, false, RodzajZdjecia, QString());
         if (!kopia.isEmpty())
             zdjecie->UstawPlik(kopia);
