@@ -198,7 +198,7 @@ private:
 // qualifier or as a BET ... AND ... range, with the result the whole
 // conversion gives them. False for any other text, which the whole
 // conversion takes.
-bool konwertujZwykla(const QString &data, QString &wynik)
+bool konwertujZwykla(QStringView data, QString &wynik)
 {
     constexpr qsizetype najdluzsza = 40;
     if (data.isEmpty() || data.size() > najdluzsza)
@@ -245,6 +245,13 @@ bool JestLiczba(const QString &tekst)
 {
     int wartosc = 0;
     return delphi::TryStrToInt(tekst, wartosc);
+}
+
+QString KonwertujDate(QStringView data)
+{
+    if (QString wynik; konwertujZwykla(data, wynik))
+        return wynik;
+    return KonwertujDate(data.toString());
 }
 
 QString KonwertujDate(const QString &data)
