@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,13 +35,14 @@ qsizetype pozycja(const QString &szukany, const QString &s)
 // The month (1-12) whose English abbreviation stands at p, 0 when none does.
 int miesiacW(QStringView s, qsizetype p)
 {
-    static const char16_t *const miesiace[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
-                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    static constexpr char16_t miesiace[12][3] = {{'J', 'A', 'N'}, {'F', 'E', 'B'}, {'M', 'A', 'R'}, {'A', 'P', 'R'},
+                                                 {'M', 'A', 'Y'}, {'J', 'U', 'N'}, {'J', 'U', 'L'}, {'A', 'U', 'G'},
+                                                 {'S', 'E', 'P'}, {'O', 'C', 'T'}, {'N', 'O', 'V'}, {'D', 'E', 'C'}};
     if (p < 0 || p + 3 > s.size())
         return 0;
-    const QStringView trzy = s.sliced(p, 3);
+    const char16_t *z = s.utf16() + p;
     for (int m = 0; m < 12; ++m) {
-        if (trzy == QStringView(miesiace[m]))
+        if (z[0] == miesiace[m][0] && z[1] == miesiace[m][1] && z[2] == miesiace[m][2])
             return m + 1;
     }
     return 0;
@@ -145,6 +147,11 @@ public:
             m_znaki[m_dlugosc++] = c.unicode();
     }
     void Dopisz(char16_t c) { m_znaki[m_dlugosc++] = c; }
+    template <size_t N>
+    void Dopisz(const char16_t (&slowo)[N])
+    {
+        Dopisz(QStringView(slowo, qsizetype(N - 1)));
+    }
     QString Tekst() const { return QString(reinterpret_cast<const QChar *>(m_znaki.data()), m_dlugosc); }
 
     /// Appends a date of the usual form [[day] month] year, upper-cased (a
@@ -211,10 +218,12 @@ bool konwertujZwykla(QStringView data, QString &wynik)
         znaki[size_t(i)] = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
     }
     const QStringView s(znaki.data(), data.size());
-    const QStringView h = s.first(std::min<qsizetype>(4, s.size()));
+    const auto zaczynaSieOd = [&s](const char16_t(&slowo)[5]) {
+        return s.size() >= 4 && std::char_traits<char16_t>::compare(s.utf16(), slowo, 4) == 0;
+    };
     ZwyklaData d;
     bool zwykla = false;
-    if (h == u"BET ") {
+    if (zaczynaSieOd(u"BET ")) {
         const qsizetype a = s.indexOf(u"AND");
         zwykla = a >= 5 && s[a - 1] == u' ' && a + 4 < s.size() && s[a + 3] == u' '
                  && d.DopiszDate(s.sliced(4, a - 5));
@@ -224,11 +233,11 @@ bool konwertujZwykla(QStringView data, QString &wynik)
         }
     } else {
         bool kwalifikator = true;
-        if (h == u"ABT " || h == u"CAL " || h == u"EST ")
+        if (zaczynaSieOd(u"ABT ") || zaczynaSieOd(u"CAL ") || zaczynaSieOd(u"EST "))
             d.Dopisz(u"około ");
-        else if (h == u"BEF ")
+        else if (zaczynaSieOd(u"BEF "))
             d.Dopisz(u"przed ");
-        else if (h == u"AFT ")
+        else if (zaczynaSieOd(u"AFT "))
             d.Dopisz(u"po ");
         else
             kwalifikator = false;
