@@ -114,6 +114,27 @@ TEST_F(ImportGedcomTest, AFileThatCannotBeReadLeavesTheDatabaseAsItWas)
     }
 }
 
+// Families are converted after every person wherever the file keeps them:
+// after the persons (read in one walk with them), among or before them.
+TEST_F(ImportGedcomTest, FamiliesFollowEveryPersonWhateverTheirPlaceInTheFile)
+{
+    const QByteArray osoby = "0 @I1@ INDI\n1 NAME Jan /Wąs/\n0 @I2@ INDI\n1 NAME Anna /Ćwik/\n";
+    const QByteArray rodzina = "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n";
+    const QByteArray dziecko = "0 @I3@ INDI\n1 NAME Piotr /Wąs/\n";
+    for (const QByteArray &rekordy : {osoby + dziecko + rodzina, osoby + rodzina + dziecko, rodzina + osoby + dziecko}) {
+        const auto wynik = importujTekst("0 HEAD\n1 CHAR UTF-8\n" + rekordy + "0 TRLR\n", {.UsunDane = true});
+        ASSERT_TRUE(wynik.Wczytano);
+        ASSERT_EQ(baza.LiczbaOsob(), 3);
+        ASSERT_EQ(baza.LiczbaRodzin(), 1);
+        const TRodzina *r = baza.Rodzina(0);
+        EXPECT_EQ(r->MazOsoba, baza.Osoba(0));
+        EXPECT_EQ(r->ZonaOsoba, baza.Osoba(1));
+        ASSERT_EQ(r->LiczbaDzieci(), 1);
+        EXPECT_EQ(r->Dziecko(0).IdDziecka, baza.Osoba(2)->Id) << "the child after its family is found";
+        EXPECT_GT(r->Id, baza.Osoba(2)->Id) << "families take their ids after every person";
+    }
+}
+
 // Files without a single record are not GEDCOM files cut short: one reason,
 // nothing imported, the database as it was.
 TEST_F(ImportGedcomTest, AFileWithoutRecordsHoldsNoGedcomData)
