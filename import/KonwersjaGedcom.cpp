@@ -112,6 +112,20 @@ void KonwersjaGedcom::DodajZrodla()
         r.Id = zrodlo->Id;
         m_baza.DodajZrodlo(std::move(zrodlo));
     }
+    m_zrodla.clear();
+}
+
+// Once the sources are all in, the source a cross-reference finds no
+// longer changes: each is looked up in the store and the database once.
+TZrodlo *KonwersjaGedcom::zrodlo(const QString &odnosnik)
+{
+    if (TZrodlo *znane = m_zrodla.value(odnosnik))
+        return znane;
+    const int id = m_dane.ZnajdzZrodlo(odnosnik);
+    TZrodlo *znalezione = id == -1 ? nullptr : m_baza.ZnajdzZrodlo(id);
+    if (znalezione)
+        m_zrodla.insert(odnosnik, znalezione);
+    return znalezione;
 }
 
 void KonwersjaGedcom::DodajOsobe(size_t i)
@@ -251,10 +265,10 @@ void KonwersjaGedcom::dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, i
                                      int typWlasciciela, std::vector<int> &listaWlasciciela)
 {
     for (const _ODWOLANIE &r : odwolania) {
-        const int idZrodla = m_dane.ZnajdzZrodlo(r.OdnosnikZrodla);
-        TZrodlo *zrodlo = idZrodla == -1 ? nullptr : m_baza.ZnajdzZrodlo(idZrodla);
+        TZrodlo *zrodlo = this->zrodlo(r.OdnosnikZrodla);
         if (!zrodlo)
             continue;
+        const int idZrodla = zrodlo->Id;
         auto odwolanie = std::make_unique<TZrodloOdwolanie>();
         odwolanie->Id = m_baza.NoweId();
         odwolanie->IdObiektu = idWlasciciela;
