@@ -112,20 +112,10 @@ void KonwersjaGedcom::DodajZrodla()
         r.Id = zrodlo->Id;
         m_baza.DodajZrodlo(std::move(zrodlo));
     }
-    m_zrodla.clear();
-}
-
-// Once the sources are all in, the source a cross-reference finds no
-// longer changes: each is looked up in the store and the database once.
-TZrodlo *KonwersjaGedcom::zrodlo(const QString &odnosnik)
-{
-    if (TZrodlo *znane = m_zrodla.value(odnosnik))
-        return znane;
-    const int id = m_dane.ZnajdzZrodlo(odnosnik);
-    TZrodlo *znalezione = id == -1 ? nullptr : m_baza.ZnajdzZrodlo(id);
-    if (znalezione)
-        m_zrodla.insert(odnosnik, znalezione);
-    return znalezione;
+    // The sources are all in: the one each record's Id finds no longer
+    // changes, and the citations need it.
+    for (_SOURCE &r : m_dane.RekordyZrodel)
+        r.Utworzone = m_baza.ZnajdzZrodlo(r.Id);
 }
 
 void KonwersjaGedcom::DodajOsobe(size_t i)
@@ -265,7 +255,8 @@ void KonwersjaGedcom::dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, i
                                      int typWlasciciela, std::vector<int> &listaWlasciciela)
 {
     for (const _ODWOLANIE &r : odwolania) {
-        TZrodlo *zrodlo = this->zrodlo(r.OdnosnikZrodla);
+        const _SOURCE *rekordZrodla = m_dane.ZnajdzRekordZrodla(r.OdnosnikZrodla);
+        TZrodlo *zrodlo = rekordZrodla ? rekordZrodla->Utworzone : nullptr;
         if (!zrodlo)
             continue;
         const int idZrodla = zrodlo->Id;

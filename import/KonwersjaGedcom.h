@@ -19,7 +19,6 @@
 class QMBaza;
 class TDaneOsoby;
 class TZdjecie;
-class TZrodlo;
 
 class KonwersjaGedcom
 {
@@ -62,7 +61,6 @@ public:
 
 private:
     TDaneOsoby *utworzonaOsoba(const QString &odnosnik);
-    TZrodlo *zrodlo(const QString &odnosnik);
     void dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
                         std::vector<int> &listaWlasciciela);
     TZdjecie *dodajZdjecie(const QString &nazwa, const QString &plik, const QString &opis,
@@ -83,7 +81,4 @@ private:
     // Family cross-reference -> the first person record adopted into it
     // that gave a person.
     QHash<QString, int> m_adoptowani;
-    // Source cross-reference -> the source made from the first source
-    // record with it, for the cross-references cited so far.
-    QHash<QString, TZrodlo *> m_zrodla;
 };
