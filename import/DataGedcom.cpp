@@ -3,6 +3,8 @@
 #include "model/DelphiStrings.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,15 +33,16 @@ qsizetype pozycja(const QString &szukany, const QString &s)
 }
 
 // The month (1-12) whose English abbreviation stands at p, 0 when none does.
-int miesiacW(const QString &s, qsizetype p)
+int miesiacW(QStringView s, qsizetype p)
 {
-    static const char16_t *const miesiace[] = {u"JAN", u"FEB", u"MAR", u"APR", u"MAY", u"JUN",
-                                               u"JUL", u"AUG", u"SEP", u"OCT", u"NOV", u"DEC"};
+    static constexpr char16_t miesiace[12][3] = {{'J', 'A', 'N'}, {'F', 'E', 'B'}, {'M', 'A', 'R'}, {'A', 'P', 'R'},
+                                                 {'M', 'A', 'Y'}, {'J', 'U', 'N'}, {'J', 'U', 'L'}, {'A', 'U', 'G'},
+                                                 {'S', 'E', 'P'}, {'O', 'C', 'T'}, {'N', 'O', 'V'}, {'D', 'E', 'C'}};
     if (p < 0 || p + 3 > s.size())
         return 0;
-    const QStringView trzy = QStringView(s).sliced(p, 3);
+    const char16_t *z = s.utf16() + p;
     for (int m = 0; m < 12; ++m) {
-        if (trzy == QStringView(miesiace[m]))
+        if (z[0] == miesiace[m][0] && z[1] == miesiace[m][1] && z[2] == miesiace[m][2])
             return m + 1;
     }
     return 0;
@@ -129,6 +132,122 @@ void dopelnijDzien(QString &data)
         data.prepend(u'0');
 }
 
+bool cyfra(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The text of a usual date being built, without allocating on the way.
+class ZwyklaData
+{
+public:
+    void Dopisz(QStringView t)
+    {
+        for (const QChar c : t)
+            m_znaki[m_dlugosc++] = c.unicode();
+    }
+    void Dopisz(char16_t c) { m_znaki[m_dlugosc++] = c; }
+    template <size_t N>
+    void Dopisz(const char16_t (&slowo)[N])
+    {
+        Dopisz(QStringView(slowo, qsizetype(N - 1)));
+    }
+    QString Tekst() const { return QString(reinterpret_cast<const QChar *>(m_znaki.data()), m_dlugosc); }
+
+    /// Appends a date of the usual form [[day] month] year, upper-cased (a
+    /// day of one or two digits, a month's English abbreviation, a year of
+    /// four digits, one blank between), as the replacements and the day's
+    /// padding turn it: '12-05-1850', '05-1850' or '1850'. False for any
+    /// other text.
+    bool DopiszDate(QStringView s)
+    {
+        std::array<QStringView, 3> czesci;
+        size_t n = 0;
+        qsizetype od = 0;
+        for (qsizetype i = 0; i <= s.size(); ++i) {
+            if (i < s.size() && s[i] != u' ')
+                continue;
+            if (i == od || n == czesci.size())
+                return false;
+            czesci[n++] = s.sliced(od, i - od);
+            od = i + 1;
+        }
+        const QStringView rok = czesci[n - 1];
+        if (rok.size() != 4 || !std::all_of(rok.utf16(), rok.utf16() + 4, cyfra))
+            return false;
+        const int miesiac = n >= 2 && czesci[n - 2].size() == 3 ? miesiacW(czesci[n - 2], 0) : 0;
+        if (n >= 2 && miesiac == 0)
+            return false;
+        if (n == 3) {
+            const QStringView dzien = czesci[0];
+            if (dzien.size() > 2 || !std::all_of(dzien.utf16(), dzien.utf16() + dzien.size(), cyfra))
+                return false;
+            if (dzien.size() == 1)
+                Dopisz(u'0');
+            Dopisz(dzien);
+            Dopisz(u'-');
+        }
+        if (n >= 2) {
+            Dopisz(char16_t(u'0' + miesiac / 10));
+            Dopisz(char16_t(u'0' + miesiac % 10));
+            Dopisz(u'-');
+        }
+        Dopisz(rok);
+        return true;
+    }
+
+private:
+    std::array<char16_t, 48> m_znaki;
+    qsizetype m_dlugosc = 0;
+};
+
+// The forms nearly every file writes: a usual date, alone, after a
+// qualifier or as a BET ... AND ... range, with the result the whole
+// conversion gives them. False for any other text, which the whole
+// conversion takes.
+bool konwertujZwykla(QStringView data, QString &wynik)
+{
+    constexpr qsizetype najdluzsza = 40;
+    if (data.isEmpty() || data.size() > najdluzsza)
+        return false;
+    std::array<char16_t, najdluzsza> znaki;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char16_t c = data[i].unicode();
+        if (c >= 0x80)
+            return false;
+        znaki[size_t(i)] = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+    }
+    const QStringView s(znaki.data(), data.size());
+    const auto zaczynaSieOd = [&s](const char16_t(&slowo)[5]) {
+        return s.size() >= 4 && std::char_traits<char16_t>::compare(s.utf16(), slowo, 4) == 0;
+    };
+    ZwyklaData d;
+    bool zwykla = false;
+    if (zaczynaSieOd(u"BET ")) {
+        const qsizetype a = s.indexOf(u"AND");
+        zwykla = a >= 5 && s[a - 1] == u' ' && a + 4 < s.size() && s[a + 3] == u' '
+                 && d.DopiszDate(s.sliced(4, a - 5));
+        if (zwykla) {
+            d.Dopisz(u" - ");
+            zwykla = d.DopiszDate(s.sliced(a + 4));
+        }
+    } else {
+        bool kwalifikator = true;
+        if (zaczynaSieOd(u"ABT ") || zaczynaSieOd(u"CAL ") || zaczynaSieOd(u"EST "))
+            d.Dopisz(u"około ");
+        else if (zaczynaSieOd(u"BEF "))
+            d.Dopisz(u"przed ");
+        else if (zaczynaSieOd(u"AFT "))
+            d.Dopisz(u"po ");
+        else
+            kwalifikator = false;
+        zwykla = d.DopiszDate(kwalifikator ? s.sliced(4) : s);
+    }
+    if (zwykla)
+        wynik = d.Tekst();
+    return zwykla;
+}
+
 } // namespace
 
 bool JestLiczba(const QString &tekst)
@@ -137,8 +256,17 @@ bool JestLiczba(const QString &tekst)
     return delphi::TryStrToInt(tekst, wartosc);
 }
 
+QString KonwertujDate(QStringView data)
+{
+    if (QString wynik; konwertujZwykla(data, wynik))
+        return wynik;
+    return KonwertujDate(data.toString());
+}
+
 QString KonwertujDate(const QString &data)
 {
+    if (QString wynik; konwertujZwykla(data, wynik))
+        return wynik;
     const QString s = data.toUpper();
     if (s.isEmpty())
         return {};

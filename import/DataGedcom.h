@@ -4,6 +4,7 @@
 // the program's own free date text, which the genealogical date reads.
 
 #include <QString>
+#include <QStringView>
 
 /// True when the text reads as a 32-bit integer: an optional sign and
 /// decimal digits.
@@ -13,3 +14,5 @@ bool JestLiczba(const QString &tekst);
 /// "około", "przed", "po", "od" or "do", or two dates joined by " - ".
 /// Forms it does not know pass in upper case with month names replaced.
 QString KonwertujDate(const QString &data);
+/// The same for a view, which the usual forms need not copy.
+QString KonwertujDate(QStringView data);

@@ -30,8 +30,14 @@ qsizetype _Gedcom::znajdz(Indeks &indeks, const std::vector<Rekord> &rekordy, co
 
 int _Gedcom::ZnajdzZrodlo(const QString &odnosnik) const
 {
+    const _SOURCE *r = ZnajdzRekordZrodla(odnosnik);
+    return r ? r->Id : -1;
+}
+
+const _SOURCE *_Gedcom::ZnajdzRekordZrodla(const QString &odnosnik) const
+{
     const qsizetype i = znajdz(m_zrodla, RekordyZrodel, odnosnik);
-    return i < 0 ? -1 : RekordyZrodel[size_t(i)].Id;
+    return i < 0 ? nullptr : &RekordyZrodel[size_t(i)];
 }
 
 _PICTURE *_Gedcom::ZnajdzZdjecie(const QString &odnosnik)

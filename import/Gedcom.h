@@ -27,6 +27,8 @@ public:
 
     /// Id of the first source record with that cross-reference; -1 when none.
     int ZnajdzZrodlo(const QString &odnosnik) const;
+    /// That first source record itself, or null.
+    const _SOURCE *ZnajdzRekordZrodla(const QString &odnosnik) const;
     /// The first Picture record with that cross-reference, or null.
     _PICTURE *ZnajdzZdjecie(const QString &odnosnik);
 

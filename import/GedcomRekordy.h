@@ -11,6 +11,7 @@
 #include <vector>
 
 class TDaneOsoby;
+class TZrodlo;
 
 /// A residence address.
 struct _Adres
@@ -146,6 +147,9 @@ struct _SOURCE
     QString Tekst;      ///< TEXT with its continuations
     int PierwszaLinia = -1;
     int OstatniaLinia = -1;
+    /// The source the conversion made from it, as the database finds it by
+    /// Id; not owned.
+    TZrodlo *Utworzone = nullptr;
 
     /// Every field back to its initial value.
     void Wyczysc() { *this = _SOURCE(); }

@@ -36,7 +36,7 @@ void oddajWolnaPamiec()
 
 bool poziomZero(QStringView linia)
 {
-    return linia.startsWith(u"0 ");
+    return linia.size() >= 2 && linia[0] == u'0' && linia[1] == u' ';
 }
 
 // Gathers, from the lines of a file in order, the records of the kinds
@@ -63,10 +63,23 @@ public:
             m_zbierany = m_rodzaje[size_t(rodzaj)];
             m_rodzaj = rodzaj;
             m_pierwszaWPliku = m_liczbaLinii;
+            Zakres &z = m_zakresy[size_t(rodzaj)];
+            if (z.pierwszy < 0)
+                z.pierwszy = m_liczbaLinii;
+            z.ostatni = m_liczbaLinii;
         }
         if (m_zbierany)
             m_rekord.Dodaj(linia, numer);
         ++m_liczbaLinii;
+    }
+
+    /// True when every record of kind `b` among the lines so far comes
+    /// after every record of kind `a` (or there are none of either).
+    bool PoKolei(Rodzaj a, Rodzaj b) const
+    {
+        const Zakres &za = m_zakresy[size_t(a)];
+        const Zakres &zb = m_zakresy[size_t(b)];
+        return za.pierwszy < 0 || zb.pierwszy < 0 || zb.pierwszy > za.ostatni;
     }
 
     /// Hands on the record being gathered, if any.
@@ -79,8 +92,17 @@ public:
     }
 
 private:
+    // The level-0 lines of one kind of record: the first and the last, as
+    // indexes among the lines; -1 when there is none.
+    struct Zakres
+    {
+        qsizetype pierwszy = -1;
+        qsizetype ostatni = -1;
+    };
+
     LinieGedcom &m_rekord;
     std::array<bool, size_t(Rodzaj::Inny) + 1> m_rodzaje{};
+    std::array<Zakres, size_t(Rodzaj::Inny) + 1> m_zakresy{};
     Rekord m_gotowy;
     bool m_zbierany = false;
     Rodzaj m_rodzaj = Rodzaj::Inny;
@@ -88,11 +110,12 @@ private:
     qsizetype m_liczbaLinii = 0;
 };
 
-// One import: the file is walked three times, so that only one person or
-// family record of it is in memory at a time and the database is filled in
-// the order of the whole-store conversion: the header, sources and pictures first (the file
-// counts as read once this walk succeeds), then each person converted as it
-// is read, then each family.
+// One import: the file is walked two or three times, so that only one
+// person or family record of it is in memory at a time and the database is
+// filled in the order of the whole-store conversion: the header, sources and
+// pictures first (the file counts as read once this walk succeeds), then
+// each person converted as it is read, then each family (in the same walk
+// when the families all follow the persons).
 class Import
 {
 public:
@@ -115,17 +138,21 @@ public:
         KonwersjaGedcom konwersja(GedcomDane, m_baza, folder);
         konwersja.DodajZrodla();
         // Each record goes once it is in the database.
-        const bool przeczytany = przejdz(Rodzaj::Osoba, [&] {
-            if (GedcomDane.RekordyOsob.empty())
-                return;
-            konwersja.DodajOsobe(0);
-            GedcomDane.RekordyOsob.pop_back();
-        }) && przejdz(Rodzaj::Rodzina, [&] {
-            if (GedcomDane.RekordyRodzin.empty())
-                return;
-            konwersja.DodajRodzine(GedcomDane.RekordyRodzin.back());
-            GedcomDane.RekordyRodzin.pop_back();
-        });
+        const auto dodaj = [&](Rodzaj rodzaj) {
+            if (rodzaj == Rodzaj::Osoba && !GedcomDane.RekordyOsob.empty()) {
+                konwersja.DodajOsobe(0);
+                GedcomDane.RekordyOsob.pop_back();
+            } else if (rodzaj == Rodzaj::Rodzina && !GedcomDane.RekordyRodzin.empty()) {
+                konwersja.DodajRodzine(GedcomDane.RekordyRodzin.back());
+                GedcomDane.RekordyRodzin.pop_back();
+            }
+        };
+        // Families need every person converted first. Where the file keeps
+        // them after the persons, as files usually do, one walk reads both
+        // in that order.
+        const bool przeczytany =
+            m_rodzinyPoOsobach ? przejdz({Rodzaj::Osoba, Rodzaj::Rodzina}, dodaj)
+                               : przejdz({Rodzaj::Osoba}, dodaj) && przejdz({Rodzaj::Rodzina}, dodaj);
         // The file changed or could not be read again after the first walk:
         // what it held then is in the database, but the import failed.
         if (!przeczytany) {
@@ -141,6 +168,7 @@ private:
         SkanerNaglowka naglowek;
         bool wNaglowku = true;
         bool trlr = false;
+        bool rekordy = false;
         ZbieraczRekordow zbieracz(m_rekord, {Rodzaj::Zrodlo, Rodzaj::Zdjecie},
                                   [this](Rodzaj rodzaj, qsizetype pierwsza) {
                                       m_przebiegi.WczytajRekord(rodzaj, GedcomDane, pierwsza);
@@ -151,6 +179,7 @@ private:
                     wNaglowku = naglowek.Dodaj(linia);
                 trlr = false;
                 if (poziomZero(linia)) {
+                    rekordy = true;
                     LiniaGedcom l;
                     RozbijLinie(linia, l);
                     trlr = l.Znacznik == u"TRLR";
@@ -163,18 +192,26 @@ private:
             m_blad = gJezyk.Pobierz(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"), e.message());
             return false;
         }
+        // An empty file, some other text, or UTF-16 read in the wrong byte
+        // order: not a GEDCOM file cut short.
+        if (!rekordy) {
+            m_blad = gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH"));
+            return false;
+        }
         zbieracz.Koniec();
+        m_rodzinyPoOsobach = zbieracz.PoKolei(Rodzaj::Osoba, Rodzaj::Rodzina);
         wynik.Naglowek = naglowek.Wynik();
         wynik.BezZakonczenia = !trlr;
         return true;
     }
 
-    // Walks the file again for the records of one kind; po() follows each.
-    bool przejdz(Rodzaj rodzaj, const std::function<void()> &po)
+    // Walks the file again for the records of these kinds; po(kind)
+    // follows each.
+    bool przejdz(std::initializer_list<Rodzaj> rodzaje, const std::function<void(Rodzaj)> &po)
     {
-        ZbieraczRekordow zbieracz(m_rekord, {rodzaj}, [&](Rodzaj r, qsizetype pierwsza) {
+        ZbieraczRekordow zbieracz(m_rekord, rodzaje, [&](Rodzaj r, qsizetype pierwsza) {
             m_przebiegi.WczytajRekord(r, GedcomDane, pierwsza);
-            po();
+            po(r);
         });
         if (!m_strumien.Przejdz([&](QStringView linia, std::uint32_t numer) { zbieracz.Linia(linia, numer); }))
             return false;
@@ -188,6 +225,7 @@ private:
     LinieGedcom m_rekord;
     PrzebiegiGedcom m_przebiegi;
     QString m_blad;
+    bool m_rodzinyPoOsobach = false;
 };
 
 } // namespace

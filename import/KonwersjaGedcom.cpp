@@ -1,10 +1,13 @@
 #include "import/KonwersjaGedcom.h"
 
 #include "model/DelphiStrings.h"
+#include "model/Globals.h"
 #include "platform/KnownFolders.h"
 #include "model/Pliki.h"
 #include "model/QMBaza.h"
 #include "model/RozbijListeLiczb.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -77,7 +80,8 @@ bool jestBezwzgledna(const QString &plik)
 } // namespace
 
 KonwersjaGedcom::KonwersjaGedcom(_Gedcom &dane, QMBaza &baza, QString folderPliku)
-    : m_dane(dane), m_baza(baza), m_folderPliku(std::move(folderPliku))
+    : m_dane(dane), m_baza(baza), m_folderPliku(std::move(folderPliku)),
+      m_folderDanych(!gFolderDanych.isEmpty() && QFileInfo(gFolderDanych).isDir())
 {
 }
 
@@ -108,6 +112,10 @@ void KonwersjaGedcom::DodajZrodla()
         r.Id = zrodlo->Id;
         m_baza.DodajZrodlo(std::move(zrodlo));
     }
+    // The sources are all in: the one each record's Id finds no longer
+    // changes, and the citations need it.
+    for (_SOURCE &r : m_dane.RekordyZrodel)
+        r.Utworzone = m_baza.ZnajdzZrodlo(r.Id);
 }
 
 void KonwersjaGedcom::DodajOsobe(size_t i)
@@ -247,10 +255,11 @@ void KonwersjaGedcom::dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, i
                                      int typWlasciciela, std::vector<int> &listaWlasciciela)
 {
     for (const _ODWOLANIE &r : odwolania) {
-        const int idZrodla = m_dane.ZnajdzZrodlo(r.OdnosnikZrodla);
-        TZrodlo *zrodlo = idZrodla == -1 ? nullptr : m_baza.ZnajdzZrodlo(idZrodla);
+        const _SOURCE *rekordZrodla = m_dane.ZnajdzRekordZrodla(r.OdnosnikZrodla);
+        TZrodlo *zrodlo = rekordZrodla ? rekordZrodla->Utworzone : nullptr;
         if (!zrodlo)
             continue;
+        const int idZrodla = zrodlo->Id;
         auto odwolanie = std::make_unique<TZrodloOdwolanie>();
         odwolanie->Id = m_baza.NoweId();
         odwolanie->IdObiektu = idWlasciciela;
@@ -277,7 +286,9 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &pli
     zdjecie->UstawNazwe(nazwa);
     const QString sciezka = sciezkaZdjecia(plik);
     zdjecie->UstawPlik(sciezka);
-    if (PlikIstnieje(sciezka)) {
+    // Without a data folder the copy would keep the path as it is: no
+    // file of the many photos of a large file needs looking at.
+    if (m_folderDanych && PlikIstnieje(sciezka)) {
         const QString kopia = m_baza.KopiujPlikMultimediow(sciezka, false, RodzajZdjecia, QString());
         if (!kopia.isEmpty())
             zdjecie->UstawPlik(kopia);

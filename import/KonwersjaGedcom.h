@@ -73,6 +73,7 @@ private:
     _Gedcom &m_dane;
     QMBaza &m_baza;
     QString m_folderPliku;
+    bool m_folderDanych; ///< photos are copied into the data folder
     // Given names cut from the names the records carry, held once.
     TekstyWspolne m_imiona;
     // The persons converted, by the cross-reference of their record.

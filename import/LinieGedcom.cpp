@@ -58,25 +58,55 @@ int LinieGedcom::NumerLinii(qsizetype i) const
     return int(s.numer + (std::uint32_t(i) - s.indeks));
 }
 
+namespace {
+
+// Blanks and control characters, which Trim takes off.
+bool odstep(char16_t c)
+{
+    return c <= u' ';
+}
+
+} // namespace
+
+// Every line of a file is split at least once, and the passes split some
+// again: one scan over the characters, without calls per part.
 void RozbijLinie(QStringView linia, LiniaGedcom &l)
 {
     l.Wartosc = {};
     l.WartoscSurowa = {};
-    const QStringView t = delphi::Trim(linia);
-    const qsizetype p1 = t.indexOf(u' ');
-    l.BezPoziomu = p1 < 0;
+    const char16_t *z = linia.utf16();
+    qsizetype poczatek = 0;
+    qsizetype koniec = linia.size();
+    while (poczatek < koniec && odstep(z[poczatek]))
+        ++poczatek;
+    while (koniec > poczatek && odstep(z[koniec - 1]))
+        --koniec;
+    qsizetype p1 = poczatek;
+    while (p1 < koniec && z[p1] != u' ')
+        ++p1;
+    l.BezPoziomu = p1 == koniec;
     if (l.BezPoziomu)
         return;
-    l.Poziom = t.first(p1);
-    const QStringView reszta = delphi::TrimLeft(t.sliced(p1));
-    const qsizetype p2 = reszta.indexOf(u' ');
-    if (p2 < 0) {
-        l.Znacznik = reszta;
+    l.Poziom = QStringView(z + poczatek, p1 - poczatek);
+    qsizetype znacznik = p1;
+    while (znacznik < koniec && odstep(z[znacznik]))
+        ++znacznik;
+    qsizetype p2 = znacznik;
+    while (p2 < koniec && z[p2] != u' ')
+        ++p2;
+    if (p2 == koniec) {
+        l.Znacznik = QStringView(z + znacznik, koniec - znacznik);
         return;
     }
-    l.Znacznik = delphi::TrimRight(reszta.first(p2));
-    l.Wartosc = delphi::Trim(reszta.sliced(p2));
-    l.WartoscSurowa = linia.sliced(reszta.data() - linia.data() + p2 + 1);
+    qsizetype koniecZnacznika = p2;
+    while (koniecZnacznika > znacznik && odstep(z[koniecZnacznika - 1]))
+        --koniecZnacznika;
+    l.Znacznik = QStringView(z + znacznik, koniecZnacznika - znacznik);
+    qsizetype wartosc = p2;
+    while (wartosc < koniec && odstep(z[wartosc]))
+        ++wartosc;
+    l.Wartosc = QStringView(z + wartosc, koniec - wartosc);
+    l.WartoscSurowa = linia.sliced(p2 + 1);
 }
 
 int CzytajPoziom(QStringView poziom)

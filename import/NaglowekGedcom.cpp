@@ -84,8 +84,9 @@ void SkanerNaglowka::linia(const LiniaGedcom &l)
         m_poziomDanych = m_ostatniPoziom = CzytajPoziom(l.Poziom);
         pokaz = false;
     }
-    if (pokaz)
-        m_naglowek.Wiersze.append({EtykietaTagu(l.Znacznik), l.Wartosc.toString()});
+    if (pokaz && m_naglowek.Wiersze.size() < NaglowekGedcom::MaksymalnieWierszy)
+        m_naglowek.Wiersze.append(
+            {EtykietaTagu(l.Znacznik), l.Wartosc.left(NaglowekGedcom::MaksymalnaWartosc).toString()});
 }
 
 NaglowekGedcom CzytajNaglowek(const LinieGedcom &linie)

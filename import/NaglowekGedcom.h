@@ -15,8 +15,12 @@ struct NaglowekGedcom
     int KodowanieZnakow = 0;
     /// The CHAR value as written; empty when there is none.
     QString Char;
-    /// Label and value of every shown header line, in file order.
+    /// Label and value of the shown header lines, in file order: the first
+    /// MaksymalnieWierszy of them, each value cut at MaksymalnaWartosc
+    /// characters, so that a header that never ends is not held whole.
     QList<QPair<QString, QString>> Wiersze;
+    static constexpr qsizetype MaksymalnieWierszy = 1000;
+    static constexpr qsizetype MaksymalnaWartosc = 1024;
     /// True when a level-0 line after the header ended the scan, false when
     /// the lines ran out first.
     bool Zakonczony = false;

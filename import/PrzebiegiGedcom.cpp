@@ -218,10 +218,12 @@ void PrzebiegiGedcom::podtagi(qsizetype indeks, bool tylkoDzieci,
     for (const auto &pole : pola)
         znaczniki.at(n++) = pole.first;
     ZnajdzPodtagi(m_linie, indeks + 1, {znaczniki.data(), n}, 1, tylkoDzieci, {wartosci.data(), n});
-    // A date reaches the database parsed: its text is not worth holding once.
+    // A date reaches the database parsed: its text is not worth holding
+    // once. It is converted as it is read, which gives what converting the
+    // field's last value at the record's end gives.
     n = 0;
     for (const auto &pole : pola) {
-        *pole.second = pole.first == u"DATE" ? wartosci[n].toString() : m_wspolne.Tekst(wartosci[n]);
+        *pole.second = pole.first == u"DATE" ? KonwertujDate(wartosci[n]) : m_wspolne.Tekst(wartosci[n]);
         ++n;
     }
 }
@@ -257,7 +259,7 @@ _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom 
         else if (l.Znacznik == u"QUAY")
             o.Wiarygodnosc = delphi::StrToIntDef(l.Wartosc.toString(), o.Wiarygodnosc);
         else if (l.Znacznik == u"DATE" && glebokosc == 2)
-            o.WpisData = KonwertujDate(l.Wartosc.toString());
+            o.WpisData = KonwertujDate(l.Wartosc);
         else if (l.Znacznik == u"TEXT" && glebokosc == 2)
             o.WpisTekst = l.WartoscSurowa.toString();
         else if (glebokosc == 3)
@@ -372,8 +374,6 @@ void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, 
         // room a grown list or text keeps spare would add up over a large file.
         r.ListaOdwolan.shrink_to_fit();
         r.Notatki.squeeze();
-        for (QString *data : {&r.DataUrodzenia, &r.DataChrztu, &r.DataZgonu, &r.DataPochowku})
-            *data = KonwertujDate(*data);
     };
     przejdz(Rodzaj::Osoba, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyOsob, linia, koniec,
             [](const _Osoba &r) { return r.Tresc->Nazwa; });
@@ -428,11 +428,7 @@ void PrzebiegiGedcom::wczytajRodzine(qsizetype pierwsza, qsizetype koniecRekordu
             dolaczKontynuacje(r.Notatki, l);
         }
     };
-    const auto koniec = [](_Fam &r) {
-        r.Notatki.squeeze();
-        for (QString *data : {&r.SlubData, &r.ZareczynyData, &r.KoniecData})
-            *data = KonwertujDate(*data);
-    };
+    const auto koniec = [](_Fam &r) { r.Notatki.squeeze(); };
     przejdz(Rodzaj::Rodzina, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyRodzin, linia, koniec,
             [](const _Fam &) { return QString(); });
 }

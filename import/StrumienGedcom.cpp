@@ -81,44 +81,61 @@ bool jestUnicode(Kodowanie k)
 // The bytes of a file in pieces cut before a line break, so that no
 // character is cut between two pieces and each piece decodes as it would
 // inside the whole text. A piece with no line break grows until one comes
-// or the file ends.
+// or the file ends, up to StrumienGedcom::MaksymalnaLinia bytes.
 class Kawalki
 {
 public:
-    /// rozmiar: the bytes the device is expected to hold from where it stands.
-    Kawalki(QIODevice &urzadzenie, qsizetype jednostka, qint64 rozmiar)
-        : m_urzadzenie(urzadzenie), m_jednostka(jednostka), m_rozmiar(rozmiar)
+    /// rozmiar: the bytes the device is expected to hold from where it
+    /// stands; kodowanie: how they are decoded (only the UTF-16 orders
+    /// matter: their line breaks are code units of two bytes).
+    Kawalki(QIODevice &urzadzenie, Kodowanie kodowanie, qint64 rozmiar)
+        : m_urzadzenie(urzadzenie), m_kodowanie(kodowanie),
+          m_jednostka(kodowanie == Kodowanie::Utf16LE || kodowanie == Kodowanie::Utf16BE ? 2 : 1),
+          m_rozmiar(rozmiar)
     {
     }
 
-    /// The next piece; an empty one at the end. False when reading fails.
+    /// The next piece; an empty one at the end. False when reading fails or
+    /// a line is too long to hold (ZaDlugaLinia).
     bool Nastepny(QByteArrayView &kawalek)
     {
         std::memmove(m_bufor.data(), m_bufor.constData() + m_oddane, size_t(m_dane - m_oddane));
         m_dane -= m_oddane;
         m_oddane = 0;
         while (true) {
+            const qsizetype przeszukane = m_dane;
             if (!m_koniecPliku && !doczytaj())
                 return false;
-            const qsizetype koniec = m_koniecPliku ? m_dane : koniecOstatniejLinii();
+            const qsizetype koniec = m_koniecPliku ? m_dane : koniecOstatniejLinii(przeszukane);
             if (koniec > 0 || m_koniecPliku) {
+                m_pierwszaLinia = m_pierwszaLinia && koniec == 0;
                 m_oddane = koniec;
                 kawalek = QByteArrayView(m_bufor.constData(), koniec);
                 return true;
+            }
+            if (m_dane > StrumienGedcom::MaksymalnaLinia) {
+                m_zaDlugaLinia = true;
+                return false;
             }
         }
     }
 
     /// The bytes read so far.
     qint64 Przeczytane() const { return m_przeczytane; }
+    /// The last Nastepny failed on a line longer than the bound.
+    bool ZaDlugaLinia() const { return m_zaDlugaLinia; }
+    /// No line break has been found yet.
+    bool PierwszaLinia() const { return m_pierwszaLinia; }
 
 private:
     bool doczytaj()
     {
         // A small file takes a small buffer; one byte more than expected
-        // shows a file that has grown.
+        // shows a file that has grown. The buffer holds at most one byte
+        // more than the longest line.
         const qint64 reszta = std::max<qint64>(m_rozmiar - m_przeczytane, 0);
-        const qsizetype ile = qsizetype(std::min<qint64>(rozmiarOdczytu, reszta + 1));
+        const qsizetype ile = qsizetype(std::min<qint64>(
+            {rozmiarOdczytu, reszta + 1, qint64(StrumienGedcom::MaksymalnaLinia) + 1 - m_dane}));
         if (m_bufor.size() < m_dane + ile)
             m_bufor.resize(m_dane + ile);
         const qint64 n = m_urzadzenie.read(m_bufor.data() + m_dane, ile);
@@ -130,29 +147,31 @@ private:
         return true;
     }
 
-    // Where the last CR or LF of whole code units (of m_jednostka bytes,
-    // little- or big-endian alike) starts; 0 when none. The break opens the
+    // Where the last CR or LF of whole code units (of m_jednostka bytes)
+    // starts; 0 when none. The break opens the
     // next piece, so that a piece never ends in a half-read character and
     // a CR and its LF split between two pieces join again in the line
-    // splitter.
-    qsizetype koniecOstatniejLinii() const
+    // splitter. Only the code units from `od` on are looked at: before them
+    // the buffer holds no break but the one that opens it, so a long line
+    // costs its length once, not once per read.
+    qsizetype koniecOstatniejLinii(qsizetype od) const
     {
         const char *b = m_bufor.constData();
-        for (qsizetype i = (m_dane / m_jednostka) * m_jednostka - m_jednostka; i >= 0; i -= m_jednostka) {
-            bool przerwa = false;
-            if (m_jednostka == 1) {
-                przerwa = b[i] == '\n' || b[i] == '\r';
-            } else {
-                const char lo = b[i] ? b[i] : b[i + 1];
-                przerwa = (b[i] == 0 || b[i + 1] == 0) && (lo == '\n' || lo == '\r');
-            }
-            if (przerwa)
+        const qsizetype najnizszy = (od / m_jednostka) * m_jednostka;
+        for (qsizetype i = (m_dane / m_jednostka) * m_jednostka - m_jednostka; i >= najnizszy; i -= m_jednostka) {
+            char znak = b[i];
+            if (m_kodowanie == Kodowanie::Utf16LE)
+                znak = b[i + 1] == 0 ? b[i] : 0;
+            else if (m_kodowanie == Kodowanie::Utf16BE)
+                znak = b[i] == 0 ? b[i + 1] : 0;
+            if (znak == '\n' || znak == '\r')
                 return i;
         }
         return 0;
     }
 
     QIODevice &m_urzadzenie;
+    const Kodowanie m_kodowanie;
     const qsizetype m_jednostka;
     const qint64 m_rozmiar;
     QByteArray m_bufor;
@@ -160,6 +179,8 @@ private:
     qsizetype m_oddane = 0; ///< bytes at its front handed out last
     qint64 m_przeczytane = 0;
     bool m_koniecPliku = false;
+    bool m_zaDlugaLinia = false;
+    bool m_pierwszaLinia = true;
 };
 
 } // namespace
@@ -226,35 +247,66 @@ bool StrumienGedcom::bladOdczytu()
     return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_BLAD_ODCZYTU_PLIKU"), m_urzadzenie->errorString()));
 }
 
-// The bytes' own marks decide first. Else the header's CHAR: the header is
-// ASCII in every 8-bit set, so a Latin-1 reading of the start of the file
-// finds it, the start read growing until the header is seen whole. A file
-// that may be UTF-8 is read once through to see that it is.
+bool StrumienGedcom::bladKawalka(bool zaDlugaLinia, bool pierwszaLinia)
+{
+    if (!zaDlugaLinia)
+        return bladOdczytu();
+    // A GEDCOM file opens with a short header line: this is some other data,
+    // or UTF-16 under a mark of another order.
+    if (pierwszaLinia)
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH")));
+    return niepowodzenie(
+        gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_DLUGI_WIERSZ"), QString::number(MaksymalnaLinia >> 20)));
+}
+
+// The bytes' own marks decide first. Else the header's CHAR. A file that
+// may be UTF-8 is read once through to see that it is.
 bool StrumienGedcom::ustalKodowanie()
 {
-    qint64 dlugosc = std::min<qint64>(64 * 1024, m_rozmiar);
     QByteArray poczatek;
-    if (!czytajPoczatek(dlugosc, poczatek))
+    if (!czytajPoczatek(std::min<qint64>(4, m_rozmiar), poczatek))
         return false;
     if (const auto zBajtow = kodowanieZBajtow(poczatek, m_znacznik)) {
         m_kodowanie = *zBajtow;
         return true;
     }
-    NaglowekGedcom naglowek = CzytajNaglowek(LinieGedcom(QString::fromLatin1(poczatek)));
-    while (!naglowek.Zakonczony && dlugosc < m_rozmiar) {
-        dlugosc = std::min(dlugosc * 4, m_rozmiar);
-        if (!czytajPoczatek(dlugosc, poczatek))
-            return false;
-        naglowek = CzytajNaglowek(LinieGedcom(QString::fromLatin1(poczatek)));
-    }
-    m_kodowanie = kodowanieZChar(naglowek.Char);
-    if (m_kodowanie == Kodowanie::Utf8 && !deklarujeUtf8(naglowek.Char)) {
+    QString znaki;
+    if (!czytajZnakiNaglowka(znaki))
+        return false;
+    m_kodowanie = kodowanieZChar(znaki);
+    if (m_kodowanie == Kodowanie::Utf8 && !deklarujeUtf8(znaki)) {
         bool bladUtf8 = false;
         if (!przejdzUnicode({}, &bladUtf8))
             return false;
         if (bladUtf8)
             m_kodowanie = Kodowanie::Ansi;
     }
+    return true;
+}
+
+// The CHAR value of the header. The header is ASCII in every 8-bit set, so
+// a Latin-1 reading finds it; the file is read in pieces only up to the
+// header's end, so that a header that never ends costs no more memory than
+// a piece.
+bool StrumienGedcom::czytajZnakiNaglowka(QString &znaki)
+{
+    if (!m_urzadzenie->seek(0))
+        return bladOdczytu();
+    Kawalki kawalki(*m_urzadzenie, Kodowanie::Ansi, m_rozmiar);
+    DzielnikLinii dzielnik;
+    SkanerNaglowka skaner;
+    bool wNaglowku = true;
+    while (wNaglowku) {
+        QByteArrayView bajty;
+        if (!kawalki.Nastepny(bajty))
+            return bladKawalka(kawalki.ZaDlugaLinia(), kawalki.PierwszaLinia());
+        dzielnik.Dodaj(QString::fromLatin1(bajty), bajty.isEmpty(), [&](QStringView linia, std::uint32_t) {
+            wNaglowku = wNaglowku && skaner.Dodaj(linia);
+        });
+        if (bajty.isEmpty())
+            break;
+    }
+    znaki = skaner.Wynik().Char;
     return true;
 }
 
@@ -274,13 +326,13 @@ bool StrumienGedcom::przejdzUnicode(const Linia &linia, bool *bladDekodowania)
     if (!m_urzadzenie->seek(m_znacznik))
         return bladOdczytu();
     const QStringConverter::Encoding kodowanie = kodowanieQt(m_kodowanie);
-    Kawalki kawalki(*m_urzadzenie, kodowanie == QStringConverter::Utf8 ? 1 : 2, m_rozmiar - m_znacznik);
+    Kawalki kawalki(*m_urzadzenie, m_kodowanie, m_rozmiar - m_znacznik);
     DzielnikLinii dzielnik;
     QString tekst;
     while (true) {
         QByteArrayView bajty;
         if (!kawalki.Nastepny(bajty))
-            return bladOdczytu();
+            return bladKawalka(kawalki.ZaDlugaLinia(), kawalki.PierwszaLinia());
         QStringDecoder dekoder(kodowanie, QStringConverter::Flag::Stateless);
         tekst.resize(dekoder.requiredSpace(bajty.size()));
         QChar *koniec = dekoder.appendToBuffer(tekst.data(), bajty);
@@ -306,12 +358,12 @@ bool StrumienGedcom::przejdz8Bit(const Linia &linia)
 {
     if (!m_urzadzenie->seek(0))
         return bladOdczytu();
-    Kawalki kawalki(*m_urzadzenie, 1, m_rozmiar);
+    Kawalki kawalki(*m_urzadzenie, m_kodowanie, m_rozmiar);
     DzielnikLinii dzielnik;
     while (true) {
         QByteArrayView bajty;
         if (!kawalki.Nastepny(bajty))
-            return bladOdczytu();
+            return bladKawalka(kawalki.ZaDlugaLinia(), kawalki.PierwszaLinia());
         const QString tekst = m_kodowanie == Kodowanie::Ansel ? DekodujAnsel(bajty) : DekodujAnsi(bajty);
         dzielnik.Dodaj(tekst, bajty.isEmpty(), linia);
         if (bajty.isEmpty())

@@ -24,6 +24,10 @@ public:
 
     /// Larger files are refused.
     static constexpr qint64 MaksymalnyRozmiar = qint64(1) << 30;
+    /// A file with a line this long or longer (in bytes, with the break
+    /// before it) is refused: a note written on one line is far shorter,
+    /// and the line would have to be held whole.
+    static constexpr qsizetype MaksymalnaLinia = qsizetype(16) << 20;
 
     StrumienGedcom();
     ~StrumienGedcom();
@@ -48,8 +52,10 @@ private:
     bool otworz(std::unique_ptr<QIODevice> urzadzenie);
     bool ustalKodowanie();
     bool czytajPoczatek(qint64 dlugosc, QByteArray &bajty);
+    bool czytajZnakiNaglowka(QString &znaki);
     bool niepowodzenie(const QString &blad);
     bool bladOdczytu();
+    bool bladKawalka(bool zaDlugaLinia, bool pierwszaLinia);
     bool przejdzUnicode(const Linia &linia, bool *bladDekodowania);
     bool przejdz8Bit(const Linia &linia);
 

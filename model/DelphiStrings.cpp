@@ -105,6 +105,11 @@ bool SameText(const QString &a, const QString &b)
 
 bool TryStrToInt(const QString &s, int &value)
 {
+    return TryStrToInt(QStringView(s), value);
+}
+
+bool TryStrToInt(QStringView s, int &value)
+{
     qsizetype i = 0;
     while (i < s.size() && s.at(i) == QLatin1Char(' '))
         ++i;

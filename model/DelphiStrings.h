@@ -29,6 +29,7 @@ bool SameText(const QString &a, const QString &b);
 /// Optional leading blanks, an optional sign, then decimal digits only; the
 /// value must fit a signed 32-bit integer. Returns false otherwise.
 bool TryStrToInt(const QString &s, int &value);
+bool TryStrToInt(QStringView s, int &value);
 
 /// As TryStrToInt; throws EConvertError naming the text when it fails.
 int StrToInt(const QString &s);

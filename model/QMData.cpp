@@ -23,7 +23,7 @@ constexpr SlowoKwalifikatora SlowaKwalifikatorow[] = {
 };
 
 // Reads the integer at [start, start + length) of the text; false when it is none.
-bool pole(const QString &tekst, qsizetype start, qsizetype dlugosc, int &wartosc)
+bool pole(QStringView tekst, qsizetype start, qsizetype dlugosc, int &wartosc)
 {
     return delphi::TryStrToInt(tekst.mid(start, dlugosc), wartosc);
 }
@@ -45,7 +45,7 @@ bool czytajZapisCzesci(const QString &tekst, qsizetype start, CzescDaty &czesc)
 
 // One part of free text by its length: DD.MM.YYYY, MM.YYYY or YYYY (the
 // separators are not looked at); anything else leaves the part empty.
-void czytajTekstCzesci(const QString &tekst, CzescDaty &czesc)
+void czytajTekstCzesci(QStringView tekst, CzescDaty &czesc)
 {
     int d = 0, m = 0, r = 0;
     switch (tekst.size()) {
@@ -172,23 +172,23 @@ bool QMData::UstawZTekstu(const QString &tekst)
     const qsizetype mysli = tekst.indexOf(QLatin1String(" - "));
     if (mysli >= 0) {
         Kwalifikator = 4;
-        czytajTekstCzesci(delphi::Trim(tekst.left(mysli)), Data1);
-        czytajTekstCzesci(delphi::Trim(tekst.mid(mysli + 3, MaksDlugoscCzesci)), Data2);
+        czytajTekstCzesci(delphi::Trim(QStringView(tekst).left(mysli)), Data1);
+        czytajTekstCzesci(delphi::Trim(QStringView(tekst).mid(mysli + 3, MaksDlugoscCzesci)), Data2);
         return true;
     }
     const qsizetype spacja = tekst.indexOf(QLatin1Char(' '));
     if (spacja < 0) {
-        czytajTekstCzesci(delphi::Trim(tekst), Data1);
+        czytajTekstCzesci(delphi::Trim(QStringView(tekst)), Data1);
         return true;
     }
-    const QString slowo = delphi::Trim(tekst.left(spacja));
+    const QStringView slowo = delphi::Trim(QStringView(tekst).left(spacja));
     for (const SlowoKwalifikatora &s : SlowaKwalifikatorow) {
         if (slowo == QStringView(s.slowo)) {
             Kwalifikator = std::uint8_t(s.kod);
             break;
         }
     }
-    czytajTekstCzesci(delphi::Trim(tekst.mid(spacja + 1, MaksDlugoscCzesci)), Data1);
+    czytajTekstCzesci(delphi::Trim(QStringView(tekst).mid(spacja + 1, MaksDlugoscCzesci)), Data1);
     return true;
 }
 

@@ -1,7 +1,9 @@
 // Reads synthetic GEDCOM files of 100,000 and 1,000,000 persons (or the
 // counts given on the command line) and prints one line per figure:
-//   floor        reading the file and decoding it into lines
-//   store        the same plus the record passes into the record store
+//   floor        reading the file in pieces, decoding them and splitting
+//                them into lines, keeping nothing: the least an import does
+//   store        the file loaded whole into lines, then the record passes
+//                into the record store
 //   import       the whole import into a database (ImportujGedcom)
 //   ..._peak     the highest resident memory of one run of that step
 // Each time is the best of a few runs; each peak the highest of those runs,
@@ -14,6 +16,7 @@
 #include "model/Globals.h"
 #include "import/ImportGedcom.h"
 #include "import/PlikGedcom.h"
+#include "import/StrumienGedcom.h"
 #include "bench/common/PomiaryBench.h"
 #include "import/PrzebiegiGedcom.h"
 #include "model/QMBaza.h"
@@ -51,6 +54,18 @@ struct Pomiar
         szczyt = std::max(szczyt, szczytPamieci());
     }
 };
+
+// The lines are counted, so that the walk cannot be left out.
+size_t przejdzLinie(const QString &sciezka)
+{
+    StrumienGedcom strumien;
+    size_t linie = 0;
+    if (!strumien.Otworz(sciezka) || !strumien.Przejdz([&](QStringView, std::uint32_t) { ++linie; })) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(sciezka));
+        std::exit(1);
+    }
+    return linie;
+}
 
 PlikGedcom wczytajLinie(const QString &sciezka)
 {
@@ -93,6 +108,7 @@ struct Rozmiar
     qint64 bajty = 0;
     Pomiar podloga, magazyn, import;
     size_t wczytane = 0;
+    size_t linie = 0;
     int zaimportowane = 0;
 
     void Wygeneruj(const QString &folder)
@@ -108,7 +124,7 @@ struct Rozmiar
 
     void ZmierzRaz()
     {
-        podloga.Zmierz([&] { wczytajLinie(sciezka); });
+        podloga.Zmierz([&] { linie = przejdzLinie(sciezka); });
         magazyn.Zmierz([&] { wczytane = wczytajDoMagazynu(sciezka); });
         // Dropping the database is not part of the import.
         std::unique_ptr<QMBaza> baza;
@@ -120,7 +136,7 @@ struct Rozmiar
 
     void Wypisz() const
     {
-        std::printf("gedcom persons=%d file_MB=%.1f\n", osoby, bajty / 1e6);
+        std::printf("gedcom persons=%d file_MB=%.1f lines=%zu\n", osoby, bajty / 1e6, linie);
         std::printf("gedcom persons=%d floor_s=%.3f floor_peak_MB=%.1f\n", osoby, podloga.czas, podloga.szczyt / 1e6);
         wypisz("store", magazyn);
         wypisz("import", import);

@@ -1,34 +1,91 @@
-// Hostile GEDCOM input that used to cost quadratic time, at two sizes four
-// times apart; linear work shows a ratio near 4:
-//   bare_lines   a record whose citation, media link and picture list are
-//                followed by lines without a level (read into the store)
-//   ansel_marks  ANSEL text of combining marks whose classes alternate
+// Hostile GEDCOM input that used to cost more than linear time or memory.
+// Each case runs at sizes that double and prints, per size, the best time,
+// the memory the import added at its peak, and both against the size before
+// (linear work shows ratios near 2; a bounded one near 1):
+//   bare_lines      a record whose citation, media link and picture list are
+//                   followed by lines without a level (read into the store)
+//   ansel_marks     ANSEL text of combining marks whose classes alternate
+//   long_line       one note of that many bytes on a single line, imported
+//   long_line_cut   a sparse file: a header and one note line of zero bytes
+//                   up to that size, refused once the line passes the bound
+//   endless_header  a header of that many bytes of NOTE lines, then a person
+// Arguments: the cases to run (all when none).
 
 #include "import/Ansel.h"
 #include "import/Gedcom.h"
+#include "import/ImportGedcom.h"
 #include "import/PlikGedcom.h"
 #include "bench/common/PomiaryBench.h"
 #include "import/PrzebiegiGedcom.h"
+#include "model/Globals.h"
+#include "model/QMBaza.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
 namespace {
 
-QByteArray linieBezPoziomu(int liczba)
+struct Wynik
+{
+    double czas = 0;    ///< best of the runs, in seconds
+    qint64 pamiec = 0;  ///< highest peak above the memory held before, in bytes
+};
+
+// The best time of three runs, and the highest memory a run added at its peak.
+Wynik zmierz(const std::function<void()> &krok)
+{
+    Wynik w;
+    w.czas = najlepszyCzas([&] {
+        zerujSzczyt();
+        const qint64 przed = pamiecProcesu("VmRSS:");
+        krok();
+        w.pamiec = std::max(w.pamiec, szczytPamieci() - przed);
+    });
+    return w;
+}
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir f;
+    return f;
+}
+
+QString zapisz(const QByteArray &dane)
+{
+    const QString sciezka = folder().filePath(QStringLiteral("wrogi.ged"));
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(dane) != dane.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(sciezka));
+        std::exit(1);
+    }
+    return sciezka;
+}
+
+// The import as the program runs it; the database is dropped outside the
+// measured step.
+Wynik zmierzImport(const QString &sciezka)
+{
+    std::unique_ptr<QMBaza> baza;
+    return zmierz([&] {
+        baza = std::make_unique<QMBaza>();
+        ImportujGedcom(*baza, sciezka, {});
+    });
+}
+
+Wynik linieBezPoziomu(qint64 liczba)
 {
     QByteArray dane = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Kowalski/\n";
     for (const char *naglowek : {"1 SOUR @S1@\n", "1 OBJE\n", "1 PICTURES @P1@\n"}) {
         dane += naglowek;
-        for (int i = 0; i < liczba / 3; ++i)
+        for (qint64 i = 0; i < liczba / 3; ++i)
             dane += "linia\n";
     }
-    return dane + "0 TRLR\n";
-}
-
-double czasLinii(int liczba)
-{
-    const QByteArray dane = linieBezPoziomu(liczba);
-    return najlepszyCzas([&] {
+    dane += "0 TRLR\n";
+    return zmierz([&] {
         PlikGedcom plik;
         plik.WczytajDane(dane);
         _Gedcom magazyn;
@@ -36,29 +93,87 @@ double czasLinii(int liczba)
     });
 }
 
-double czasAnsel(int bajty)
+Wynik znakiAnsel(qint64 bajty)
 {
     QByteArray dane;
     while (dane.size() < bajty)
         dane += "\xF2\xE2";
     dane += 'a';
-    return najlepszyCzas([&] { DekodujAnsel(dane); });
+    return zmierz([&] { DekodujAnsel(dane); });
 }
 
-void wypisz(const char *nazwa, const char *jednostka, int n, double (*czas)(int))
+const QByteArray poczatekNotatki = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Kowalski/\n1 NOTE ";
+
+Wynik dlugaLinia(qint64 bajty)
 {
-    const double maly = czas(n);
-    const double duzy = czas(4 * n);
-    std::printf("gedcom %s %s=%d s=%.4f\n", nazwa, jednostka, n, maly);
-    std::printf("gedcom %s %s=%d s=%.4f\n", nazwa, jednostka, 4 * n, duzy);
-    std::printf("gedcom %s ratio_x4=%.2f\n", nazwa, duzy / maly);
+    return zmierzImport(zapisz(poczatekNotatki + QByteArray(bajty, 'n') + "\n0 TRLR\n"));
+}
+
+// The note's bytes are a hole in the file: nothing is written for them.
+Wynik ucietaLinia(qint64 bajty)
+{
+    const QString sciezka = zapisz(poczatekNotatki);
+    if (!QFile(sciezka).resize(bajty)) {
+        std::fprintf(stderr, "cannot grow %s\n", qPrintable(sciezka));
+        std::exit(1);
+    }
+    return zmierzImport(sciezka);
+}
+
+Wynik bezKoncaNaglowka(qint64 bajty)
+{
+    QByteArray dane = "0 HEAD\n1 SOUR TEST\n1 CHAR UTF-8\n";
+    const QByteArray linia = "1 NOTE " + QByteArray(56, 'h') + '\n';
+    while (dane.size() < bajty)
+        dane += linia;
+    dane += "0 @I1@ INDI\n1 NAME Jan /Kowalski/\n0 TRLR\n";
+    return zmierzImport(zapisz(dane));
+}
+
+struct Przypadek
+{
+    const char *nazwa;
+    const char *jednostka;
+    qint64 najmniejszy;
+    int rozmiary;
+    Wynik (*zmierz)(qint64);
+};
+
+void wypisz(const Przypadek &p)
+{
+    Wynik poprzedni;
+    for (int i = 0; i < p.rozmiary; ++i) {
+        const qint64 n = p.najmniejszy << i;
+        const Wynik w = p.zmierz(n);
+        std::printf("gedcom %s %s=%lld s=%.4f added_peak_MB=%.1f", p.nazwa, p.jednostka, static_cast<long long>(n),
+                    w.czas, w.pamiec / 1e6);
+        if (i > 0)
+            std::printf(" time_x2=%.2f peak_x2=%.2f", w.czas / poprzedni.czas,
+                        double(w.pamiec) / double(std::max<qint64>(poprzedni.pamiec, 1)));
+        std::printf("\n");
+        std::fflush(stdout);
+        poprzedni = w;
+    }
 }
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
-    wypisz("bare_lines", "lines", 100000, czasLinii);
-    wypisz("ansel_marks", "bytes", 1 << 20, czasAnsel);
+    constexpr qint64 MiB = qint64(1) << 20;
+    const Przypadek przypadki[] = {
+        {"bare_lines", "lines", 100000, 3, linieBezPoziomu},
+        {"ansel_marks", "bytes", MiB, 3, znakiAnsel},
+        {"long_line", "bytes", MiB + MiB / 2, 4, dlugaLinia},
+        {"long_line_cut", "bytes", 128 * MiB, 4, ucietaLinia},
+        {"endless_header", "bytes", 8 * MiB, 4, bezKoncaNaglowka},
+    };
+    for (const Przypadek &p : przypadki) {
+        bool wybrany = argc == 1;
+        for (int i = 1; i < argc; ++i)
+            wybrany = wybrany || std::strcmp(argv[i], p.nazwa) == 0;
+        if (wybrany)
+            wypisz(p);
+    }
     return 0;
 }

@@ -165,6 +165,16 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     EXPECT_TRUE(ui.messages[1].text.contains(zly));
     EXPECT_TRUE(ui.messages[1].text.contains(TekstKomunikatu(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"))))
         << "why, in the program's language";
+
+    // A file without GEDCOM data gets one message that says so, not a
+    // warning of a cut file followed by "no data".
+    const QString pusty = plik("pusty.ged", QByteArray());
+    dane.UstawPlikDanych(pusty);
+    dane.LoadBazaDanych();
+    EXPECT_EQ(gBaza, nullptr);
+    ASSERT_EQ(ui.messages.size(), 3);
+    EXPECT_EQ(ui.messages[2].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
+    EXPECT_TRUE(ui.messages[2].text.contains(TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH"))));
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "tests/import/BazaTestowa.h"
 
 #include "import/FormularzImportuGedcom.h"
+#include "import/StrumienGedcom.h"
 #include "platform/KnownFolders.h"
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QFileInfo>
 
 namespace {
@@ -110,6 +112,113 @@ TEST_F(ImportGedcomTest, AFileThatCannotBeReadLeavesTheDatabaseAsItWas)
         EXPECT_EQ(baza.LiczbaOsob(), 1) << "nothing emptied, nothing added: " << plik.toStdString();
         EXPECT_TRUE(ui.messages.isEmpty()) << "the caller reports the file";
     }
+}
+
+// Families are converted after every person wherever the file keeps them:
+// after the persons (read in one walk with them), among or before them.
+TEST_F(ImportGedcomTest, FamiliesFollowEveryPersonWhateverTheirPlaceInTheFile)
+{
+    const QByteArray osoby = "0 @I1@ INDI\n1 NAME Jan /Wąs/\n0 @I2@ INDI\n1 NAME Anna /Ćwik/\n";
+    const QByteArray rodzina = "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n";
+    const QByteArray dziecko = "0 @I3@ INDI\n1 NAME Piotr /Wąs/\n";
+    for (const QByteArray &rekordy : {osoby + dziecko + rodzina, osoby + rodzina + dziecko, rodzina + osoby + dziecko}) {
+        const auto wynik = importujTekst("0 HEAD\n1 CHAR UTF-8\n" + rekordy + "0 TRLR\n", {.UsunDane = true});
+        ASSERT_TRUE(wynik.Wczytano);
+        ASSERT_EQ(baza.LiczbaOsob(), 3);
+        ASSERT_EQ(baza.LiczbaRodzin(), 1);
+        const TRodzina *r = baza.Rodzina(0);
+        EXPECT_EQ(r->MazOsoba, baza.Osoba(0));
+        EXPECT_EQ(r->ZonaOsoba, baza.Osoba(1));
+        ASSERT_EQ(r->LiczbaDzieci(), 1);
+        EXPECT_EQ(r->Dziecko(0).IdDziecka, baza.Osoba(2)->Id) << "the child after its family is found";
+        EXPECT_GT(r->Id, baza.Osoba(2)->Id) << "families take their ids after every person";
+    }
+}
+
+// Files without a single record are not GEDCOM files cut short: one reason,
+// nothing imported, the database as it was.
+TEST_F(ImportGedcomTest, AFileWithoutRecordsHoldsNoGedcomData)
+{
+    dodajOsobe(baza, U("Obecny"));
+    const QString tekst = U("0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Jan /Nowy/\n0 TRLR\n");
+    const auto utf16 = [&](QStringConverter::Encoding k) {
+        QStringEncoder koder(k);
+        QByteArray bajty = koder.encode(tekst);
+        return bajty;
+    };
+    // A first line longer than any line is held: some other data, never read whole.
+    QByteArray jednaLinia(StrumienGedcom::MaksymalnaLinia + 2, 'x');
+    jednaLinia += "\n0 TRLR\n";
+    const struct
+    {
+        const char *opis;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"empty", {}},
+        {"blank lines", "\r\n\r\n  \n"},
+        {"a text renamed", "Lista zakupów:\nchleb\nmleko\n"},
+        {"UTF-16LE mark over big-endian text", "\xFF\xFE" + utf16(QStringConverter::Utf16BE)},
+        {"UTF-16BE mark over little-endian text", "\xFE\xFF" + utf16(QStringConverter::Utf16LE)},
+        {"UTF-8 mark over UTF-16 text", "\xEF\xBB\xBF" + utf16(QStringConverter::Utf16LE)},
+        {"one line too long to hold", jednaLinia},
+    };
+    for (const auto &p : przypadki) {
+        const auto wynik = ImportujGedcom(baza, zapisz(QStringLiteral("a.ged"), p.bajty), {.UsunDane = true});
+        EXPECT_FALSE(wynik.Wczytano) << p.opis;
+        EXPECT_EQ(wynik.Blad, gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH"))) << p.opis;
+        EXPECT_FALSE(wynik.BezZakonczenia) << p.opis;
+        EXPECT_EQ(baza.LiczbaOsob(), 1) << p.opis;
+    }
+    // The same text under the mark of its own order is read.
+    const auto wynik = ImportujGedcom(baza, zapisz(QStringLiteral("a.ged"), "\xFE\xFF" + utf16(QStringConverter::Utf16BE)),
+                                      {.UsunDane = true});
+    EXPECT_TRUE(wynik.Wczytano);
+    ASSERT_EQ(baza.LiczbaOsob(), 1);
+    EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Nowy"));
+}
+
+// A note on one line spanning many reads is read whole; a line longer than
+// the bound refuses the file before anything is held of it, wherever it stands.
+TEST_F(ImportGedcomTest, ALineTooLongToHoldRefusesTheFile)
+{
+    dodajOsobe(baza, U("Obecny"));
+    const QByteArray poczatek = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Nowy/\n1 NOTE ";
+    const QByteArray koniec = "\n1 SEX M\n0 TRLR\n";
+    const QByteArray notatka(3 * 1024 * 1024 + 17, 'n');
+    auto wynik = importujTekst(poczatek + notatka + koniec, {.UsunDane = true});
+    ASSERT_TRUE(wynik.Wczytano) << wynik.Blad.toStdString();
+    ASSERT_EQ(baza.LiczbaOsob(), 1);
+    EXPECT_EQ(baza.Osoba(0)->Tekst(TDaneOsoby::Notatki), QString::fromLatin1(notatka));
+    EXPECT_EQ(baza.Osoba(0)->Plec, 1);
+
+    dodajOsobe(baza, U("Obecny"));
+    const QByteArray zaDluga(StrumienGedcom::MaksymalnaLinia, 'n');
+    for (const QByteArray &tekst : {poczatek + zaDluga + koniec,
+                                    // the last line, without a break, read by the header scan
+                                    QByteArray("0 HEAD\n1 NOTE ") + zaDluga}) {
+        wynik = importujTekst(tekst, {.UsunDane = true});
+        EXPECT_FALSE(wynik.Wczytano);
+        EXPECT_EQ(wynik.Blad, gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_DLUGI_WIERSZ"), QStringLiteral("16")));
+        EXPECT_EQ(baza.LiczbaOsob(), 2) << "nothing emptied, nothing added";
+    }
+}
+
+// A header that never ends keeps the rows a form shows, not the whole header.
+TEST_F(ImportGedcomTest, AnEndlessHeaderKeepsABoundedNumberOfRows)
+{
+    QByteArray tekst = "0 HEAD\n1 SOUR TEST\n1 CHAR UTF-8\n";
+    const QByteArray dlugaWartosc(3000, 'w');
+    for (int i = 0; i < 3 * int(NaglowekGedcom::MaksymalnieWierszy); ++i)
+        tekst += "1 NOTE " + dlugaWartosc + '\n';
+    tekst += "0 @I1@ INDI\n1 NAME Jan /Nowy/\n0 TRLR\n";
+    const auto wynik = importujTekst(tekst);
+    ASSERT_TRUE(wynik.Wczytano);
+    EXPECT_EQ(baza.LiczbaOsob(), 1);
+    const auto &wiersze = wynik.Naglowek.Wiersze;
+    ASSERT_EQ(wiersze.size(), NaglowekGedcom::MaksymalnieWierszy);
+    EXPECT_EQ(wiersze[1], (QPair<QString, QString>{U("Kodowanie znaków"), U("UTF-8")}));
+    EXPECT_EQ(wiersze.last(),
+              (QPair<QString, QString>{U("Uwagi"), QString(NaglowekGedcom::MaksymalnaWartosc, u'w')}));
 }
 
 TEST_F(ImportGedcomTest, PhotoPathsResolveAgainstTheGedcomFileFolder)
