@@ -234,9 +234,7 @@ int TDaneOsoby::WiekMiedzy(const QMData &urodzenie, const QMData &zgon, bool zma
 
 int TDaneOsoby::PelneLata(double od, double doChwili)
 {
-    int lata = 0, miesiace = 0, dni = 0;
-    RoznicaDat(od, doChwili, lata, miesiace, dni);
-    return lata;
+    return PelneLataMiedzy(od, doChwili);
 }
 
 int TDaneOsoby::RoznicaLat(double od, double doChwili)
