@@ -285,12 +285,12 @@ QString FormatDateTime(const QString &pattern, TDateTime value)
 
 bool TryStrToTime(const QString &text, QChar separator, TDateTime &value)
 {
-    const QStringList fields = Trim(text).split(separator);
+    const QList<QStringView> fields = Trim(QStringView(text)).split(separator);
     if (fields.size() < 2 || fields.size() > 3)
         return false;
     int hms[3] = {0, 0, 0};
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QString &f = fields.at(i);
+        const QStringView f = fields.at(i);
         if (f.isEmpty() || f.size() > 4)
             return false;
         for (QChar c : f) {
