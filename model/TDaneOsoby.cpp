@@ -341,8 +341,7 @@ QString TDaneOsoby::Opis(const QM_OpisOsoby &format)
 {
     OpisUkryty = false;
     QString nazwa = format.NazwiskoPierwsze ? Nazwisko + u' ' + Imiona() : Imiona() + u' ' + Nazwisko;
-    if (format.Rodowe && !Rodowe.isEmpty()
-        && delphi::UpperCase(Rodowe) != delphi::UpperCase(Nazwisko)) {
+    if (format.Rodowe && !Rodowe.isEmpty() && !delphi::SameText(Rodowe, Nazwisko)) {
         nazwa += QStringLiteral(" /") + Rodowe + u'/';
     }
     if (JestZastrzezona() && format.UsunDaneZastrzezone) {
