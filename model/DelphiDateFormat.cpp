@@ -74,7 +74,7 @@ public:
 
 private:
     void append(const QString &pattern);
-    void number(int value, int digits) { m_out += QStringLiteral("%1").arg(value, digits, 10, QLatin1Char('0')); }
+    void number(int value, int digits);
     int dayOfWeekIndex() const { return m_date.dayOfWeek() % 7; } // Sunday 0
     bool twelveHourAhead(const QString &pattern, qsizetype from) const;
     qsizetype amPm(const QString &pattern, qsizetype at);
@@ -85,6 +85,26 @@ private:
     int m_level = 0;
     bool m_use12Hour = false;
 };
+
+// Loading a database formats many dates (photo captions): a non-negative
+// number is written without a temporary string.
+void Formatter::number(int value, int digits)
+{
+    if (value < 0) {
+        m_out += QStringLiteral("%1").arg(value, digits, 10, QLatin1Char('0'));
+        return;
+    }
+    char reversed[16];
+    int n = 0;
+    do {
+        reversed[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int k = n; k < digits; ++k)
+        m_out += QLatin1Char('0');
+    while (n > 0)
+        m_out += QLatin1Char(reversed[--n]);
+}
 
 // An hour token is on the 12-hour clock when an AM/PM token follows it before
 // the next hour token (quoted text skipped).
@@ -151,7 +171,8 @@ void Formatter::append(const QString &pattern)
         qsizetype count = 1;
         while (i + count < pattern.size() && pattern.at(i + count) == starter)
             ++count;
-        QChar token = UpperCase(QString(starter)).at(0);
+        const char16_t u = starter.unicode();
+        QChar token = u >= u'a' && u <= u'z' ? QChar(char16_t(u - 32)) : starter;
         if (token >= QLatin1Char('A') && token <= QLatin1Char('Z')) {
             if (token == QLatin1Char('M') && lastToken == QLatin1Char('H'))
                 token = QLatin1Char('N');
@@ -264,12 +285,12 @@ QString FormatDateTime(const QString &pattern, TDateTime value)
 
 bool TryStrToTime(const QString &text, QChar separator, TDateTime &value)
 {
-    const QStringList fields = Trim(text).split(separator);
+    const QList<QStringView> fields = Trim(QStringView(text)).split(separator);
     if (fields.size() < 2 || fields.size() > 3)
         return false;
     int hms[3] = {0, 0, 0};
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QString &f = fields.at(i);
+        const QStringView f = fields.at(i);
         if (f.isEmpty() || f.size() > 4)
             return false;
         for (QChar c : f) {

@@ -61,19 +61,29 @@ QStringView Trim(QStringView s)
     return TrimRight(TrimLeft(s));
 }
 
+namespace {
+
+// A text with nothing to cut is shared rather than copied.
+QString sharedIfWhole(const QString &s, QStringView part)
+{
+    return part.size() == s.size() ? s : part.toString();
+}
+
+} // namespace
+
 QString Trim(const QString &s)
 {
-    return Trim(QStringView(s)).toString();
+    return sharedIfWhole(s, Trim(QStringView(s)));
 }
 
 QString TrimLeft(const QString &s)
 {
-    return TrimLeft(QStringView(s)).toString();
+    return sharedIfWhole(s, TrimLeft(QStringView(s)));
 }
 
 QString TrimRight(const QString &s)
 {
-    return TrimRight(QStringView(s)).toString();
+    return sharedIfWhole(s, TrimRight(QStringView(s)));
 }
 
 QString UpperCase(const QString &s)

@@ -4,6 +4,7 @@
 #include "model/DelphiStrings.h"
 #include "model/Globals.h"
 
+#include <algorithm>
 #include <cmath>
 
 int StrToIntDefault(const QString &tekst, int domyslna)
@@ -35,23 +36,42 @@ QString ZnacznikCzasuNaTekst(delphi::TDateTime wartosc, const QString &wzorzec)
 
 namespace {
 
-// How many steps (at most limit) keep krok(n) at or before koniec.
+// How many steps (at most limit) keep krok(n) at or before koniec. The steps
+// grow with n, so counting may start from a guess and correct it.
 template <typename Krok>
-int policzKroki(Krok krok, qint64 koniec, int limit)
+int policzKroki(Krok krok, qint64 koniec, int limit, int zgadniete = 0)
 {
-    int n = 0;
+    int n = std::clamp(zgadniete, 0, limit);
+    while (n > 0 && delphi::ToMSecs(krok(n)) > koniec)
+        --n;
     while (n < limit && delphi::ToMSecs(krok(n + 1)) <= koniec)
         ++n;
     return n;
 }
 
+// The difference of calendar years, a guess within one of the whole years;
+// 0 outside years 1 to 9999, where the steps are counted one by one.
+int zgadnijLata(delphi::TDateTime poczatek, delphi::TDateTime koniec)
+{
+    const int od = delphi::ToQDate(poczatek).year();
+    const int doRoku = delphi::ToQDate(koniec).year();
+    const bool zwykle = od >= 1 && od <= 9999 && doRoku >= 1 && doRoku <= 9999;
+    return zwykle ? doRoku - od : 0;
+}
+
 } // namespace
+
+int PelneLataMiedzy(delphi::TDateTime poczatek, delphi::TDateTime koniec)
+{
+    return policzKroki([&](int n) { return delphi::IncYear(poczatek, n); }, delphi::ToMSecs(koniec), 1001,
+                       zgadnijLata(poczatek, koniec));
+}
 
 bool RoznicaDat(delphi::TDateTime poczatek, delphi::TDateTime koniec, int &lata, int &miesiace,
                 int &dni)
 {
     const qint64 k = delphi::ToMSecs(koniec);
-    lata = policzKroki([&](int n) { return delphi::IncYear(poczatek, n); }, k, 1001);
+    lata = PelneLataMiedzy(poczatek, koniec);
     const delphi::TDateTime poLatach = delphi::IncYear(poczatek, lata);
     miesiace = policzKroki([&](int n) { return delphi::IncMonth(poLatach, n); }, k, 21);
     const delphi::TDateTime poMiesiacach = delphi::IncMonth(poLatach, miesiace);

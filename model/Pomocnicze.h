@@ -19,6 +19,9 @@ delphi::TDateTime CzytajZnacznikCzasu(const QString &tekst);
 /// The time stamp written with the date pattern; "" when no date is set (day 10 or earlier).
 QString ZnacznikCzasuNaTekst(delphi::TDateTime wartosc, const QString &wzorzec);
 
+/// The whole years of RoznicaDat alone.
+int PelneLataMiedzy(delphi::TDateTime poczatek, delphi::TDateTime koniec);
+
 /// Whole years, then months, then days from start to end (stepping, each
 /// count capped at 1001, 21 and 51); 0, 0, 0 when start is after end. Always true.
 bool RoznicaDat(delphi::TDateTime poczatek, delphi::TDateTime koniec, int &lata, int &miesiace,

@@ -234,9 +234,7 @@ int TDaneOsoby::WiekMiedzy(const QMData &urodzenie, const QMData &zgon, bool zma
 
 int TDaneOsoby::PelneLata(double od, double doChwili)
 {
-    int lata = 0, miesiace = 0, dni = 0;
-    RoznicaDat(od, doChwili, lata, miesiace, dni);
-    return lata;
+    return PelneLataMiedzy(od, doChwili);
 }
 
 int TDaneOsoby::RoznicaLat(double od, double doChwili)
@@ -343,8 +341,7 @@ QString TDaneOsoby::Opis(const QM_OpisOsoby &format)
 {
     OpisUkryty = false;
     QString nazwa = format.NazwiskoPierwsze ? Nazwisko + u' ' + Imiona() : Imiona() + u' ' + Nazwisko;
-    if (format.Rodowe && !Rodowe.isEmpty()
-        && delphi::UpperCase(Rodowe) != delphi::UpperCase(Nazwisko)) {
+    if (format.Rodowe && !Rodowe.isEmpty() && !delphi::SameText(Rodowe, Nazwisko)) {
         nazwa += QStringLiteral(" /") + Rodowe + u'/';
     }
     if (JestZastrzezona() && format.UsunDaneZastrzezone) {

@@ -16,7 +16,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -37,9 +36,14 @@ using namespace FormatEksportuXml;
 class NazwaPozycji
 {
 public:
+    // The list names and suffixes are this file's own short literals.
     const char *operator()(const char *lista, int i, const char *przyrostek = "")
     {
-        std::snprintf(m_bufor, sizeof m_bufor, "%s_%d%s", lista, i, przyrostek);
+        const std::size_t dlugosc = std::strlen(lista);
+        std::memcpy(m_bufor, lista, dlugosc);
+        m_bufor[dlugosc] = '_';
+        char *const numer = std::to_chars(m_bufor + dlugosc + 1, m_bufor + sizeof m_bufor, i).ptr;
+        std::memcpy(numer, przyrostek, std::strlen(przyrostek) + 1);
         return m_bufor;
     }
 
@@ -107,8 +111,18 @@ int liczba(const char *nazwa, const QString &wartosc)
     return wynik;
 }
 
+// Plain decimal values, nearly all of them, are read straight from their
+// bytes; anything else goes the way of text.
 int liczba(const AtrybutXml &atrybut)
 {
+    const std::string_view w = atrybut.wartosc;
+    const std::size_t cyfry = w.size() - (w.starts_with('-') ? 1 : 0);
+    if (cyfry >= 1 && cyfry <= 9) {
+        int wynik = 0;
+        const auto [koniec, blad] = std::from_chars(w.data(), w.data() + w.size(), wynik);
+        if (blad == std::errc() && koniec == w.data() + w.size())
+            return wynik;
+    }
     return liczba(atrybut.nazwa, atrybut.Tekst());
 }
 

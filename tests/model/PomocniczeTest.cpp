@@ -69,6 +69,31 @@ TEST_F(PomocniczeTest, DateDifferenceBySteppingYearsMonthsDays)
     }
 }
 
+// The whole years agree with stepping one year at a time from the start,
+// around leap days, times of day, the year turn, the cap and odd years.
+TEST_F(PomocniczeTest, WholeYearsAgreeWithSteppingEachYear)
+{
+    const auto krokami = [](TDateTime od, TDateTime doDnia) {
+        int n = 0;
+        while (n < 1001 && ToMSecs(IncYear(od, n + 1)) <= ToMSecs(doDnia))
+            ++n;
+        return n;
+    };
+    const TDateTime poczatki[] = {dzien(1896, 2, 29), dzien(1900, 3, 1, 12), dzien(1999, 12, 31),
+                                  dzien(1, 1, 1), dzien(9999, 12, 31), dzien(1000, 1, 1)};
+    const TDateTime konce[] = {dzien(1900, 2, 28), dzien(1900, 2, 28, 23), dzien(1904, 2, 28, 23),
+                               dzien(1904, 2, 29), dzien(2000, 1, 1), dzien(1999, 12, 31, 1),
+                               dzien(3000, 1, 1), dzien(2, 1, 1), dzien(9999, 12, 31), -700000.5};
+    for (const TDateTime od : poczatki) {
+        for (const TDateTime doDnia : konce) {
+            EXPECT_EQ(PelneLataMiedzy(od, doDnia), krokami(od, doDnia)) << od << " " << doDnia;
+            int l = -1, m = -1, d = -1;
+            RoznicaDat(od, doDnia, l, m, d);
+            EXPECT_EQ(l, krokami(od, doDnia));
+        }
+    }
+}
+
 TEST_F(PomocniczeTest, JoiningTexts)
 {
     struct Przypadek { const char *glowa, *separator, *ogon, *wynik; };
