@@ -67,17 +67,6 @@ void czytajTekstCzesci(QStringView tekst, CzescDaty &czesc)
     }
 }
 
-// Where the first " - " starts; -1 when none. Every imported date passes
-// here, and for texts this short a plain scan is far cheaper than a search.
-qsizetype pozycjaMyslnika(QStringView tekst)
-{
-    for (qsizetype i = 0; i + 2 < tekst.size(); ++i) {
-        if (tekst[i] == u' ' && tekst[i + 1] == u'-' && tekst[i + 2] == u' ')
-            return i;
-    }
-    return -1;
-}
-
 QString slowoKwalifikatora(int kod, bool polski)
 {
     switch (kod) {
@@ -180,7 +169,7 @@ bool QMData::UstawZTekstu(const QString &tekst)
     Wyczysc();
     if (tekst.isEmpty())
         return true;
-    const qsizetype mysli = pozycjaMyslnika(tekst);
+    const qsizetype mysli = tekst.indexOf(QLatin1String(" - "));
     if (mysli >= 0) {
         Kwalifikator = 4;
         czytajTekstCzesci(delphi::Trim(QStringView(tekst).left(mysli)), Data1);
