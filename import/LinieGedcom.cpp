@@ -134,6 +134,13 @@ QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znaczni
 void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStringView> znaczniki, int granica,
                    bool tylkoDzieci, std::span<QStringView> wartosci)
 {
+    ZnajdzPodtagi(linie, {}, 0, od, znaczniki, granica, tylkoDzieci, wartosci);
+}
+
+void ZnajdzPodtagi(const LinieGedcom &linie, std::span<const LiniaGedcom> rozbite, qsizetype pierwszaRozbita,
+                   qsizetype od, std::span<const QStringView> znaczniki, int granica, bool tylkoDzieci,
+                   std::span<QStringView> wartosci)
+{
     assert(znaczniki.size() == wartosci.size());
     constexpr size_t najwiecej = 8;
     assert(znaczniki.size() <= najwiecej);
@@ -141,9 +148,14 @@ void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStri
     size_t brakuje = znaczniki.size();
     for (QStringView &w : wartosci)
         w = {};
-    LiniaGedcom l;
+    // A line without a level is passed over, so the level and tag it keeps
+    // from the line split before it never count.
+    LiniaGedcom rozbita;
     for (qsizetype j = od; j < linie.Liczba() && brakuje > 0; ++j) {
-        RozbijLinie(linie.Linia(j), l);
+        const qsizetype k = j - pierwszaRozbita;
+        if (k < 0 || size_t(k) >= rozbite.size())
+            RozbijLinie(linie.Linia(j), rozbita);
+        const LiniaGedcom &l = k < 0 || size_t(k) >= rozbite.size() ? rozbita : rozbite[size_t(k)];
         if (l.BezPoziomu)
             continue;
         for (size_t k = 0; k < znaczniki.size(); ++k) {

@@ -185,3 +185,10 @@ QString ZnajdzPodtag(const LinieGedcom &linie, qsizetype od, QStringView znaczni
 /// throws where one of those look-ups would.
 void ZnajdzPodtagi(const LinieGedcom &linie, qsizetype od, std::span<const QStringView> znaczniki, int granica,
                    bool tylkoDzieci, std::span<QStringView> wartosci);
+
+/// The same, with lines already split: rozbite[i] is line pierwszaRozbita + i
+/// as RozbijLinie splits the lines in order; the lines outside them are split
+/// as the scan reaches them.
+void ZnajdzPodtagi(const LinieGedcom &linie, std::span<const LiniaGedcom> rozbite, qsizetype pierwszaRozbita,
+                   qsizetype od, std::span<const QStringView> znaczniki, int granica, bool tylkoDzieci,
+                   std::span<QStringView> wartosci);

@@ -154,15 +154,13 @@ void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, qsizetype pierwsza, qsizetype konie
                               std::vector<Rekord> &cel, Linia linia, Koniec koniec, Nazwa nazwa)
 {
     Rekord rekord;
-    LiniaGedcom l;
-    RozbijLinie(m_linie.Linia(pierwsza), l);
-    rekord.Odnosnik = l.Znacznik.toString();
+    rozbijRekord(pierwsza, koniecRekordu);
+    rekord.Odnosnik = rozbita(pierwsza).Znacznik.toString();
     rekord.PierwszaLinia = int(pierwszaWPliku + 1);
     rekord.OstatniaLinia = int(pierwszaWPliku + (koniecRekordu - pierwsza) - 1);
-    m_koniecRekordu = koniecRekordu;
     try {
         for (qsizetype j = pierwsza + 1; j < koniecRekordu; ++j) {
-            RozbijLinie(m_linie.Linia(j), l);
+            const LiniaGedcom &l = rozbita(j);
             if (!l.BezPoziomu)
                 linia(rekord, j, l);
         }
@@ -182,9 +180,8 @@ template <class Obsluga>
 void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &naglowek, Obsluga obsluga) const
 {
     const int poziomNaglowka = CzytajPoziom(naglowek.Poziom);
-    LiniaGedcom l;
     for (qsizetype j = indeks + 1; j < m_koniecRekordu; ++j) {
-        RozbijLinie(m_linie.Linia(j), l);
+        const LiniaGedcom &l = rozbita(j);
         if (l.BezPoziomu)
             continue;
         const qint64 roznica = qint64(CzytajPoziom(l.Poziom)) - poziomNaglowka;
@@ -194,9 +191,31 @@ void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &n
     }
 }
 
+// A record's lines are split once, as the passes and the sub-tag scans
+// read most of them more than once.
+void PrzebiegiGedcom::rozbijRekord(qsizetype pierwsza, qsizetype koniec)
+{
+    m_rozbite.clear();
+    m_pierwszaRozbita = pierwsza;
+    m_koniecRekordu = koniec;
+    LiniaGedcom l;
+    for (qsizetype j = pierwsza; j < koniec; ++j) {
+        RozbijLinie(m_linie.Linia(j), l);
+        m_rozbite.push_back(l);
+    }
+}
+
+QString PrzebiegiGedcom::znajdzPodtag(qsizetype indeks, QStringView znacznik, bool tylkoDzieci) const
+{
+    QStringView wartosc;
+    ZnajdzPodtagi(m_linie, m_rozbite, m_pierwszaRozbita, indeks + 1, {&znacznik, 1}, 1, tylkoDzieci,
+                  {&wartosc, 1});
+    return wartosc.toString();
+}
+
 QString PrzebiegiGedcom::podtag(qsizetype indeks, QStringView znacznik) const
 {
-    return ZnajdzPodtag(m_linie, indeks + 1, znacznik, 1, false);
+    return znajdzPodtag(indeks, znacznik, false);
 }
 
 // Only the direct children of the line: an event's own DATE or PLAC, never
@@ -204,7 +223,7 @@ QString PrzebiegiGedcom::podtag(qsizetype indeks, QStringView znacznik) const
 // TYPE, never that of a phonetic variant under it.
 QString PrzebiegiGedcom::podtagBezposredni(qsizetype indeks, QStringView znacznik) const
 {
-    return ZnajdzPodtag(m_linie, indeks + 1, znacznik, 1, true);
+    return znajdzPodtag(indeks, znacznik, true);
 }
 
 // Several tags looked up in one scan, each value into its field: with
@@ -217,7 +236,8 @@ void PrzebiegiGedcom::podtagi(qsizetype indeks, bool tylkoDzieci,
     size_t n = 0;
     for (const auto &pole : pola)
         znaczniki.at(n++) = pole.first;
-    ZnajdzPodtagi(m_linie, indeks + 1, {znaczniki.data(), n}, 1, tylkoDzieci, {wartosci.data(), n});
+    ZnajdzPodtagi(m_linie, m_rozbite, m_pierwszaRozbita, indeks + 1, {znaczniki.data(), n}, 1, tylkoDzieci,
+                  {wartosci.data(), n});
     // A date reaches the database parsed: its text is not worth holding
     // once. It is converted as it is read, which gives what converting the
     // field's last value at the record's end gives.

@@ -2,6 +2,10 @@
 #include "tests/import/GedcomTestUtil.h"
 #include "import/LinieGedcom.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(RozbijLinie, SplitsLevelTagAndValue)
@@ -123,6 +127,39 @@ TEST(ZnajdzPodtag, AnyDepthOrDirectChildrenUpToTheBound)
 
     const LinieGedcom zle(QStringLiteral("1 BIRT\nx DATE 1900\n"));
     EXPECT_THROW(ZnajdzPodtag(zle, 1, u"PLAC", 1, false), EConvertError);
+}
+
+// Lines split ahead, for part of the text, give what splitting them during
+// the scan gives, also where the scan runs on past them.
+TEST(ZnajdzPodtag, LinesSplitAheadGiveTheSameValues)
+{
+    const LinieGedcom linie(QStringLiteral("0 @I1@ INDI\n"
+                                           "1 BIRT\n"
+                                           "2 DATE 5 MAY 1850\n"
+                                           "SLOWO\n"
+                                           "2 PLAC Kraków\n"
+                                           "1 DEAT\n"
+                                           "2 PLAC Lwów\n"
+                                           "0 @I2@ INDI\n"
+                                           "1 DATE 7 JUL 1901\n"));
+    for (const auto &[pierwsza, koniec] : {std::pair{0, 5}, {1, 7}, {2, 4}}) {
+        std::vector<LiniaGedcom> rozbite;
+        LiniaGedcom l;
+        for (qsizetype j = pierwsza; j < koniec; ++j) {
+            RozbijLinie(linie.Linia(j), l);
+            rozbite.push_back(l);
+        }
+        for (qsizetype od = 0; od < linie.Liczba(); ++od) {
+            for (const bool tylkoDzieci : {false, true}) {
+                const std::array<QStringView, 3> znaczniki{u"DATE", u"PLAC", u"SLOWO"};
+                std::array<QStringView, 3> wartosci;
+                ZnajdzPodtagi(linie, rozbite, pierwsza, od, znaczniki, 1, tylkoDzieci, wartosci);
+                for (size_t k = 0; k < znaczniki.size(); ++k)
+                    EXPECT_EQ(wartosci[k].toString(), ZnajdzPodtag(linie, od, znaczniki[k], 1, tylkoDzieci))
+                        << pierwsza << " " << od << " " << tylkoDzieci << " " << k;
+            }
+        }
+    }
 }
 
 } // namespace
