@@ -48,9 +48,18 @@ std::optional<NaglowekJpeg> ramka(const QByteArray &d, qsizetype i, int m, int d
 
 std::optional<NaglowekJpeg> CzytajNaglowekJpeg(const QByteArray &d)
 {
+    qsizetype i = 2;
+    while (const std::optional<SegmentJpeg> s = NastepnySegmentJpeg(d, i)) {
+        if (poczatekRamki(s->znacznik))
+            return ramka(d, s->dane, s->znacznik, s->dlugosc);
+    }
+    return std::nullopt;
+}
+
+std::optional<SegmentJpeg> NastepnySegmentJpeg(const QByteArray &d, qsizetype &i)
+{
     if (d.size() < 4 || bajt(d, 0) != Znacznik || bajt(d, 1) != Poczatek)
         return std::nullopt;
-    qsizetype i = 2;
     while (i + 1 < d.size()) {
         if (bajt(d, i) != Znacznik)
             return std::nullopt;
@@ -67,9 +76,14 @@ std::optional<NaglowekJpeg> CzytajNaglowekJpeg(const QByteArray &d)
         const int dlugosc = slowo(d, i);
         if (dlugosc < 2 || i + dlugosc > d.size())
             return std::nullopt;
-        if (poczatekRamki(m))
-            return ramka(d, i + 2, m, dlugosc);
+        const SegmentJpeg s{m, i + 2, dlugosc};
         i += dlugosc;
+        return s;
     }
     return std::nullopt;
+}
+
+bool JestPoczatkiemRamkiJpeg(int znacznik)
+{
+    return poczatekRamki(znacznik);
 }

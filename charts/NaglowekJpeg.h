@@ -20,3 +20,19 @@ struct NaglowekJpeg
 // anything else (CMYK, 12 bits, lossless or arithmetic coding, a truncated
 // or broken header), which is then drawn decoded.
 std::optional<NaglowekJpeg> CzytajNaglowekJpeg(const QByteArray &jpeg);
+
+// One marker segment with a length: its marker, where its data start (past
+// the length field) and its length as stored (the field's two bytes included).
+struct SegmentJpeg
+{
+    int znacznik = 0;
+    qsizetype dane = 0;
+    int dlugosc = 0;
+};
+
+// The segment at `i` (2 for the first, after SOI) of JPEG bytes, moving `i`
+// past it; nothing at the scan data, past the end or at a broken segment.
+std::optional<SegmentJpeg> NastepnySegmentJpeg(const QByteArray &jpeg, qsizetype &i);
+
+// Whether a marker starts a frame (C4 DHT, C8 JPG and CC DAC do not).
+bool JestPoczatkiemRamkiJpeg(int znacznik);

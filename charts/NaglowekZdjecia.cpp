@@ -1,5 +1,7 @@
 #include "charts/NaglowekZdjecia.h"
 
+#include "charts/NaglowekJpeg.h"
+
 #include "platform/KnownFolders.h"
 #include "platform/TextFile.h"
 
@@ -9,7 +11,8 @@
 
 namespace {
 
-// A JPEG's frame header follows its metadata segments, each under 64 KiB.
+// A JPEG's frame header follows its metadata segments (each under 64 KiB);
+// a picture whose metadata run past this bound gets no size and is not drawn.
 constexpr qint64 BajtyNaglowka = 1024 * 1024;
 // The most a picture's pixels take in a file (16-bit RGBA stored raw), and
 // room for metadata: previews, colour profiles.
@@ -21,31 +24,23 @@ int bajt(const QByteArray &d, qsizetype i)
     return static_cast<unsigned char>(d.at(i));
 }
 
-int slowo(const QByteArray &d, qsizetype i)
-{
-    return bajt(d, i) << 8 | bajt(d, i + 1);
-}
-
 // The vertical dots per metre of a JFIF segment among the segments before
 // the frame header, as the JPEG reader sets them from dots per inch or per centimetre.
 std::optional<double> dpmJfif(const QByteArray &d)
 {
-    for (qsizetype i = 2; i + 4 <= d.size() && bajt(d, i) == 0xFF;) {
-        const int znacznik = bajt(d, i + 1);
-        const int dlugosc = slowo(d, i + 2);
-        if (znacznik == 0xDA || (znacznik >= 0xC0 && znacznik <= 0xCF && znacznik != 0xC4 && znacznik != 0xCC)
-            || dlugosc < 2)
+    qsizetype i = 2;
+    while (const std::optional<SegmentJpeg> s = NastepnySegmentJpeg(d, i)) {
+        if (JestPoczatkiemRamkiJpeg(s->znacznik))
             break;
-        if (znacznik == 0xE0 && dlugosc >= 16 && i + 16 <= d.size() && d.mid(i + 4, 5) == QByteArray("JFIF", 5)) {
-            const int jednostka = bajt(d, i + 11);
-            const int gestosc = slowo(d, i + 14);
+        if (s->znacznik == 0xE0 && s->dlugosc >= 16 && d.mid(s->dane, 5) == QByteArray("JFIF", 5)) {
+            const int jednostka = bajt(d, s->dane + 7);
+            const int gestosc = bajt(d, s->dane + 10) << 8 | bajt(d, s->dane + 11);
             if (jednostka == 1)
                 return double(int(100. * gestosc / 2.54));
             if (jednostka == 2)
                 return double(int(100. * gestosc));
             return std::nullopt;
         }
-        i += 2 + dlugosc;
     }
     return std::nullopt;
 }

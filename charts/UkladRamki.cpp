@@ -293,8 +293,7 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
             d = std::min(d, static_cast<double>(u.dlugoscPdf) * p.regula / p.regulaPdf);
         const bool wolnyPasek =
             i + 1 < paski.size() && !zajety.at(i + 1) && delphi::Trim(paski.at(i + 1).tekst).isEmpty();
-        const DopasowanaLinia dopasowana = miara ? DopasujLinie(p.tekst, regula, podloga, d, wolnyPasek, miara)
-                                                 : DopasowanaLinia{{p.tekst}, regula};
+        const DopasowanaLinia dopasowana = DopasujLinie(p.tekst, regula, podloga, d, wolnyPasek, miara);
         if (i < 2 && !delphi::Trim(p.tekst).isEmpty())
             najmniejszeImie = std::min(najmniejszeImie, dopasowana.rozmiar);
         const int rozmiarPdf = p.regula > 0 ? static_cast<int>(static_cast<qint64>(p.regulaPdf) * dopasowana.rozmiar / p.regula) : 0;
