@@ -256,17 +256,9 @@ bool JestLiczba(const QString &tekst)
     return delphi::TryStrToInt(tekst, wartosc);
 }
 
-QString KonwertujDate(QStringView data)
+// The general conversion, for what the usual forms do not cover.
+static QString konwertujOgolnie(const QString &data)
 {
-    if (QString wynik; konwertujZwykla(data, wynik))
-        return wynik;
-    return KonwertujDate(data.toString());
-}
-
-QString KonwertujDate(const QString &data)
-{
-    if (QString wynik; konwertujZwykla(data, wynik))
-        return wynik;
     const QString s = data.toUpper();
     if (s.isEmpty())
         return {};
@@ -314,4 +306,16 @@ QString KonwertujDate(const QString &data)
     dopelnijDzien(d2);
 
     return delphi::Trim(d2.isEmpty() ? kwalifikator + d1 : d1 + QStringLiteral(" - ") + d2);
+}
+
+QString KonwertujDate(QStringView data)
+{
+    if (QString wynik; konwertujZwykla(data, wynik))
+        return wynik;
+    return konwertujOgolnie(data.toString());
+}
+
+QString KonwertujDate(const QString &data)
+{
+    return KonwertujDate(QStringView(data));
 }

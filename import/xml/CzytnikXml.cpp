@@ -376,7 +376,8 @@ struct CzytnikXml::Stan : Parsowanie
     int AtrybutyOczekujace();
     std::size_t ZapiszElement(std::vector<std::uint64_t> &bufor, std::size_t i, bool zDziecmi);
 
-    static Stan &Z(void *stan) { return *static_cast<Stan *>(stan); }
+    // The parser holds the base: its error handlers know only that.
+    static Stan &Z(void *stan) { return static_cast<Stan &>(*static_cast<Parsowanie *>(stan)); }
     static void PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *, int,
                                  const xmlChar **, int liczba, int domyslne, const xmlChar **atrybuty);
     static void KoniecElementu(void *stan, const xmlChar *, const xmlChar *, const xmlChar *);
@@ -505,7 +506,7 @@ bool CzytnikXml::Stan::Rozpocznij()
     // The first bytes tell the encoding.
     surowe = wejscie->read(4);
     podzial.Rozpoznaj(surowe.constData(), surowe.size());
-    kontekst = xmlCreatePushParserCtxt(&sax, this, surowe.constData(), int(surowe.size()), nullptr);
+    kontekst = xmlCreatePushParserCtxt(&sax, static_cast<Parsowanie *>(this), surowe.constData(), int(surowe.size()), nullptr);
     surowe.clear();
     if (!kontekst)
         return false;
