@@ -215,7 +215,7 @@ bool konwertujZwykla(QStringView data, QString &wynik)
         const char16_t c = data[i].unicode();
         if (c >= 0x80)
             return false;
-        znaki[size_t(i)] = c >= u'a' && c <= u'z' ? char16_t(c - u'a' + u'A') : c;
+        znaki[size_t(i)] = delphi::AsciiUpper(c);
     }
     const QStringView s(znaki.data(), data.size());
     const auto zaczynaSieOd = [&s](const char16_t(&slowo)[5]) {

@@ -171,8 +171,7 @@ void Formatter::append(const QString &pattern)
         qsizetype count = 1;
         while (i + count < pattern.size() && pattern.at(i + count) == starter)
             ++count;
-        const char16_t u = starter.unicode();
-        QChar token = u >= u'a' && u <= u'z' ? QChar(char16_t(u - 32)) : starter;
+        QChar token(delphi::AsciiUpper(starter.unicode()));
         if (token >= QLatin1Char('A') && token <= QLatin1Char('Z')) {
             if (token == QLatin1Char('M') && lastToken == QLatin1Char('H'))
                 token = QLatin1Char('N');

@@ -23,12 +23,6 @@ qsizetype takeDigits(const QString &s, qsizetype &i, QString &out)
     return i - start;
 }
 
-QChar asciiUpper(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - 32)) : c;
-}
-
 QChar asciiLower(QChar c)
 {
     const char16_t u = c.unicode();
@@ -90,7 +84,7 @@ QString UpperCase(const QString &s)
 {
     QString out(s);
     for (QChar &c : out)
-        c = asciiUpper(c);
+        c = QChar(AsciiUpper(c.unicode()));
     return out;
 }
 
@@ -107,7 +101,7 @@ bool SameText(const QString &a, const QString &b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (asciiUpper(a.at(i)) != asciiUpper(b.at(i)))
+        if (AsciiUpper(a.at(i).unicode()) != AsciiUpper(b.at(i).unicode()))
             return false;
     }
     return true;

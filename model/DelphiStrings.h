@@ -19,6 +19,10 @@ QStringView TrimLeft(QStringView s);
 QStringView TrimRight(QStringView s);
 
 /// Changes the ASCII letters a-z only.
+constexpr char16_t AsciiUpper(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c;
+}
 QString UpperCase(const QString &s);
 /// Changes the ASCII letters A-Z only.
 QString LowerCase(const QString &s);
