@@ -7,14 +7,6 @@
 #include <stdexcept>
 #include <vector>
 
-// One owned list of records of the database, in the order added, with an
-// index by id beside it. Where two records share an id the first in list
-// order is the one found, as a scan of the list would find it. A record's id
-// must not change while the record is in the list.
-//
-// The readers hand out ids in ascending order, so the index is a sorted
-// array of ids with their records beside it (12 bytes a record); only an
-// id smaller than the largest one indexed goes to a hash.
 /// Where `id` is or would go among the ascending `ids`. Ids handed out in
 /// turn are spread evenly, so the search starts where interpolation puts the
 /// id and widens from there: a few steps, and never more than twice a binary
@@ -45,6 +37,14 @@ inline std::size_t PozycjaWRosnacych(const std::vector<int> &ids, int id)
                        - ids.begin());
 }
 
+// One owned list of records of the database, in the order added, with an
+// index by id beside it. Where two records share an id the first in list
+// order is the one found, as a scan of the list would find it. A record's id
+// must not change while the record is in the list.
+//
+// The readers hand out ids in ascending order, so the index is a sorted
+// array of ids with their records beside it (12 bytes a record); only an
+// id smaller than the largest one indexed goes to a hash.
 template<class T>
 class ListaRekordow
 {

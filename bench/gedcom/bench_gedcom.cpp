@@ -4,7 +4,12 @@
 //                them into lines, keeping nothing: the least an import does
 //   store        the file loaded whole into lines, then the record passes
 //                into the record store
-//   import       the whole import into a database (ImportujGedcom)
+//   import       the whole import into a database (ImportujGedcom), and
+//                import_sys the least of its runs' time in the kernel, mostly
+//                the first touch of the pages the new database fills
+//   import_warm  the same import into the heap a dropped database of the
+//                same file left, where no page is new to the process: what
+//                the import costs without the kernel's share
 //   ..._peak     the highest resident memory of one run of that step
 // Each time is the best of a few runs; each peak the highest of those runs,
 // each measured from a heap given back to the system first. The sizes take
@@ -25,6 +30,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -37,20 +44,32 @@ namespace {
 
 constexpr int powtorzenia = 3;
 
+double czasJadra()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_stime.tv_sec) + r.ru_stime.tv_usec / 1e6;
+}
+
 struct Pomiar
 {
-    double czas = 1e300;     ///< best of the runs, in seconds
-    qint64 szczyt = 0;       ///< highest peak of the runs, in bytes
-    bool szczytRunu = true;  ///< false: the peak is that of the whole process
+    double czas = 1e300;       ///< best of the runs, in seconds
+    double czasJadra = 1e300;  ///< least time of the runs spent in the kernel
+    qint64 szczyt = 0;         ///< highest peak of the runs, in bytes
+    bool szczytRunu = true;    ///< false: the peak is that of the whole process
 
-    /// One run of the step, timed, with its own memory peak.
-    void Zmierz(const std::function<void()> &krok)
+    /// One run of the step, timed, with its own memory peak; with
+    /// oddajPamiec false the heap keeps what the runs before left free.
+    void Zmierz(const std::function<void()> &krok, bool oddajPamiec = true)
     {
-        szczytRunu = zerujSzczyt() && szczytRunu;
+        if (oddajPamiec)
+            szczytRunu = zerujSzczyt() && szczytRunu;
+        const double jadro = ::czasJadra();
         QElapsedTimer zegar;
         zegar.start();
         krok();
         czas = std::min(czas, zegar.nsecsElapsed() / 1e9);
+        czasJadra = std::min(czasJadra, ::czasJadra() - jadro);
         szczyt = std::max(szczyt, szczytPamieci());
     }
 };
@@ -106,7 +125,7 @@ struct Rozmiar
     int osoby;
     QString sciezka;
     qint64 bajty = 0;
-    Pomiar podloga, magazyn, import;
+    Pomiar podloga, magazyn, import, ponowny;
     size_t wczytane = 0;
     size_t linie = 0;
     int zaimportowane = 0;
@@ -132,6 +151,9 @@ struct Rozmiar
         zaimportowane = baza->LiczbaOsob();
         gBaza = nullptr;
         baza.reset();
+        ponowny.Zmierz([&] { baza = importuj(sciezka); }, false);
+        gBaza = nullptr;
+        baza.reset();
     }
 
     void Wypisz() const
@@ -140,6 +162,8 @@ struct Rozmiar
         std::printf("gedcom persons=%d floor_s=%.3f floor_peak_MB=%.1f\n", osoby, podloga.czas, podloga.szczyt / 1e6);
         wypisz("store", magazyn);
         wypisz("import", import);
+        std::printf("gedcom persons=%d import_sys_s=%.3f import_warm_s=%.3f import_warm_to_floor=%.2f\n", osoby,
+                    import.czasJadra, ponowny.czas, ponowny.czas / podloga.czas);
         if (wczytane != size_t(osoby) || zaimportowane != osoby)
             std::printf("gedcom persons=%d read=%zu imported=%d (expected all)\n", osoby, wczytane, zaimportowane);
     }
