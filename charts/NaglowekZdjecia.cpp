@@ -9,6 +9,10 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+
 namespace {
 
 // A JPEG's frame header follows its metadata segments (each under 64 KiB);
@@ -22,6 +26,51 @@ constexpr qint64 ZapasNaMetadane = 16 * 1024 * 1024;
 int bajt(const QByteArray &d, qsizetype i)
 {
     return static_cast<unsigned char>(d.at(i));
+}
+
+std::uint32_t slowo32(const QByteArray &d, qsizetype i)
+{
+    return std::uint32_t(bajt(d, i)) | std::uint32_t(bajt(d, i + 1)) << 8 | std::uint32_t(bajt(d, i + 2)) << 16
+           | std::uint32_t(bajt(d, i + 3)) << 24;
+}
+
+int slowo16(const QByteArray &d, qsizetype i)
+{
+    return bajt(d, i) | bajt(d, i + 1) << 8;
+}
+
+// An uncompressed BMP stores every row whole, so its length tells how many
+// rows it can hold; a few bytes that declare millions of rows would have the
+// decoder fill a picture of the declared size row by row. The least length
+// its rows need, less one row for writers that leave out the last row's
+// padding; 0 for anything else (compressed rows give no such bound).
+qint64 najmniejszaDlugoscBmp(const QByteArray &d)
+{
+    if (d.size() < 26 || !d.startsWith("BM"))
+        return 0;
+    const qint64 poczatekWierszy = slowo32(d, 10);
+    const std::uint32_t naglowek = slowo32(d, 14);
+    qint64 szerokosc = 0;
+    qint64 wysokosc = 0;
+    int bity = 0;
+    if (naglowek == 12) {
+        szerokosc = slowo16(d, 18);
+        wysokosc = slowo16(d, 20);
+        bity = slowo16(d, 24);
+    } else if (naglowek >= 40 && d.size() >= 34) {
+        const std::uint32_t kompresja = slowo32(d, 30);
+        // Plain rows, or plain rows with colour masks; the OS/2 header's 3 is a compression.
+        const bool bezKompresji = kompresja == 0 || ((kompresja == 3 || kompresja == 6) && naglowek != 64);
+        if (!bezKompresji)
+            return 0;
+        szerokosc = std::int32_t(slowo32(d, 18));
+        wysokosc = std::abs(qint64(std::int32_t(slowo32(d, 22)))); // negative: rows stored top down
+        bity = slowo16(d, 28);
+    }
+    if (szerokosc <= 0 || wysokosc <= 0 || bity <= 0 || bity > 64)
+        return 0;
+    const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
+    return poczatekWierszy + wiersz * (wysokosc - 1);
 }
 
 // The vertical dots per metre of a JFIF segment among the segments before
@@ -60,12 +109,17 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
     czytnik.setAutoTransform(false);
     NaglowekZdjecia n;
     n.rozmiar = czytnik.size();
+    // A BMP stored top down declares a negative height; the decoder turns it.
+    if (czytnik.format() == "bmp" && n.rozmiar.width() > 0 && n.rozmiar.height() < 0
+        && n.rozmiar.height() > std::numeric_limits<int>::min())
+        n.rozmiar.setHeight(-n.rozmiar.height());
     // A format that tells its size only by decoding: a small file is decoded here.
     if (!n.rozmiar.isValid() && f.size() <= BajtyNaglowka)
         n.rozmiar = czytnik.read().size();
     if (n.rozmiar.isEmpty())
         return std::nullopt;
     n.jpeg = czytnik.format() == "jpeg";
+    n.najmniejszaDlugosc = najmniejszaDlugoscBmp(poczatek);
     if (n.jpeg) {
         // From whole dots per metre, as a decoded picture holds them.
         if (const std::optional<double> dpm = dpmJfif(poczatek))
@@ -80,5 +134,6 @@ bool ZdjecieDoDekodowania(const QString &plik)
     if (!n)
         return false;
     const qint64 piksele = qint64(n->rozmiar.width()) * n->rozmiar.height();
-    return QFile(KnownFolders::localPath(plik)).size() <= ZapasNaMetadane + BajtyNaPiksel * piksele;
+    const qint64 dlugosc = QFile(KnownFolders::localPath(plik)).size();
+    return dlugosc <= ZapasNaMetadane + BajtyNaPiksel * piksele && dlugosc >= n->najmniejszaDlugosc;
 }

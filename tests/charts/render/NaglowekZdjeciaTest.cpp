@@ -11,17 +11,22 @@
 
 namespace {
 
+QByteArray zapisany(const QImage &obraz, const char *format)
+{
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, format);
+    return bajty;
+}
+
 QByteArray jpeg(QSize rozmiar, int dpm)
 {
     QImage obraz(rozmiar, QImage::Format_RGB32);
     obraz.fill(Qt::gray);
     obraz.setDotsPerMeterX(dpm);
     obraz.setDotsPerMeterY(dpm);
-    QByteArray bajty;
-    QBuffer bufor(&bajty);
-    bufor.open(QIODevice::WriteOnly);
-    obraz.save(&bufor, "JPEG");
-    return bajty;
+    return zapisany(obraz, "JPEG");
 }
 
 // A sparse file: the given start, then zeros up to `rozmiar` bytes.
@@ -80,4 +85,60 @@ TEST(NaglowekZdjecia, JpegBezJfifMaRozdzielczoscDomyslna)
     ASSERT_TRUE(OdczytajRozmiarZdjecia(sciezka, w, h, dpi));
     EXPECT_EQ(dpi, std::round(QImage(sciezka).dotsPerMeterY() * 0.0254));
     EXPECT_EQ(w, 40);
+}
+
+namespace {
+
+QByteArray bmp(QSize rozmiar)
+{
+    QImage obraz(rozmiar, QImage::Format_RGB888);
+    obraz.fill(Qt::gray);
+    return zapisany(obraz, "BMP");
+}
+
+// The height field of a BMP with the 40-byte header.
+QByteArray zWysokoscia(QByteArray b, qint32 wysokosc)
+{
+    for (int i = 0; i < 4; ++i)
+        b[22 + i] = char((quint32(wysokosc) >> (8 * i)) & 0xFF);
+    return b;
+}
+
+} // namespace
+
+TEST(NaglowekZdjecia, BmpKrotszyNizJegoWierszeNieJestDekodowany)
+{
+    // 41 pixels of 3 bytes: rows of 123 bytes padded to 124.
+    const QByteArray caly = bmp({41, 30});
+    const qsizetype wiersz = 124;
+    struct Przypadek
+    {
+        const char *nazwa;
+        QByteArray dane;
+        QSize rozmiar;
+        bool dekodowany;
+    };
+    const Przypadek przypadki[] = {
+        {"caly.bmp", caly, {41, 30}, true},
+        {"od_gory.bmp", zWysokoscia(caly, -30), {41, 30}, true},
+        {"bez_dopelnienia.bmp", caly.left(caly.size() - 1), {41, 30}, true},
+        {"bez_dwoch_wierszy.bmp", caly.left(caly.size() - 2 * wiersz), {41, 30}, false},
+        // A few bytes that declare five million rows stored top down.
+        {"miliony_wierszy.bmp", zWysokoscia(caly, -5046280).left(60), {41, 5046280}, false},
+    };
+    QTemporaryDir dir;
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString sciezka = plik(dir, p.nazwa, p.dane, 0);
+        const std::optional<NaglowekZdjecia> n = CzytajNaglowekZdjecia(sciezka);
+        ASSERT_TRUE(n);
+        EXPECT_EQ(n->rozmiar, p.rozmiar);
+        EXPECT_EQ(ZdjecieDoDekodowania(sciezka), p.dekodowany);
+        EXPECT_EQ(ZdjecieDoRysowania(sciezka).jest(), p.dekodowany);
+        double w = 0, h = 0, dpi = 0;
+        EXPECT_EQ(OdczytajRozmiarZdjecia(sciezka, w, h, dpi), p.dekodowany);
+        if (p.dekodowany) {
+            EXPECT_EQ(ZdjecieDoRysowania(sciezka).obraz().size(), p.rozmiar);
+        }
+    }
 }
