@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -316,6 +317,11 @@ void TFormListaOsobVX::showEvent(QShowEvent *zdarzenie)
         const QModelIndex biezacy = ListViewOsoby->currentIndex();
         zaznaczenie->select(biezacy, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+    // Each showing starts at the surname filter, so typed letters filter the list
+    // (replacing the last filter) instead of going to whatever had the focus last time.
+    // The selection waits until showing has finished moving the focus, which drops it.
+    EditNazwisko->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, EditNazwisko, &QLineEdit::selectAll);
 }
 
 bool TFormListaOsobVX::eventFilter(QObject *obiekt, QEvent *zdarzenie)

@@ -1,7 +1,7 @@
 #include "app/TFormOProgramie.h"
 
+#include "app/Komunikaty.h"
 #include "model/Globals.h"
-#include "platform/UiServices.h"
 #include "app/WygladOkien.h"
 
 #include <QHBoxLayout>
@@ -29,7 +29,7 @@ TFormOProgramie::TFormOProgramie(const QString &wersjaProgramu, QWidget *rodzic)
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPixelSize(13);
     HTMLabel1->setFont(verdana);
-    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString &adres) { uiServices().openInDesktop(adres); });
+    connect(HTMLabel1, &QLabel::linkActivated, this, [](const QString &adres) { OtworzWPulpicie(adres); });
 
     auto *gora = new QWidget;
     auto *ukladGory = new QHBoxLayout(gora);

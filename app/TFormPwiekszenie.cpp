@@ -1,9 +1,9 @@
 #include "app/TFormPwiekszenie.h"
 
+#include "app/Komunikaty.h"
 #include "app/PoleRysunku.h"
 #include "charts/PomocnikiZdjec.h"
 #include "app/PowiekszenieZdjecia.h"
-#include "platform/UiServices.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -211,7 +211,7 @@ void TFormPwiekszenie::Rozmiarorginalny1Click(int procent)
 
 void TFormPwiekszenie::Button1Click()
 {
-    uiServices().openInDesktop(windowTitle());
+    OtworzWPulpicie(windowTitle(), QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_OBRAZ"));
 }
 
 void TFormPwiekszenie::Button2Click()

@@ -339,15 +339,20 @@ TEST_F(TFormZadaniaFormTest, AboutBoxShowsNameVersionAndLink)
     uruchom([&](TFormZadaniaForm &okno) {
         EXPECT_EQ(FormOProgramie->windowTitle(), QStringLiteral("Arvelin - v.1.3.5.0"));
         EXPECT_TRUE(FormOProgramie->HTMLabel1->text().contains(QStringLiteral("https://arvelin.example/")));
-        gdyPokazany([](QWidget *dialog) {
+        gdyPokazany([this](QWidget *dialog) {
             EXPECT_EQ(dialog, FormOProgramie);
+            Q_EMIT FormOProgramie->HTMLabel1->linkActivated(QStringLiteral("https://arvelin.example/"));
+            // Without a browser the link says what it could not open.
+            ui.openSucceeds = false;
             Q_EMIT FormOProgramie->HTMLabel1->linkActivated(QStringLiteral("https://arvelin.example/"));
             FormOProgramie->AdvGlowButton1->click();
         });
         okno.Oprogramie1Click();
         EXPECT_FALSE(FormOProgramie->isVisible());
     });
-    EXPECT_EQ(ui.opened, QStringList{QStringLiteral("https://arvelin.example/")});
+    EXPECT_EQ(ui.opened, (QStringList{QStringLiteral("https://arvelin.example/"), QStringLiteral("https://arvelin.example/")}));
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")});
+    EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("https://arvelin.example/")));
 }
 
 TEST_F(TFormZadaniaFormTest, MenusAndButtonsRunTheirCommands)

@@ -77,6 +77,13 @@ TEST_F(TFormPwiekszenieTest, OpensPicturesWithTitleAndDescriptionShownOnlyWhenGi
 
     okno->Button1->click();
     EXPECT_EQ(ui.opened, QStringList{plik});
+    EXPECT_TRUE(ui.messages.isEmpty());
+    // No program takes pictures: the message says so and names the file.
+    ui.openSucceeds = false;
+    okno->Button1->click();
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_OBRAZ")});
+    EXPECT_TRUE(ui.messages.at(0).text.contains(plik));
+    EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("przeglądania obrazów")));
 }
 
 TEST_F(TFormPwiekszenieTest, ZoomSizesThePanelAndCentresANarrowOne)

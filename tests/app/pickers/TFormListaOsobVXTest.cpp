@@ -296,6 +296,24 @@ TEST_F(TFormListaOsobVXTest, ArrowKeysLeaveTheNameEditsForTheListAndEnterPicks)
     EXPECT_TRUE(okno.EditImie->hasFocus());
 }
 
+TEST_F(TFormListaOsobVXTest, EveryShowingStartsAtTheSurnameFilterReadyToBeRetyped)
+{
+    okno.JedenWybor = true;
+    pokaz();
+    okno.activateWindow();
+    QTest::keyClicks(okno.EditNazwisko, QStringLiteral("now"));
+    okno.ListViewOsoby->setFocus();
+    zaznacz(0);
+    okno.wybierzOsobe();
+
+    // Back for another proband: the letters typed go to the surname filter and replace it.
+    pokaz();
+    okno.activateWindow();
+    EXPECT_TRUE(okno.EditNazwisko->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kow"));
+    EXPECT_EQ(okno.EditNazwisko->text(), QStringLiteral("kow"));
+}
+
 TEST_F(TFormListaOsobVXTest, NoDatabaseGivesAnEmptyList)
 {
     gBaza = nullptr;
