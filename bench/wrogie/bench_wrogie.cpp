@@ -17,6 +17,7 @@
 //   project_long_line a project file of one line of n MB
 //   text_floor        the least a text reader does: a file of n MB read and
 //                     decoded, and the text copied once
+//   hash_floor        the least a keyed reader does: n keys put in a hash
 //   template_text     a template text counting the most frames, of n lines
 //   ini_sections      a settings file of n bytes of sections, read as at start
 //   ini_long_line     a settings file of one line of n bytes, read as at start
@@ -46,6 +47,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -301,7 +303,18 @@ int main(int argc, char **argv)
                  QFile f(plik);
                  f.open(QIODevice::ReadOnly);
                  const QByteArray bajty = f.readAll();
-                 QString(reinterpret_cast<const QChar *>(bajty.constData()), bajty.size() / 2).toLower();
+                 const QString tekst = QString(reinterpret_cast<const QChar *>(bajty.constData()), bajty.size() / 2).toLower();
+                 Q_UNUSED(tekst);
+             });
+         }},
+        {"hash_floor", "keys", 250000, [](int n) {
+             QStringList klucze;
+             for (int i = 0; i < n; ++i)
+                 klucze.append(QStringLiteral("dane_k%1").arg(i));
+             return std::function<void()>([klucze] {
+                 QHash<QString, qsizetype> indeks;
+                 for (qsizetype i = 0; i < klucze.size(); ++i)
+                     indeks.insert(klucze.at(i), i);
              });
          }},
         {"template_text", "lines", 250000, [](int n) {
