@@ -10,7 +10,10 @@
 //   group_markers     one group photo with n markers
 //   photo_decode      a project photo: a small JPEG followed by n MB (sparse)
 //   template_shp      a template picture of n MB whose deciphered bytes are no JPEG
+//   template_shp_long a template picture of n MB that deciphers to the start of
+//                     a JPEG and then junk, deciphered whole
 //   project_items     a project file of n frames with every field
+//   project_line_breaks a project frame whose first line of n MB is all line breaks
 //   project_count     Items_Count=2000000000 and n frames numbered from 10^9
 //   project_keys      a project file of n different keys
 //   project_same_key  a project file of n lines of one key
@@ -266,6 +269,13 @@ int main(int argc, char **argv)
              const QString cel = gFolder->filePath(QStringLiteral("_tempfileshp"));
              return std::function<void()>([shp, cel] { OdszyfrujObrazSzablonu(shp, cel, HasloObrazowSzablonow()); });
          }},
+        {"template_shp_long", "MB", 8, [](int n) {
+             const QString jawny = zapisz(QStringLiteral("tlo_jawne.jpg"), "\xFF\xD8\xFF", qint64(n) << 20);
+             const QString shp = gFolder->filePath(QStringLiteral("tlo_dlugie.shp"));
+             ZaszyfrujPlik(jawny, shp, HasloObrazowSzablonow());
+             const QString cel = gFolder->filePath(QStringLiteral("_tempfileshp"));
+             return std::function<void()>([shp, cel] { OdszyfrujObrazSzablonu(shp, cel, HasloObrazowSzablonow()); });
+         }},
         {"project_items", "frames", 4000, [](int n) {
              QString t = QStringLiteral("Project_Name=p\r\nProject_Szablon=3\r\nItems_Count=%1\r\n").arg(n);
              for (int i = 1; i <= n; ++i) {
@@ -278,6 +288,10 @@ int main(int argc, char **argv)
                      t += p + QLatin1String(pole) + QLatin1String("\r\n");
              }
              return wczytajProjekt(t);
+         }},
+        {"project_line_breaks", "MB", 4, [](int n) {
+             return wczytajProjekt(QStringLiteral("Items_Count=1\r\nItems_Items_1_ID=1\r\nItems_Items_1_Line1=")
+                                   + QStringLiteral("#23_#24").repeated((n << 20) / 14));
          }},
         {"project_count", "lines", 100000, [](int n) {
              QString t = QStringLiteral("Items_Count=2000000000\r\n");
