@@ -8,6 +8,7 @@
 //   group_probe       a group photo with 8 markers naming a junk file of n MB
 //                     that starts like a JPEG (sparse)
 //   group_markers     one group photo with n markers
+//   jpeg_segments     a JPEG of n MB of empty comment segments, walked for a PDF
 //   photo_decode      a project photo: a small JPEG followed by n MB (sparse)
 //   template_shp      a template picture of n MB whose deciphered bytes are no JPEG
 //   template_shp_long a template picture of n MB that deciphers to the start of
@@ -33,6 +34,7 @@
 // Arguments: the cases to run (all when none).
 
 #include "bench/common/PomiaryBench.h"
+#include "charts/NaglowekJpeg.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/Q_Projekt.h"
 #include "charts/Q_Szablon.h"
@@ -259,6 +261,10 @@ int main(int argc, char **argv)
                                          eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\" Plik=\"brak.jpg\"><Znaczniki>"
                                                  + znaczniki + "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>"));
              return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"jpeg_segments", "MB", 8, [](int n) {
+             const QByteArray jpeg = "\xFF\xD8" + powtorzone(QByteArray("\xFF\xFE\x00\x02", 4), n << 20);
+             return std::function<void()>([jpeg] { CzytajNaglowekJpeg(jpeg); });
          }},
         {"photo_decode", "MB", 128, [](int n) {
              const QString zdjecie = zapisz(QStringLiteral("zdjecie.jpg"), malyJpeg(), qint64(n) << 20);
