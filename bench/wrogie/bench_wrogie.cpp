@@ -31,7 +31,7 @@
 //                     over lines
 //   date_months       a GEDCOM date of n characters naming a month every 6
 //   date_free         a stored date text of n characters with a range dash
-// Arguments: the cases to run (all when none).
+// Arguments: the cases to run (all when none, each in a process of its own).
 
 #include "bench/common/PomiaryBench.h"
 #include "charts/NaglowekJpeg.h"
@@ -54,6 +54,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -374,7 +375,11 @@ int main(int argc, char **argv)
          }},
     };
     for (const Przypadek &p : przypadki) {
-        if (wybranyPrzypadek(argc, argv, p.nazwa))
+        // Each case in a process of its own when all run: the heap one case
+        // leaves behind changes what the next pays for fresh pages.
+        if (argc <= 1)
+            QProcess::execute(QCoreApplication::applicationFilePath(), {QLatin1String(p.nazwa)});
+        else if (wybranyPrzypadek(argc, argv, p.nazwa))
             wypisz(p);
     }
     return 0;
