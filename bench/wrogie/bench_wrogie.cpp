@@ -15,6 +15,8 @@
 //                     a JPEG and then junk, deciphered whole
 //   project_items     a project file of n frames with every field
 //   project_line_breaks a project frame whose first line of n MB is all line breaks
+//   project_draw      a frame read from a project drawn: a first line of n
+//                     lines and a second line of n characters
 //   project_count     Items_Count=2000000000 and n frames numbered from 10^9
 //   project_keys      a project file of n different keys
 //   project_same_key  a project file of n lines of one key
@@ -38,6 +40,7 @@
 #include "charts/PomocnikiZdjec.h"
 #include "charts/Q_Projekt.h"
 #include "charts/Q_Szablon.h"
+#include "charts/RysownikWywodu.h"
 #include "charts/SzyfrPlikow.h"
 #include "charts/ZdjecieDoRysowania.h"
 #include "import/DataGedcom.h"
@@ -54,12 +57,14 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <malloc.h>
 
 namespace {
@@ -336,6 +341,22 @@ int main(int argc, char **argv)
                  QHash<QString, qsizetype> indeks;
                  for (qsizetype i = 0; i < klucze.size(); ++i)
                      indeks.insert(klucze.at(i), i);
+             });
+         }},
+        {"project_draw", "lines", 32000, [](int n) {
+             auto p = std::make_shared<Q_Projekt>();
+             p->SzablonProjektu.Width = 2000;
+             p->SzablonProjektu.Height = 1400;
+             p->SzablonProjektu.DodajRamke(Q_Ramka(1, 3, 100, 100, 400, 200, -1, -1, -1, -1, false));
+             Q_RamkaDane d;
+             d.ID = 1;
+             d.Line1 = QStringLiteral("ab cd\r\n").repeated(n);
+             d.Line2 = QStringLiteral("x").repeated(n);
+             p->DodajRamkeDane(d);
+             return std::function<void()>([p] {
+                 QImage tlo(500, 350, QImage::Format_RGB32);
+                 QPainter painter(&tlo);
+                 DrawFrames(painter, *p, 0.25);
              });
          }},
         {"template_text", "lines", 250000, [](int n) {
