@@ -5,6 +5,8 @@
 //   xml_comments      one person with n comment pairs
 //   xml_lists         n/1000 persons of 1000 union items each, which are read
 //   xml_comma_list    one person citing n sources in one comma list
+//   xml_root_lists    the export's root naming n families and n monographs,
+//                     in reverse order, in two comma lists sorted on reading
 //   group_probe       a group photo with 8 markers naming a junk file of n MB
 //                     that starts like a JPEG (sparse)
 //   group_markers     one group photo with n markers
@@ -247,6 +249,19 @@ int main(int argc, char **argv)
              lista.chop(1);
              const QString plik = zapisz(QStringLiteral("przecinki.qm8"),
                                          eksport("<Osoby><Osoba ID=\"1\" Odwolania=\"" + lista + "\"/></Osoby>"));
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"xml_root_lists", "items", 62500, [](int n) {
+             QByteArray rodziny, monografie;
+             for (int i = n; i > 0; --i) {
+                 rodziny += "Rod" + QByteArray::number(i) + ',';
+                 monografie += QByteArray::number(i) + ',';
+             }
+             rodziny.chop(1);
+             monografie.chop(1);
+             const QString plik = zapisz(QStringLiteral("korzen.qm8"),
+                                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaQM8 ID=\"900000\" Wersja=\"2\" Rodziny=\""
+                                             + rodziny + "\" MonografiePrywatne=\"" + monografie + "\">\n</BazaQM8>\n");
              return std::function<void()>([plik] { wczytaj(plik); });
          }},
         {"group_probe", "MB", 128, [sonda](int n) {
