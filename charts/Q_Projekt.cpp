@@ -123,10 +123,17 @@ void Q_Projekt::czytajRamki(const TekstKluczy &t)
 {
     // A count larger than the items the file holds would only add empty records
     // (and a huge one would never end).
-    const int liczba = std::min(CzytajInt(t, kItems, QStringLiteral("Count"), 0), t.LiczbaPozycji());
+    const QSet<int> numery = t.NumeryPozycji();
+    const int liczba = std::min(CzytajInt(t, kItems, QStringLiteral("Count"), 0), int(numery.size()));
+    // A number without lines reads as the defaults, looked up once rather
+    // than field by field for each such number.
+    Q_RamkaDane domyslne;
+    CzytajPola(TekstKluczy(), kItems, QString(), domyslne, kPolaRamki);
+    Items.reserve(Items.size() + liczba);
     for (int n = 1; n <= liczba; ++n) {
-        Q_RamkaDane d;
-        CzytajPola(t, kItems, PrefiksPozycji(n), d, kPolaRamki);
+        Q_RamkaDane d = domyslne;
+        if (numery.contains(n))
+            CzytajPola(t, kItems, PrefiksPozycji(n), d, kPolaRamki);
         if (pobieranieZdjec())
             d.Picture = pobieranieZdjec()(d.Picture);
         DodajRamkeDane(d);

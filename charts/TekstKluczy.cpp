@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QSet>
 #include <QtEndian>
 
 namespace {
@@ -115,7 +114,7 @@ std::optional<QString> TekstKluczy::Wartosc(const QString &nazwa) const
     return linia.mid(linia.indexOf(QLatin1Char('=')) + 1);
 }
 
-int TekstKluczy::LiczbaPozycji() const
+QSet<int> TekstKluczy::NumeryPozycji() const
 {
     static const QLatin1String prefiks("items_items_");
     QSet<int> numery;
@@ -129,7 +128,7 @@ int TekstKluczy::LiczbaPozycji() const
             && numer > 0)
             numery.insert(numer);
     }
-    return int(numery.size());
+    return numery;
 }
 
 void TekstKluczy::indeksuj(qsizetype pozycja)

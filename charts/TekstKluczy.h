@@ -5,6 +5,7 @@
 // ASCII letter case, the first line of a name winning.
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -39,8 +40,10 @@ public:
     /// The value of the first line named `nazwa`, or nothing.
     std::optional<QString> Wartosc(const QString &nazwa) const;
 
-    /// How many different item numbers n have a line "Items_Items_n_...".
-    int LiczbaPozycji() const;
+    /// The item numbers n above 0 that have a line "Items_Items_n_...".
+    QSet<int> NumeryPozycji() const;
+    /// How many different item numbers have such a line.
+    int LiczbaPozycji() const { return int(NumeryPozycji().size()); }
 
     /// Largest project file or definition text that is read, in bytes.
     static constexpr qint64 NajwiekszyPlik = 64 * 1024 * 1024;

@@ -68,38 +68,31 @@ void zamienMiesiace(QString &data)
                 wSrodku.push_back({i, m});
         }
     }
-    std::vector<qsizetype> zamienione; // the blanks before the names replaced, in order
-    if (!wSrodku.empty()) {
-        std::vector<Nazwa> kolejnosc = wSrodku;
-        std::stable_sort(kolejnosc.begin(), kolejnosc.end(),
-                         [](const Nazwa &a, const Nazwa &b) { return a.miesiac < b.miesiac; });
-        for (const Nazwa &k : kolejnosc) {
-            const bool kolizja = std::any_of(zamienione.begin(), zamienione.end(), [&k](qsizetype z) {
-                return z == k.pozycja - 4 || z == k.pozycja + 4;
-            });
-            if (!kolizja)
-                zamienione.push_back(k.pozycja);
+    // Marks the blanks before the names replaced; a collision is looked up
+    // here, not among all the names taken so far.
+    std::vector<bool> zamieniona(size_t(n), false);
+    const auto zajeta = [&zamieniona, n](qsizetype p) { return p >= 0 && p < n && zamieniona[size_t(p)]; };
+    for (int miesiac = 1; !wSrodku.empty() && miesiac <= 12; ++miesiac) {
+        for (const Nazwa &k : wSrodku) {
+            if (k.miesiac == miesiac && !zajeta(k.pozycja - 4) && !zajeta(k.pozycja + 4))
+                zamieniona[size_t(k.pozycja)] = true;
         }
-        std::sort(zamienione.begin(), zamienione.end());
     }
     QString wynik;
     wynik.reserve(n);
-    size_t nastepna = 0;
     const auto numer = [&wynik](int m) {
         wynik += QChar(u'0' + m / 10);
         wynik += QChar(u'0' + m % 10);
         wynik += u'-';
     };
     for (qsizetype i = 0; i < n;) {
-        if (nastepna < zamienione.size() && zamienione[nastepna] == i) {
+        if (zamieniona[size_t(i)]) {
             wynik += u'-';
             numer(miesiacW(data, i + 1));
             i += 5;
-            ++nastepna;
             continue;
         }
-        const bool przedZamieniona = nastepna < zamienione.size() && zamienione[nastepna] == i + 3;
-        if (i + 3 < n && data[i + 3] == u' ' && !przedZamieniona) {
+        if (i + 3 < n && data[i + 3] == u' ' && !zamieniona[size_t(i + 3)]) {
             if (const int m = miesiacW(data, i)) {
                 numer(m);
                 i += 4;

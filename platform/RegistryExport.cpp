@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringTokenizer>
 
 #include <algorithm>
 #include <optional>
@@ -57,7 +58,8 @@ bool isHexNumber(QStringView digits, qsizetype maxDigits)
 std::optional<QByteArray> hexBytes(QStringView list)
 {
     QByteArray bytes;
-    for (QStringView item : list.split(QLatin1Char(','))) {
+    // Item by item: a list of all the items would take several times the text.
+    for (QStringView item : qTokenize(list, QLatin1Char(','))) {
         item = item.trimmed();
         if (item.isEmpty())
             continue;

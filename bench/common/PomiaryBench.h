@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <malloc.h>
 
@@ -49,4 +50,14 @@ inline double najlepszyCzas(const std::function<void()> &pomiar, int powtorzenia
         najlepszy = std::min(najlepszy, zegar.nsecsElapsed() / 1e9);
     }
     return najlepszy;
+}
+
+/// Whether the case named `nazwa` is to run: all run when the command line
+/// names none.
+inline bool wybranyPrzypadek(int argc, char **argv, const char *nazwa)
+{
+    bool wybrany = argc <= 1;
+    for (int i = 1; i < argc; ++i)
+        wybrany = wybrany || std::strcmp(argv[i], nazwa) == 0;
+    return wybrany;
 }

@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 
 namespace {
@@ -169,10 +168,7 @@ int main(int argc, char **argv)
         {"endless_header", "bytes", 8 * MiB, 4, bezKoncaNaglowka},
     };
     for (const Przypadek &p : przypadki) {
-        bool wybrany = argc == 1;
-        for (int i = 1; i < argc; ++i)
-            wybrany = wybrany || std::strcmp(argv[i], p.nazwa) == 0;
-        if (wybrany)
+        if (wybranyPrzypadek(argc, argv, p.nazwa))
             wypisz(p);
     }
     return 0;

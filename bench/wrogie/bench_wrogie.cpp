@@ -1,31 +1,73 @@
 // Hostile input at four sizes, each twice the one before; one line per size
 // with the time (best of three) and the memory peak, then the growth from the
 // smallest to the largest (8x the input: linear work shows at most about 8):
-//   xml_attributes   one person with n union items on one element
-//   xml_comments     one person with n comment pairs
-//   xml_lists        n/1000 persons of 1000 union items each, which are read
-//   group_probe      a group photo with 8 markers naming a junk file of n MB
-//                    that starts like a JPEG (sparse)
-//   photo_decode     a project photo: a small JPEG followed by n MB (sparse)
-//   template_shp     a template picture of n MB whose deciphered bytes are no JPEG
+//   xml_attributes    one person with n union items on one element
+//   xml_comments      one person with n comment pairs
+//   xml_lists         n/1000 persons of 1000 union items each, which are read
+//   xml_comma_list    one person citing n sources in one comma list
+//   xml_root_lists    the export's root naming n families and n monographs,
+//                     in reverse order, in two comma lists sorted on reading
+//   group_probe       a group photo with 8 markers naming a junk file of n MB
+//                     that starts like a JPEG (sparse)
+//   group_markers     one group photo with n markers
+//   jpeg_segments     a JPEG of n MB of empty comment segments, walked for a PDF
+//   photo_decode      a project photo: a small JPEG followed by n MB (sparse)
+//   template_shp      a template picture of n MB whose deciphered bytes are no JPEG
+//   template_shp_long a template picture of n MB that deciphers to the start of
+//                     a JPEG and then junk, deciphered whole
+//   project_items     a project file of n frames with every field
+//   project_line_breaks a project frame whose first line of n MB is all line breaks
+//   project_draw      a frame read from a project drawn: a first line of n
+//                     lines and a second line of n characters
+//   project_count     Items_Count=2000000000 and n frames numbered from 10^9
+//   project_keys      a project file of n different keys
+//   project_same_key  a project file of n lines of one key
+//   project_long_line a project file of one line of n MB
+//   text_floor        the least a text reader does: a file of n MB read and
+//                     decoded, and the text copied once
+//   hash_floor        the least a keyed reader does: n keys put in a hash
+//   template_text     a template text counting the most frames, of n lines
+//   ini_sections      a settings file of n bytes of sections, read as at start
+//   ini_long_line     a settings file of one line of n bytes, read as at start
+//   reg_keys          a registry export of n bytes of keys, then a lookup
+//   reg_same_value    a registry export of n bytes of one value line repeated
+//   reg_hex_list      a registry export of one hex value of n bytes, continued
+//                     over lines
+//   date_months       a GEDCOM date of n characters naming a month every 6
+//   date_free         a stored date text of n characters with a range dash
+// Arguments: the cases to run (all when none, each in a process of its own).
 
 #include "bench/common/PomiaryBench.h"
+#include "charts/NaglowekJpeg.h"
 #include "charts/PomocnikiZdjec.h"
+#include "charts/Q_Projekt.h"
+#include "charts/Q_Szablon.h"
+#include "charts/RysownikWywodu.h"
 #include "charts/SzyfrPlikow.h"
 #include "charts/ZdjecieDoRysowania.h"
+#include "import/DataGedcom.h"
 #include "import/xml/TDM.h"
 #include "model/ConvertError.h"
 #include "model/Globals.h"
 #include "model/QMBaza.h"
+#include "model/QMData.h"
+#include "platform/IniFile.h"
+#include "platform/RegistryExport.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <malloc.h>
 
 namespace {
 
@@ -84,24 +126,85 @@ QByteArray malyJpeg()
     return bajty;
 }
 
-// Prepares the input of size n and returns the measurement.
-using Przypadek = std::function<std::function<void()>(int n)>;
+// A text as a project file stores it: UTF-16 little-endian with a byte-order mark.
+QString zapiszUtf16(const QString &nazwa, const QString &tekst)
+{
+    QByteArray bajty(2 + tekst.size() * 2, Qt::Uninitialized);
+    bajty[0] = '\xFF';
+    bajty[1] = '\xFE';
+    qToLittleEndian<char16_t>(tekst.constData(), tekst.size(), bajty.data() + 2);
+    return zapisz(nazwa, bajty);
+}
 
-void wypisz(const char *nazwa, const char *jednostka, int n, const Przypadek &przypadek)
+std::function<void()> wczytajProjekt(const QString &tekst)
+{
+    const QString plik = zapiszUtf16(QStringLiteral("projekt.wyw"), tekst);
+    return [plik] {
+        Q_Projekt p;
+        p.PlikProjektu = plik;
+        p.Wczytaj();
+    };
+}
+
+// The settings file read as the program reads it at start: some forty
+// values, most of them missing.
+std::function<void()> wczytajIni(const QByteArray &dane)
+{
+    const QString plik = zapisz(QStringLiteral("ustawienia.ini"), dane);
+    return [plik] {
+        const IniFile ini(plik);
+        for (int i = 0; i < 40; ++i)
+            ini.readString(QStringLiteral("Ogolne"), QStringLiteral("Klucz%1").arg(i), QString());
+    };
+}
+
+std::function<void()> wczytajRejestr(const QByteArray &wnetrze)
+{
+    const QString plik = zapisz(QStringLiteral("rejestr.reg"), "Windows Registry Editor Version 5.00\r\n" + wnetrze);
+    return [plik] {
+        const RegistryExport r = RegistryExport::readFile(plik);
+        r.keyExists(QStringLiteral("Software\\Brak"));
+        r.value(QStringLiteral("Software\\Tolvane"), QStringLiteral("A"));
+    };
+}
+
+// The line repeated to at most n bytes.
+QByteArray powtorzone(const QByteArray &linia, int n)
+{
+    QByteArray wynik;
+    wynik.reserve(n);
+    while (wynik.size() + linia.size() <= n)
+        wynik += linia;
+    return wynik;
+}
+
+// Prepares the input of size n and returns the measurement.
+using Przygotowanie = std::function<std::function<void()>(int n)>;
+
+struct Przypadek
+{
+    const char *nazwa;
+    const char *jednostka;
+    int najmniejszy;
+    Przygotowanie przygotuj;
+};
+
+void wypisz(const Przypadek &p)
 {
     double pierwszyCzas = 0, pierwszySzczyt = 0, czas = 0, szczyt = 0;
+    int n = p.najmniejszy;
     for (int k = 0; k < 4; ++k, n *= 2) {
-        const std::function<void()> pomiar = przypadek(n);
+        const std::function<void()> pomiar = p.przygotuj(n);
         zerujSzczyt();
         const qint64 przed = pamiecProcesu("VmRSS:");
         czas = najlepszyCzas(pomiar);
         szczyt = double(szczytPamieci() - przed) / 1e6;
         if (k == 0)
             pierwszyCzas = czas, pierwszySzczyt = szczyt;
-        std::printf("%s %s=%d s=%.4f peak_above_start_MB=%.1f\n", nazwa, jednostka, n, czas, szczyt);
+        std::printf("%s %s=%d s=%.4f peak_above_start_MB=%.1f\n", p.nazwa, p.jednostka, n, czas, szczyt);
         std::fflush(stdout);
     }
-    std::printf("%s growth_x8 time=%.2f peak=%.2f\n", nazwa, czas / pierwszyCzas,
+    std::printf("%s growth_x8 time=%.2f peak=%.2f\n", p.nazwa, czas / pierwszyCzas,
                 pierwszySzczyt > 0.5 ? szczyt / pierwszySzczyt : 1.0);
 }
 
@@ -111,6 +214,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Large blocks always come fresh from the system: with glibc's sliding
+    // threshold, blocks below 32 MB would be reused between runs, and only
+    // the larger sizes would pay for their pages.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     QGuiApplication aplikacja(argc, argv);
     QTemporaryDir folder;
     gFolder = &folder;
@@ -118,39 +225,198 @@ int main(int argc, char **argv)
     gCicheWczytywanie = true;
     gFolderDanychProgramu = folder.path() + '/';
 
-    for (const bool komentarze : {false, true}) {
-        wypisz(komentarze ? "xml_comments" : "xml_attributes", "items", komentarze ? 50000 : 100000, [&](int n) {
-            const QString plik = zapisz(QStringLiteral("jeden.qm8"), eksport("<Osoby>" + osoba(1, n, komentarze) + "</Osoby>"));
-            return [plik] { wczytaj(plik); };
-        });
-    }
-    wypisz("xml_lists", "items", 250000, [&](int n) {
-        QByteArray osoby = "<Osoby>\n";
-        for (int id = 1; id <= n / 1000; ++id)
-            osoby += osoba(id, 999, false);
-        const QString plik = zapisz(QStringLiteral("listy.qm8"), eksport(osoby + "</Osoby>"));
-        return [plik] { wczytaj(plik); };
-    });
-
     const TDM::SondaRozmiaruZdjecia sonda = OdczytajRozmiarZdjecia;
-    wypisz("group_probe", "MB", 128, [&](int n) {
-        const QString smiec = zapisz(QStringLiteral("grupa.jpg"), "\xFF\xD8\xFF", qint64(n) << 20);
-        QByteArray znaczniki;
-        for (int i = 0; i < 8; ++i)
-            znaczniki += "<Z X=\"" + QByteArray::number(10 * i) + "\" Y=\"5\"/>";
-        const QString plik = zapisz(QStringLiteral("grupa.qm8"),
-                                    eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\" Plik=\"" + smiec.toUtf8()
-                                            + "\"><Znaczniki>" + znaczniki + "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>"));
-        return [plik, sonda] { wczytaj(plik, sonda); };
-    });
-    wypisz("photo_decode", "MB", 128, [&](int n) {
-        const QString zdjecie = zapisz(QStringLiteral("zdjecie.jpg"), malyJpeg(), qint64(n) << 20);
-        return [zdjecie] { ZdjecieDoRysowania(zdjecie).obraz(); };
-    });
-    wypisz("template_shp", "MB", 8, [&](int n) {
-        const QString shp = zapisz(QStringLiteral("tlo.shp"), QByteArray(), qint64(n) << 20);
-        const QString cel = folder.filePath(QStringLiteral("_tempfileshp"));
-        return [shp, cel] { OdszyfrujObrazSzablonu(shp, cel, HasloObrazowSzablonow()); };
-    });
+    const auto xmlOsoba = [](bool komentarze) {
+        return [komentarze](int n) {
+            const QString plik = zapisz(QStringLiteral("jeden.qm8"), eksport("<Osoby>" + osoba(1, n, komentarze) + "</Osoby>"));
+            return std::function<void()>([plik] { wczytaj(plik); });
+        };
+    };
+    const Przypadek przypadki[] = {
+        {"xml_attributes", "items", 100000, xmlOsoba(false)},
+        {"xml_comments", "items", 50000, xmlOsoba(true)},
+        {"xml_lists", "items", 250000, [](int n) {
+             QByteArray osoby = "<Osoby>\n";
+             for (int id = 1; id <= n / 1000; ++id)
+                 osoby += osoba(id, 999, false);
+             const QString plik = zapisz(QStringLiteral("listy.qm8"), eksport(osoby + "</Osoby>"));
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"xml_comma_list", "items", 125000, [](int n) {
+             QByteArray lista;
+             for (int i = 1; i <= n; ++i)
+                 lista += QByteArray::number(i) + ',';
+             lista.chop(1);
+             const QString plik = zapisz(QStringLiteral("przecinki.qm8"),
+                                         eksport("<Osoby><Osoba ID=\"1\" Odwolania=\"" + lista + "\"/></Osoby>"));
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"xml_root_lists", "items", 62500, [](int n) {
+             QByteArray rodziny, monografie;
+             for (int i = n; i > 0; --i) {
+                 rodziny += "Rod" + QByteArray::number(i) + ',';
+                 monografie += QByteArray::number(i) + ',';
+             }
+             rodziny.chop(1);
+             monografie.chop(1);
+             const QString plik = zapisz(QStringLiteral("korzen.qm8"),
+                                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaQM8 ID=\"900000\" Wersja=\"2\" Rodziny=\""
+                                             + rodziny + "\" MonografiePrywatne=\"" + monografie + "\">\n</BazaQM8>\n");
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"group_probe", "MB", 128, [sonda](int n) {
+             const QString smiec = zapisz(QStringLiteral("grupa.jpg"), "\xFF\xD8\xFF", qint64(n) << 20);
+             QByteArray znaczniki;
+             for (int i = 0; i < 8; ++i)
+                 znaczniki += "<Z X=\"" + QByteArray::number(10 * i) + "\" Y=\"5\"/>";
+             const QString plik = zapisz(QStringLiteral("grupa.qm8"),
+                                         eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\" Plik=\"" + smiec.toUtf8()
+                                                 + "\"><Znaczniki>" + znaczniki + "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>"));
+             return std::function<void()>([plik, sonda] { wczytaj(plik, sonda); });
+         }},
+        {"group_markers", "markers", 100000, [](int n) {
+             QByteArray znaczniki;
+             for (int i = 0; i < n; ++i)
+                 znaczniki += "<Z X=\"" + QByteArray::number(i % 5000) + "\" Y=\"5\"/>\n";
+             const QString plik = zapisz(QStringLiteral("znaczniki.qm8"),
+                                         eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\" Plik=\"brak.jpg\"><Znaczniki>"
+                                                 + znaczniki + "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>"));
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"jpeg_segments", "MB", 8, [](int n) {
+             const QByteArray jpeg = "\xFF\xD8" + powtorzone(QByteArray("\xFF\xFE\x00\x02", 4), n << 20);
+             return std::function<void()>([jpeg] { CzytajNaglowekJpeg(jpeg); });
+         }},
+        {"photo_decode", "MB", 128, [](int n) {
+             const QString zdjecie = zapisz(QStringLiteral("zdjecie.jpg"), malyJpeg(), qint64(n) << 20);
+             return std::function<void()>([zdjecie] { ZdjecieDoRysowania(zdjecie).obraz(); });
+         }},
+        {"template_shp", "MB", 8, [](int n) {
+             const QString shp = zapisz(QStringLiteral("tlo.shp"), QByteArray(), qint64(n) << 20);
+             const QString cel = gFolder->filePath(QStringLiteral("_tempfileshp"));
+             return std::function<void()>([shp, cel] { OdszyfrujObrazSzablonu(shp, cel, HasloObrazowSzablonow()); });
+         }},
+        {"template_shp_long", "MB", 8, [](int n) {
+             const QString jawny = zapisz(QStringLiteral("tlo_jawne.jpg"), "\xFF\xD8\xFF", qint64(n) << 20);
+             const QString shp = gFolder->filePath(QStringLiteral("tlo_dlugie.shp"));
+             ZaszyfrujPlik(jawny, shp, HasloObrazowSzablonow());
+             const QString cel = gFolder->filePath(QStringLiteral("_tempfileshp"));
+             return std::function<void()>([shp, cel] { OdszyfrujObrazSzablonu(shp, cel, HasloObrazowSzablonow()); });
+         }},
+        {"project_items", "frames", 4000, [](int n) {
+             QString t = QStringLiteral("Project_Name=p\r\nProject_Szablon=3\r\nItems_Count=%1\r\n").arg(n);
+             for (int i = 1; i <= n; ++i) {
+                 const QString p = QStringLiteral("Items_Items_%1_").arg(i);
+                 for (const char *pole : {"ID=5", "Line1=Jan Kowalski#23_#24ur. 1850", "Line2=ur. 12.05.1850",
+                                          "Line3=zm. 1920", "Line4=Kraków", "Picture=C:\\Zdjecia\\jan.jpg", "Obrys=1",
+                                          "Dead=0", "Sex=1", "ClipXStart=10", "ClipYStart=10", "ClipXEnd=90",
+                                          "ClipYEnd=120", "FontSize=12", "Bold=0", "Italic=0",
+                                          "FontName=Trebuchet MS", "FontColor=0"})
+                     t += p + QLatin1String(pole) + QLatin1String("\r\n");
+             }
+             return wczytajProjekt(t);
+         }},
+        {"project_line_breaks", "MB", 4, [](int n) {
+             return wczytajProjekt(QStringLiteral("Items_Count=1\r\nItems_Items_1_ID=1\r\nItems_Items_1_Line1=")
+                                   + QStringLiteral("#23_#24").repeated((n << 20) / 14));
+         }},
+        {"project_count", "lines", 100000, [](int n) {
+             QString t = QStringLiteral("Items_Count=2000000000\r\n");
+             for (int i = 0; i < n; ++i)
+                 t += QStringLiteral("Items_Items_%1_ID=1\r\n").arg(1000000000 + i);
+             return wczytajProjekt(t);
+         }},
+        {"project_keys", "lines", 250000, [](int n) {
+             QString t;
+             for (int i = 0; i < n; ++i)
+                 t += QStringLiteral("Dane_k%1=v\r\n").arg(i);
+             return wczytajProjekt(t);
+         }},
+        {"project_same_key", "lines", 200000, [](int n) {
+             return wczytajProjekt(QStringLiteral("Project_Name=nazwa\r\n").repeated(n));
+         }},
+        {"project_long_line", "MB", 4, [](int n) {
+             return wczytajProjekt(QStringLiteral("Project_Name=") + QString((n << 20) / 2, QLatin1Char('a')));
+         }},
+        {"text_floor", "MB", 4, [](int n) {
+             const QString plik = zapiszUtf16(QStringLiteral("tekst.txt"), QString((n << 20) / 2, QLatin1Char('a')));
+             return std::function<void()>([plik] {
+                 QFile f(plik);
+                 f.open(QIODevice::ReadOnly);
+                 const QByteArray bajty = f.readAll();
+                 const QString tekst = QString(reinterpret_cast<const QChar *>(bajty.constData()), bajty.size() / 2).toLower();
+                 Q_UNUSED(tekst);
+             });
+         }},
+        {"hash_floor", "keys", 250000, [](int n) {
+             QStringList klucze;
+             for (int i = 0; i < n; ++i)
+                 klucze.append(QStringLiteral("dane_k%1").arg(i));
+             return std::function<void()>([klucze] {
+                 QHash<QString, qsizetype> indeks;
+                 for (qsizetype i = 0; i < klucze.size(); ++i)
+                     indeks.insert(klucze.at(i), i);
+             });
+         }},
+        {"project_draw", "lines", 32000, [](int n) {
+             auto p = std::make_shared<Q_Projekt>();
+             p->SzablonProjektu.Width = 2000;
+             p->SzablonProjektu.Height = 1400;
+             p->SzablonProjektu.DodajRamke(Q_Ramka(1, 3, 100, 100, 400, 200, -1, -1, -1, -1, false));
+             Q_RamkaDane d;
+             d.ID = 1;
+             d.Line1 = QStringLiteral("ab cd\r\n").repeated(n);
+             d.Line2 = QStringLiteral("x").repeated(n);
+             p->DodajRamkeDane(d);
+             return std::function<void()>([p] {
+                 QImage tlo(500, 350, QImage::Format_RGB32);
+                 QPainter painter(&tlo);
+                 DrawFrames(painter, *p, 0.25);
+             });
+         }},
+        {"template_text", "lines", 250000, [](int n) {
+             QString t = QStringLiteral("Szablon_Name=s\r\nItems_Count=%1\r\n").arg(Q_Szablon::NajwiecejRamek);
+             for (int i = 0; i < n; ++i)
+                 t += QStringLiteral("Items_Items_%1_X=%2\r\n").arg(i % Q_Szablon::NajwiecejRamek + 1).arg(i);
+             return std::function<void()>([t] {
+                 Q_Szablon s;
+                 s.WczytajZTekstu(t);
+             });
+         }},
+        {"ini_sections", "bytes", 128 << 10, [](int n) { return wczytajIni(powtorzone("[Sekcja]\r\nKlucz=wartosc\r\n", n)); }},
+        {"ini_long_line", "bytes", 128 << 10, [](int n) { return wczytajIni("[Ogolne]\nDlugi=" + QByteArray(n - 15, 'a')); }},
+        {"reg_keys", "bytes", 1000 << 10, [](int n) {
+             QByteArray klucze;
+             for (int i = 0; klucze.size() < n; ++i)
+                 klucze += "[HKEY_CURRENT_USER\\Software\\Tolvane\\K" + QByteArray::number(i) + "]\r\n";
+             return wczytajRejestr(klucze);
+         }},
+        {"reg_same_value", "bytes", 1000 << 10, [](int n) {
+             return wczytajRejestr("[HKEY_CURRENT_USER\\Software\\Tolvane]\r\n" + powtorzone("\"A\"=dword:00000001\r\n", n));
+         }},
+        {"reg_hex_list", "bytes", 1000 << 10, [](int n) {
+             return wczytajRejestr("[HKEY_CURRENT_USER\\Software\\Tolvane]\r\n\"A\"=hex:"
+                                   + powtorzone("01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n  ", n) + "00\r\n");
+         }},
+        {"date_months", "chars", 2 << 20, [](int n) {
+             const QString data = QString::fromLatin1(powtorzone("1 JAN ", n));
+             return std::function<void()>([data] { KonwertujDate(data); });
+         }},
+        {"date_free", "chars", 4 << 20, [](int n) {
+             const QString data = QString(n / 2, QLatin1Char('1')) + QStringLiteral(" - ") + QString(n / 2, QLatin1Char('2'));
+             return std::function<void()>([data] {
+                 QMData d;
+                 d.UstawZZapisu(data);
+             });
+         }},
+    };
+    for (const Przypadek &p : przypadki) {
+        // Each case in a process of its own when all run: the heap one case
+        // leaves behind changes what the next pays for fresh pages.
+        if (argc <= 1)
+            QProcess::execute(QCoreApplication::applicationFilePath(), {QLatin1String(p.nazwa)});
+        else if (wybranyPrzypadek(argc, argv, p.nazwa))
+            wypisz(p);
+    }
     return 0;
 }

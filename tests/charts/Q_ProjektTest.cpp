@@ -1,6 +1,7 @@
 #include "charts/Q_Projekt.h"
 
 #include "model/Globals.h"
+#include "charts/PolaTekstu.h"
 #include "charts/TekstKluczy.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +287,25 @@ TEST_F(Q_ProjektTest, LineBreaksOutsideLine1CannotForgeLines)
     ASSERT_EQ(w.Items.size(), 1);
     EXPECT_EQ(w.Items.at(0).Line2, QStringLiteral("Nowak Items_Count=0"));
     EXPECT_EQ(w.Items.at(0).Picture, QStringLiteral("a b.jpg"));
+}
+
+TEST(PolaTekstu, LineBreaksOfLine1AreCodedAndDecodedInOnePass)
+{
+    const QString dlugi = QStringLiteral("a\r\n").repeated(300000);
+    const struct { QString tekst, zapis, odczyt; } przypadki[] = {
+        {QStringLiteral("bez"), QStringLiteral("bez"), QStringLiteral("bez")},
+        {QStringLiteral("a\r\nb\nc\rd\n\re"), QStringLiteral("a#23_#24b#23_#24c#23_#24d#23_#24#23_#24e"),
+         QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\ne")},
+        {QStringLiteral("\r\r\n\n"), QStringLiteral("#23_#24#23_#24#23_#24"), QStringLiteral("\r\n\r\n\r\n")},
+        {QStringLiteral("#23_#2#23_#24#"), QStringLiteral("#23_#2#23_#24#"), QStringLiteral("#23_#2\r\n#")},
+        // The long shape that QString::replace slowed: it moves the rest once per thousand matches.
+        {dlugi, QStringLiteral("a#23_#24").repeated(300000), dlugi},
+    };
+    for (const auto &p : przypadki) {
+        const QString zapis = ZakodujLinie(p.tekst);
+        EXPECT_EQ(zapis, p.zapis) << p.tekst.left(20).toStdString();
+        EXPECT_EQ(OdkodujLinie(zapis), p.odczyt) << p.tekst.left(20).toStdString();
+    }
 }
 
 TEST_F(Q_ProjektTest, FailedOrRefusedWritesLeaveTheOldFile)

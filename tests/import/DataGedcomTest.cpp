@@ -47,6 +47,17 @@ TEST(DataGedcom, ConvertsToTheProgramsDateText)
         EXPECT_EQ(KonwertujDate(QString::fromUtf8(p.gedcom)), p.wynik) << p.gedcom;
 }
 
+TEST(DataGedcom, ALongRunOfMonthNamesIsReplacedWhole)
+{
+    // As long as a GEDCOM line may get in practice: every name is looked at
+    // once, and where the names share blanks every other one is replaced.
+    constexpr int ile = 500000;
+    EXPECT_EQ(KonwertujDate(QStringLiteral("1 JAN ").repeated(ile) + QStringLiteral("1850")),
+              QStringLiteral("1-01-").repeated(ile) + QStringLiteral("1850"));
+    EXPECT_EQ(KonwertujDate(QStringLiteral("X") + QStringLiteral(" JAN").repeated(ile + 1) + QStringLiteral(" 1850")),
+              QStringLiteral("X") + QStringLiteral("-01-JAN").repeated(ile / 2) + QStringLiteral("-01-1850"));
+}
+
 TEST(DataGedcom, JestLiczbaAcceptsDecimalIntegersOnly)
 {
     EXPECT_TRUE(JestLiczba(QStringLiteral("1850")));
