@@ -151,6 +151,15 @@ struct Rozmiar
         zaimportowane = baza->LiczbaOsob();
         gBaza = nullptr;
         baza.reset();
+    }
+
+    // After all the other runs: the heap a dropped database leaves would
+    // change where their large blocks come from, and with it their peaks.
+    void ZmierzPonownyRaz()
+    {
+        std::unique_ptr<QMBaza> baza = importuj(sciezka);
+        gBaza = nullptr;
+        baza.reset();
         ponowny.Zmierz([&] { baza = importuj(sciezka); }, false);
         gBaza = nullptr;
         baza.reset();
@@ -197,6 +206,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < powtorzenia; ++i) {
         for (Rozmiar &r : rozmiary)
             r.ZmierzRaz();
+    }
+    for (int i = 0; i < powtorzenia; ++i) {
+        for (Rozmiar &r : rozmiary)
+            r.ZmierzPonownyRaz();
     }
     for (const Rozmiar &r : rozmiary)
         r.Wypisz();
