@@ -31,6 +31,17 @@ constexpr double OdstepWierszyObiektu = 1.2;
 const QString Wielokropek = QStringLiteral("\u2026");
 const QRegularExpression KoniecLinii(QStringLiteral("\r\n|\r|\n"));
 
+// A text cut to what a frame lays out, never inside a surrogate pair.
+QString doUlozenia(const QString &tekst)
+{
+    if (tekst.size() <= NajwiecejZnakowTekstu)
+        return tekst;
+    qsizetype n = NajwiecejZnakowTekstu;
+    if (tekst.at(n - 1).isHighSurrogate())
+        --n;
+    return tekst.left(n);
+}
+
 // The inset of a person's photo area: a twentieth on every side.
 QRect wcietyObszar(const QRect &r)
 {
@@ -274,7 +285,7 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
             wspolczynnik = ramka.Id == 1 && szablon.ID == 1 ? 0.55 : 0.6;
         const int regula = static_cast<int>(L * wspolczynnik);
         // The third of three lines is smaller in the PDF by the screen's own factor.
-        paski.append({TekstLinii(dane, k, u.liczbaLinii), regula,
+        paski.append({doUlozenia(TekstLinii(dane, k, u.liczbaLinii)), regula,
                       trzeciaZTrzech ? regula : static_cast<int>(L * czescPdf)});
     }
 
@@ -320,7 +331,7 @@ void ulozObiekt(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, c
 {
     if (!dane.Line1.isEmpty() || dane.Picture.isEmpty()) {
         const int rozmiar = static_cast<int>(std::min(dane.FontSize * 0.35 * szablon.Height / 297, NajwiekszaCzcionka));
-        LiniaRamki linia{dane.Line1, ramka.W / 2, ramka.H / 2, rozmiar, 0, rozmiar, rozmiar};
+        LiniaRamki linia{doUlozenia(dane.Line1), ramka.W / 2, ramka.H / 2, rozmiar, 0, rozmiar, rozmiar};
         // The text may take the object's whole outline (with its second
         // rectangle), as far on each side of its centre as on the other.
         QRect obrys(0, 0, ramka.W, ramka.H);

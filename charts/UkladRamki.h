@@ -29,6 +29,12 @@ inline constexpr int WyrownanieDalekie = 2;
 // most; past it, it breaks or ends in an ellipsis.
 inline constexpr double NajmniejszaCzescRozmiaru = 0.75;
 
+// The most characters of one text that a frame lays out: far more than a
+// frame can show at any size that can still be read, so that a project
+// holding a text of millions of characters is not measured and laid out
+// whole at every redraw.
+inline constexpr qsizetype NajwiecejZnakowTekstu = 4000;
+
 // One text of a frame, in frame-local template pixels.
 struct LiniaRamki
 {

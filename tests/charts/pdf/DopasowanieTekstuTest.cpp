@@ -248,3 +248,46 @@ TEST(DopasowanieTekstu, ScreenAndPdfTakeOneDecision)
         }
     }
 }
+
+TEST(DopasowanieTekstu, AHugeTextIsLaidOutFromItsStartOnly)
+{
+    // A project may hold a text of millions of characters: no more than a
+    // frame can show is ever measured, and what is laid out is its start.
+    qsizetype najdluzszy = 0;
+    const MiaraTekstu miara = [&najdluzszy](const QString &tekst, const QString &, int, int rozmiar) {
+        najdluzszy = std::max(najdluzszy, tekst.size());
+        return tekst.size() * rozmiar * 0.5;
+    };
+    const QString ogromny = QStringLiteral("ab cd\r\n").repeated(300000);
+    // A character outside the first plane straddling the cut is left out whole.
+    const QString zPara = QString(NajwiecejZnakowTekstu - 1, u'a') + QStringLiteral("\U0001F600") + QStringLiteral("b");
+    struct Przypadek
+    {
+        const char *opis;
+        Q_Ramka ramka;
+        Q_RamkaDane dane;
+    };
+    Q_RamkaDane obiekt;
+    obiekt.ID = 100;
+    obiekt.FontSize = 16;
+    obiekt.Line1 = ogromny;
+    Q_RamkaDane obiektZPara = obiekt;
+    obiektZPara.Line1 = zPara;
+    const Przypadek przypadki[] = {
+        {"a person's line", Q_Ramka(7, 3, 0, 0, 900, 300, -1, -1, -1, -1, false), osoba(ogromny, Nazwisko)},
+        {"an object's text", Q_Ramka(100, 1, 0, 0, 1000, 600, -1, -1, -1, -1, false), obiekt},
+        {"a pair at the cut", Q_Ramka(100, 1, 0, 0, 1000, 600, -1, -1, -1, -1, false), obiektZPara},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        najdluzszy = 0;
+        const UkladRamki u = UlozRamke(szablon(), p.ramka, p.dane, QStringLiteral("Tahoma"), 0, miara);
+        EXPECT_GT(najdluzszy, 0);
+        EXPECT_LE(najdluzszy, NajwiecejZnakowTekstu);
+        ASSERT_FALSE(u.linie.isEmpty());
+        for (const LiniaRamki &l : u.linie) {
+            EXPECT_LE(l.tekst.size(), NajwiecejZnakowTekstu + 1); // with an ellipsis
+            EXPECT_FALSE(!l.tekst.isEmpty() && l.tekst.back().isHighSurrogate());
+        }
+    }
+}
