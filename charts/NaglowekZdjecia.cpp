@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,13 +31,12 @@ int bajt(const QByteArray &d, qsizetype i)
 
 std::uint32_t slowo32(const QByteArray &d, qsizetype i)
 {
-    return std::uint32_t(bajt(d, i)) | std::uint32_t(bajt(d, i + 1)) << 8 | std::uint32_t(bajt(d, i + 2)) << 16
-           | std::uint32_t(bajt(d, i + 3)) << 24;
+    return qFromLittleEndian<quint32>(d.constData() + i);
 }
 
 int slowo16(const QByteArray &d, qsizetype i)
 {
-    return bajt(d, i) | bajt(d, i + 1) << 8;
+    return qFromLittleEndian<quint16>(d.constData() + i);
 }
 
 // An uncompressed BMP stores every row whole, so its length tells how many

@@ -20,12 +20,6 @@ QPoint naObrazie(const Q_Ramka &ramka, int wzdluz, int wpoprzek)
     return ramka.Vertical ? QPoint(ramka.X + wpoprzek, ramka.Y - wzdluz) : QPoint(ramka.X + wzdluz, ramka.Y + wpoprzek);
 }
 
-QStringList wiersze(QString tekst)
-{
-    tekst.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return tekst.split(QLatin1Char('\n'));
-}
-
 // The size at which a text fits the length in the page's own measure,
 // trimmed as it is placed: the layout decided in the screen's, which may
 // differ by a hair.
@@ -56,7 +50,7 @@ void ulozObiekt(UkladRamkiPdf &p, const UkladRamki &u, const Q_Ramka &ramka, con
     if (u.linie.isEmpty())
         return;
     const LiniaRamki &tekst = u.linie.constFirst();
-    const QStringList linie = wiersze(tekst.tekst);
+    const QStringList linie = TwardeLinie(tekst.tekst);
     // One size for the block: the one at which its widest line fits.
     int rozmiar = tekst.rozmiarPdf;
     for (const QString &linia : linie)

@@ -164,7 +164,7 @@ QStringList zawin(const QString &tekst, int rozmiar, double dlugosc, int najwiec
 {
     QStringList wynik;
     *reszta = false;
-    for (const QString &twarda : tekst.split(KoniecLinii)) {
+    for (const QString &twarda : TwardeLinie(tekst)) {
         QString linia;
         qsizetype poczatek = 0;
         for (qsizetype i = 0; i <= twarda.size(); ++i) {
@@ -214,7 +214,7 @@ void dopasujObiekt(LiniaRamki &linia, double szerokosc, double wysokosc, const S
 {
     const int regula = linia.rozmiar;
     const int podloga = NajmniejszyRozmiar(regula);
-    const QStringList twarde = linia.tekst.split(KoniecLinii);
+    const QStringList twarde = TwardeLinie(linia.tekst);
     const auto szerokoscCala = [&](int r) {
         if (twarde.size() > mieszczaSieWiersze(wysokosc, r))
             return std::numeric_limits<double>::infinity();
@@ -387,6 +387,11 @@ int RozmiarMieszczacy(int rozmiar, double dostepna, const std::function<double(i
         (szerokosc(srodek) <= dostepna ? mieszczacy : zaDuzy) = srodek;
     }
     return mieszczacy;
+}
+
+QStringList TwardeLinie(const QString &tekst)
+{
+    return tekst.split(KoniecLinii);
 }
 
 int NajmniejszyRozmiar(int regula)

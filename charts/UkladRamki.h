@@ -127,6 +127,9 @@ DopasowanaLinia DopasujLinie(const QString &tekst, int regula, int podloga, doub
 // the ellipsis alone when nothing does.
 QString ZWielokropkiem(const QString &tekst, int rozmiar, double dlugosc, const SzerokoscWRozmiarze &szerokosc);
 
+// The lines of a text as written, split at CR LF, CR and LF.
+QStringList TwardeLinie(const QString &tekst);
+
 // Returns the lines of a text object at a size: its own lines, each broken
 // at blanks and hyphens where it would be longer than `dlugosc`, at most
 // `najwiecej` of them, the last ending in " …" when text is left over (in
