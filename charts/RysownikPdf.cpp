@@ -74,9 +74,10 @@ void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
         const QFontMetricsF miary(czcionka(nazwa, styl, rozmiar), m_painter.device());
         return m_skala > 0 ? miary.horizontalAdvance(tekst) / m_pikseleNaPunkt / m_skala : 0.0;
     };
+    const int najmniejszeImie = NajmniejszeImieWywodu(projekt);
     for (const Q_Ramka &ramka : szablon.Items) {
         const UkladRamkiPdf u = UlozRamkePdf(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font,
-                                             projekt.Font_Kolor, wysokosc, SzerokoscTekstu, miara);
+                                             projekt.Font_Kolor, wysokosc, SzerokoscTekstu, miara, najmniejszeImie);
         KolorTekstu = u.kolorTekstu;
         for (const TekstPdf &linia : u.linie)
             PdfTextOut(linia.punkt, linia.rozmiar, linia.tekst, u.czcionka, u.styl, linia.wysrodkowany, u.pionowy,

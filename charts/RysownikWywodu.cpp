@@ -81,9 +81,11 @@ RamkiDoRysowania::RamkiDoRysowania(const Q_Projekt &projekt, double skala, const
 {
     const Q_Szablon &szablon = projekt.SzablonProjektu;
     ramki_.reserve(szablon.Items.size());
+    const int najmniejszeImie = NajmniejszeImieWywodu(projekt);
     for (const Q_Ramka &ramka : szablon.Items) {
         Ramka r;
-        r.u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
+        r.u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor,
+                        SzerokoscTekstu, najmniejszeImie);
         r.tekst = TransformacjaRamki(ramka, skala) * bazowa;
         // The photo stands upright in a turned frame.
         r.zdjecie = r.u.zdjeciePionowe ? TransformacjaRamki(ramka, skala, false) * bazowa : r.tekst;

@@ -93,10 +93,10 @@ StronaPdf UlozStronePdf(bool a4, int marginesMilimetry, int szerokoscSzablonu, i
 UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                            const QString &czcionkaProjektu, int kolorProjektu,
                            const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara,
-                           const MiaraTekstu &miaraStrony)
+                           const MiaraTekstu &miaraStrony, int najmniejszeImie)
 {
     // The screen's decision, in the PDF's own sizes.
-    const UkladRamki u = UlozRamke(szablon, ramka, dane, czcionkaProjektu, kolorProjektu, miara);
+    const UkladRamki u = UlozRamke(szablon, ramka, dane, czcionkaProjektu, kolorProjektu, miara, najmniejszeImie);
     UkladRamkiPdf p;
     p.obiekt = u.obiekt;
     p.pionowy = ramka.Vertical;

@@ -84,11 +84,12 @@ using WysokoscTekstuPdf = std::function<int(const QString &czcionka, int rozmiar
 // is shown is decided by UlozRamke in `miara`, the measure the screen takes,
 // and scaled to the PDF's sizes; `miaraStrony`, the page's own measure,
 // shrinks a line further where the two differ. A smaller text is centred
-// across where the rule's size would lie.
+// across where the rule's size would lie. `najmniejszeImie` is the chart's
+// smallest name, as UlozRamke takes it.
 UkladRamkiPdf UlozRamkePdf(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                            const QString &czcionkaProjektu, int kolorProjektu,
                            const WysokoscTekstuPdf &wysokoscTekstu, const MiaraTekstu &miara = SzerokoscTekstu,
-                           const MiaraTekstu &miaraStrony = {});
+                           const MiaraTekstu &miaraStrony = {}, int najmniejszeImie = 0);
 
 // Returns where a photo of the given pixel size lands in an area in points:
 // scaled by the smaller of the two ratios so that it fits, centred across,

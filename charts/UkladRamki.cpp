@@ -4,7 +4,9 @@
 #include "model/Pliki.h"
 #include "charts/TekstyRamki.h"
 
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -153,7 +155,76 @@ std::optional<DopasowanaLinia> podzialZWielokropkiem(const QString &tekst, const
     if (lo == 0)
         return std::nullopt;
     const Podzial p = podziel(tekst, miejsca.at(lo - 1));
-    return DopasowanaLinia{{p.pierwszy, ZWielokropkiem(p.drugi, podloga, dlugosc, szerokosc)}, podloga};
+    return DopasowanaLinia{{p.pierwszy, ZWielokropkiem(p.drugi, podloga, dlugosc, szerokosc)}, podloga, true};
+}
+
+// Into the free band below: the break that allows the larger size when it
+// keeps the floor, else at the floor the longest first piece that fits
+// whole with the rest cut.
+std::optional<DopasowanaLinia> podzialDoPaska(const QString &tekst, const QList<qsizetype> &miejsca, int regula,
+                                              int podloga, double dlugosc, const SzerokoscWRozmiarze &szerokosc)
+{
+    if (miejsca.isEmpty())
+        return std::nullopt;
+    const auto podzial = najlepszyPodzial(tekst, miejsca, regula, dlugosc, szerokosc);
+    if (podzial && podzial->rozmiar >= podloga)
+        return podzial;
+    return podzialZWielokropkiem(tekst, miejsca, podloga, dlugosc, szerokosc);
+}
+
+bool maCyfre(QStringView slowo)
+{
+    return std::any_of(slowo.begin(), slowo.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool maLitere(QStringView slowo)
+{
+    return std::any_of(slowo.begin(), slowo.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// Month names a date may spell out, long and short, in the user's locale
+// and in the program's two languages, in lower case without a final dot.
+const QSet<QString> &nazwyMiesiecy()
+{
+    static const QSet<QString> nazwy = [] {
+        QSet<QString> n;
+        for (const QLocale &l : {QLocale::system(), QLocale(QLocale::Polish), QLocale(QLocale::English)}) {
+            for (int m = 1; m <= 12; ++m) {
+                for (QLocale::FormatType f : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                    for (const QString &nazwa : {l.monthName(m, f), l.standaloneMonthName(m, f)})
+                        n.insert(nazwa.toLower().remove(QLatin1Char('.')));
+                }
+            }
+        }
+        return n;
+    }();
+    return nazwy;
+}
+
+// A word that starts a place: capitalised, with no digit, naming no month.
+bool slowoMiejsca(QStringView slowo)
+{
+    const auto litera = std::find_if(slowo.begin(), slowo.end(), [](QChar c) { return c.isLetter(); });
+    return litera != slowo.end() && litera->isUpper() && !maCyfre(slowo)
+        && !nazwyMiesiecy().contains(slowo.toString().toLower().remove(QLatin1Char('.')));
+}
+
+// The text of birth and death texts with each place cut to at most `znaki`
+// characters (ending in "…"), left out where fewer than three would stay.
+QString zMiejscami(const QList<std::pair<QString, QString>> &opisy, qsizetype znaki)
+{
+    constexpr qsizetype NajkrotszeMiejsce = 3;
+    QStringList czesci;
+    for (const auto &[data, miejsce] : opisy) {
+        QString opis = data;
+        if (!miejsce.isEmpty() && (miejsce.size() <= znaki || znaki >= NajkrotszeMiejsce)) {
+            QString m = miejsce.size() <= znaki ? miejsce : delphi::TrimRight(miejsce.left(znaki)) + Wielokropek;
+            opis = opis.isEmpty() ? m : opis + QLatin1Char(' ') + m;
+        }
+        if (!opis.isEmpty())
+            czesci.append(opis);
+    }
+    return czesci.join(QLatin1Char(' '));
 }
 
 // Greedy lines of a text at a size: hard line breaks kept, a line broken
@@ -245,7 +316,7 @@ void dopasujObiekt(LiniaRamki &linia, double szerokosc, double wysokosc, const S
 }
 
 void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
-               const SzerokoscWRozmiarze &miara)
+               const SzerokoscWRozmiarze &miara, int najmniejszeImieWywodu)
 {
     const bool maZdjecie = !dane.Picture.isEmpty();
     u.liczbaLinii = LiczbaLinii(ramka, maZdjecie);
@@ -274,7 +345,7 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
 
     struct Pasek
     {
-        QString tekst;
+        QStringList teksty; // a name, or the birth and death texts the band shows
         int regula;
         int regulaPdf;
     };
@@ -285,8 +356,9 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
             wspolczynnik = ramka.Id == 1 && szablon.ID == 1 ? 0.55 : 0.6;
         const int regula = static_cast<int>(L * wspolczynnik);
         // The third of three lines is smaller in the PDF by the screen's own factor.
-        paski.append({doUlozenia(TekstLinii(dane, k, u.liczbaLinii)), regula,
-                      trzeciaZTrzech ? regula : static_cast<int>(L * czescPdf)});
+        paski.append({trzeciaZTrzech ? QStringList{doUlozenia(dane.Line3), doUlozenia(dane.Line4)}
+                                     : QStringList{doUlozenia(TekstLinii(dane, k, u.liczbaLinii))},
+                      regula, trzeciaZTrzech ? regula : static_cast<int>(L * czescPdf)});
     }
 
     QList<bool> zajety(paski.size(), false);
@@ -295,7 +367,8 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
         if (zajety.at(i))
             continue;
         const Pasek &p = paski.at(i);
-        const int regula = i >= 2 ? std::min(p.regula, najmniejszeImie) : p.regula;
+        const bool imie = i < 2;
+        const int regula = imie ? p.regula : std::min(p.regula, najmniejszeImie);
         const int podloga = std::min(NajmniejszyRozmiar(p.regula), regula);
         // One decision for the screen and the PDF: the tighter of their
         // lengths, in screen sizes.
@@ -303,10 +376,19 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
         if (p.regulaPdf > 0)
             d = std::min(d, static_cast<double>(u.dlugoscPdf) * p.regula / p.regulaPdf);
         const bool wolnyPasek =
-            i + 1 < paski.size() && !zajety.at(i + 1) && delphi::Trim(paski.at(i + 1).tekst).isEmpty();
-        const DopasowanaLinia dopasowana = DopasujLinie(p.tekst, regula, podloga, d, wolnyPasek, miara);
-        if (i < 2 && !delphi::Trim(p.tekst).isEmpty())
-            najmniejszeImie = std::min(najmniejszeImie, dopasowana.rozmiar);
+            i + 1 < paski.size() && !zajety.at(i + 1) && delphi::Trim(paski.at(i + 1).teksty.join(QString())).isEmpty();
+        DopasowanaLinia dopasowana;
+        if (imie) {
+            const QString &tekst = p.teksty.constFirst();
+            dopasowana = DopasujLinie(tekst, regula, podloga, d, wolnyPasek, miara);
+            // A large card's name shrinks to the chart's smallest name before it is cut.
+            if (dopasowana.uciety && najmniejszeImieWywodu > 0 && najmniejszeImieWywodu < podloga)
+                dopasowana = DopasujLinie(tekst, regula, najmniejszeImieWywodu, d, wolnyPasek, miara);
+            if (!delphi::Trim(tekst).isEmpty())
+                najmniejszeImie = std::min(najmniejszeImie, dopasowana.rozmiar);
+        } else {
+            dopasowana = DopasujOpisy(p.teksty, regula, podloga, d, wolnyPasek, miara);
+        }
         const int rozmiarPdf = p.regula > 0 ? static_cast<int>(static_cast<qint64>(p.regulaPdf) * dopasowana.rozmiar / p.regula) : 0;
         for (qsizetype j = 0; j < dopasowana.kawalki.size(); ++j) {
             const int wiersz = static_cast<int>(i + j);
@@ -315,6 +397,7 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
                             p.regulaPdf, rozmiarPdf});
         }
     }
+    u.rozmiarImienia = najmniejszeImie == INT_MAX ? 0 : najmniejszeImie;
 
     QRect obszar = ramka.Vertical ? QRect(0, -kolumna, ramka.H, kolumna) : QRect(0, 0, kolumna, ramka.H);
     if (ramka.MaDrugiProstokat())
@@ -449,21 +532,88 @@ DopasowanaLinia DopasujLinie(const QString &tekst, int regula, int podloga, doub
     if (cala >= podloga && szerokosc(tekst, cala) <= dlugosc)
         return {{tekst}, cala};
     const QString t = delphi::Trim(tekst);
-    const QList<qsizetype> miejsca = wolnyPasek ? miejscaPodzialu(t) : QList<qsizetype>();
-    if (!miejsca.isEmpty()) {
-        const auto podzial = najlepszyPodzial(t, miejsca, regula, dlugosc, szerokosc);
-        if (podzial && podzial->rozmiar >= podloga)
-            return *podzial;
-        if (const auto zWielokropkiem = podzialZWielokropkiem(t, miejsca, podloga, dlugosc, szerokosc))
-            return *zWielokropkiem;
-    }
+    if (const auto podzial = podzialDoPaska(t, wolnyPasek ? miejscaPodzialu(t) : QList<qsizetype>(), regula, podloga,
+                                            dlugosc, szerokosc))
+        return *podzial;
     if (szerokosc(Wielokropek, podloga) > dlugosc)
         return {{tekst}, cala}; // not even the ellipsis fits at the floor: only shrinking keeps it inside
-    return {{ZWielokropkiem(t, podloga, dlugosc, szerokosc)}, podloga};
+    return {{ZWielokropkiem(t, podloga, dlugosc, szerokosc)}, podloga, true};
+}
+
+qsizetype KoniecDaty(const QString &opis)
+{
+    qsizetype koniec = 0;
+    bool zaDataBezPrzerwy = true; // nothing but the date so far since `koniec`
+    bool poLiczbie = false;
+    for (qsizetype i = 0; i < opis.size();) {
+        if (opis.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < opis.size() && !opis.at(j).isSpace())
+            ++j;
+        const QStringView slowo = QStringView(opis).mid(i, j - i);
+        const bool liczba = maCyfre(slowo);
+        if (liczba || (zaDataBezPrzerwy && (!maLitere(slowo) || (poLiczbie && slowo == u"r.")))) {
+            koniec = j;
+            zaDataBezPrzerwy = true;
+        } else if (slowoMiejsca(slowo)) {
+            break;
+        } else {
+            zaDataBezPrzerwy = false;
+        }
+        poLiczbie = liczba;
+        i = j;
+    }
+    return koniec;
+}
+
+DopasowanaLinia DopasujOpisy(const QStringList &opisy, int regula, int podloga, double dlugosc, bool wolnyPasek,
+                             const SzerokoscWRozmiarze &szerokosc)
+{
+    const QString tekst = opisy.join(QLatin1Char(' '));
+    if (!szerokosc || regula <= 0 || delphi::Trim(tekst).isEmpty())
+        return {{tekst}, regula};
+    const int cala = rozmiarDla(tekst, regula, dlugosc, szerokosc);
+    if (cala >= podloga && szerokosc(tekst, cala) <= dlugosc)
+        return {{tekst}, cala};
+
+    QList<std::pair<QString, QString>> czesci;
+    qsizetype najdluzszeMiejsce = 0;
+    for (const QString &opis : opisy) {
+        const QString t = delphi::Trim(opis);
+        const qsizetype koniec = KoniecDaty(t);
+        czesci.append({t.left(koniec), delphi::Trim(t.mid(koniec))});
+        najdluzszeMiejsce = std::max(najdluzszeMiejsce, czesci.last().second.size());
+    }
+    const QString t = zMiejscami(czesci, najdluzszeMiejsce);
+    if (wolnyPasek) {
+        // Only after the last date, so that the pieces are a date and a place.
+        const qsizetype poDacie = t.size() - czesci.last().second.size();
+        QList<qsizetype> miejsca = miejscaPodzialu(t);
+        miejsca.removeIf([poDacie](qsizetype i) { return i < poDacie - 1; });
+        if (const auto podzial = podzialDoPaska(t, miejsca, regula, podloga, dlugosc, szerokosc))
+            return *podzial;
+    }
+    const QString daty = zMiejscami(czesci, 0);
+    if (szerokosc(daty, podloga) > dlugosc)
+        return {{daty}, rozmiarDla(daty, podloga, dlugosc, szerokosc), daty != t};
+    // The most characters of every place that fits, by halving.
+    qsizetype lo = 0, hi = najdluzszeMiejsce;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (szerokosc(zMiejscami(czesci, mid), podloga) <= dlugosc)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    const QString wynik = zMiejscami(czesci, lo);
+    return {{wynik}, podloga, wynik != t};
 }
 
 UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
-                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara)
+                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara, int najmniejszeImie)
 {
     UkladRamki u;
     u.obiekt = ramka.Id >= PierwszyObiekt;
@@ -478,6 +628,20 @@ UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_Ram
     if (u.obiekt)
         ulozObiekt(u, szablon, ramka, dane, szerokosc);
     else
-        ulozOsobe(u, szablon, ramka, dane, szerokosc);
+        ulozOsobe(u, szablon, ramka, dane, szerokosc, najmniejszeImie);
     return u;
+}
+
+int NajmniejszeImieWywodu(const Q_Projekt &projekt, const MiaraTekstu &miara)
+{
+    int najmniejsze = 0;
+    for (const Q_Ramka &ramka : projekt.SzablonProjektu.Items) {
+        if (ramka.Id >= PierwszyObiekt)
+            continue;
+        const int r = UlozRamke(projekt.SzablonProjektu, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, 0, miara)
+                          .rozmiarImienia;
+        if (r > 0 && (najmniejsze == 0 || r < najmniejsze))
+            najmniejsze = r;
+    }
+    return najmniejsze;
 }

@@ -7,6 +7,7 @@
 // renderers only paint.
 
 #include "charts/CzcionkaWywodu.h"
+#include "charts/Q_Projekt.h"
 #include "charts/Q_Ramka.h"
 #include "charts/Q_RamkaDane.h"
 #include "charts/Q_Szablon.h"
@@ -60,6 +61,7 @@ struct UkladRamki
     int kolumnaZdjecia = 0;   // x of the texts of a left-aligned frame; W/2 when centred
     int odstepPdf = 0;        // the PDF's gap between the photo column and a left-aligned text
     int dlugoscPdf = 0;       // the length a PDF line may take from where it starts
+    int rozmiarImienia = 0;   // person frames: the size of the smallest name shown, 0 when none is
     QList<LiniaRamki> linie;
 
     bool zdjecie = false;     // a photo or picture is to be drawn
@@ -111,6 +113,7 @@ struct DopasowanaLinia
 {
     QStringList kawalki;
     int rozmiar = 0;
+    bool uciety = false; // the text ends in "…" where it went on
 };
 
 // Returns how a text fits a length: at the rule's size when it fits, else at
@@ -121,6 +124,21 @@ struct DopasowanaLinia
 // the first whole). Where not even "…" fits at `podloga` the text shrinks as
 // far as it must. No measure keeps the text whole at the rule's size.
 DopasowanaLinia DopasujLinie(const QString &tekst, int regula, int podloga, double dlugosc, bool wolnyPasek,
+                             const SzerokoscWRozmiarze &szerokosc);
+
+// Returns where the date of a birth or death text ends: after its sign, the
+// words and numbers of the date and the year ending " r.", before the first
+// word of a place (a capitalised word that names no month). Without a
+// number it ends after the leading signs.
+qsizetype KoniecDaty(const QString &opis);
+
+// Returns how birth and death texts sharing one line (or one of them alone)
+// fit a length, joined with a blank. As DopasujLinie, except that no date is
+// ever cut: a break is taken only after the last date, and past the floor
+// the places give way, each cut to as many characters as fits (ending in
+// "…") or left out; when the dates alone do not fit at the floor they
+// shrink further.
+DopasowanaLinia DopasujOpisy(const QStringList &opisy, int regula, int podloga, double dlugosc, bool wolnyPasek,
                              const SzerokoscWRozmiarze &szerokosc);
 
 // Returns the longest start of a text that fits a length with "…" after it,
@@ -139,10 +157,19 @@ QStringList ZawinTekst(const QString &tekst, int rozmiar, double dlugosc, int na
 
 // Returns the layout of one frame of a template with its data; person frames
 // take the project's font and text colour. Lines that would not fit their
-// frame (with a small inset from its edge) follow DopasujLinie measured in
-// `miara`, in a way that holds on screen and in the PDF alike; names never
-// end up smaller than the lines below them. An object's text fits the
-// object's whole outline, its lines broken where needed. An empty measure
-// keeps the rule's sizes.
+// frame (with a small inset from its edge) follow DopasujLinie (names) and
+// DopasujOpisy (birth and death texts) measured in `miara`, in a way that
+// holds on screen and in the PDF alike; names never end up smaller than the
+// lines below them. A name that would end in "…" at its own floor shrinks
+// further, down to `najmniejszeImie` (the chart's smallest name, 0 for
+// none), before it is cut. An object's text fits the object's whole
+// outline, its lines broken where needed. An empty measure keeps the
+// rule's sizes.
 UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
-                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara = SzerokoscTekstu);
+                     const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara = SzerokoscTekstu,
+                     int najmniejszeImie = 0);
+
+// Returns the size of the smallest name the chart shows when every frame
+// keeps its own floor, 0 when it shows none: the size down to which the
+// names of larger frames shrink before they are cut.
+int NajmniejszeImieWywodu(const Q_Projekt &projekt, const MiaraTekstu &miara = SzerokoscTekstu);

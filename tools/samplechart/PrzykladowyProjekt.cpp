@@ -122,12 +122,12 @@ void dlugieTeksty(Q_RamkaDane &d)
     }
 }
 
-Q_RamkaDane obiekt(int id, const QString &folder)
+Q_RamkaDane obiekt(int id, const QString &folder, bool grupa)
 {
     Q_RamkaDane d;
     d.ID = id;
     d.FontColor = 0x203040;
-    switch (id) {
+    switch (grupa ? 0 : id) {
     case 100:
         d.Line1 = QStringLiteral("Drzewo genealogiczne\r\nrodziny Wiśniewskich");
         d.FontSize = 18;
@@ -148,7 +148,7 @@ Q_RamkaDane obiekt(int id, const QString &folder)
 
 } // namespace
 
-Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo, bool dlugie)
+Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo, bool dlugie, int grupa)
 {
     QDir().mkpath(folderZdjec);
     Q_Projekt projekt;
@@ -157,7 +157,7 @@ Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdje
     projekt.SzablonProjektu = szablon;
     projekt.Tlo = tlo;
     for (const Q_Ramka &ramka : szablon.Items) {
-        Q_RamkaDane d = ramka.Id >= 100 ? obiekt(ramka.Id, folderZdjec) : osoba(ramka.Id, folderZdjec);
+        Q_RamkaDane d = ramka.Id >= 100 ? obiekt(ramka.Id, folderZdjec, ramka.Id == grupa) : osoba(ramka.Id, folderZdjec);
         if (dlugie && ramka.Id < 100)
             dlugieTeksty(d);
         projekt.DodajRamkeDane(d);

@@ -10,5 +10,7 @@
 
 // Writes the sample photos into folder (once; later calls reuse them) and
 // returns a project on the template with every frame filled; with `dlugie`
-// every person has the longest names and birth and death places.
-Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo = 1, bool dlugie = false);
+// every person has the longest names and birth and death places; the object
+// `grupa` (when not 0) holds the group photo in its outline in place of its text.
+Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo = 1, bool dlugie = false,
+                             int grupa = 0);

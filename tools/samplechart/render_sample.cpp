@@ -2,12 +2,13 @@
 //
 //   arvelin_render_sample --template <id> [--scale <s>] [--tlo <1|2>]
 //                         [--out <file.png>] [--export <file.jpg|file.bmp>]
-//                         [--pictures <templates folder>] [--long-names]
+//                         [--pictures <templates folder>] [--long-names] [--group <id>]
 //                         [--pdf <file.pdf> [--a3] [--margin <mm>]]
 //
 // --out draws the chart at the scale (default 0.25) as the window and the
 // export draw it; --export writes the picture export itself, --pdf the PDF
-// export. --long-names gives every person the longest texts. --sizes prints
+// export. --long-names gives every person the longest texts, --group puts
+// the group photo into that object frame. --sizes prints
 // the smallest text of the PDF layout in points (paper and margin as --pdf).
 #include "charts/EksportObrazu.h"
 #include "charts/EksportPdf.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-// The smallest text of the PDF layout, in points on the page, and how many
-// lines are under 4 points.
+// The smallest text of the PDF layout, in points on the page, how many
+// lines are under 4 points, and every line that ends in "…" with its size.
 void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
 {
     const Q_Szablon &s = projekt.SzablonProjektu;
@@ -39,10 +40,14 @@ void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
     double najmniejszy = 1e9;
     QString ktory;
     int linii = 0, pod4 = 0, podPodloga = 0;
+    QStringList uciete;
+    const int najmniejszeImie = NajmniejszeImieWywodu(projekt);
     for (const Q_Ramka &ramka : s.Items) {
-        const UkladRamki uklad = UlozRamke(s, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
+        const UkladRamki uklad = UlozRamke(s, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor,
+                                           SzerokoscTekstu, najmniejszeImie);
         const UkladRamkiPdf u = UlozRamkePdf(s, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor,
-                                             [](const QString &, int r) { return r; });
+                                             [](const QString &, int r) { return r; }, SzerokoscTekstu, {},
+                                             najmniejszeImie);
         for (qsizetype i = 0; i < u.linie.size(); ++i) {
             const TekstPdf &t = u.linie.at(i);
             if (t.tekst.trimmed().isEmpty())
@@ -52,6 +57,8 @@ void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
             pod4 += pt < 4;
             const LiniaRamki &l = uklad.linie.at(std::min(i, uklad.linie.size() - 1));
             podPodloga += t.rozmiar < NajmniejszyRozmiar(l.regulaPdf) - 1;
+            if (t.tekst.endsWith(QChar(0x2026)))
+                uciete.append(QStringLiteral("  frame %1, %2 pt: \"%3\"").arg(ramka.Id).arg(pt, 0, 'f', 2).arg(t.tekst));
             if (pt < najmniejszy) {
                 najmniejszy = pt;
                 ktory = QStringLiteral("frame %1 \"%2\"").arg(ramka.Id).arg(t.tekst);
@@ -60,6 +67,9 @@ void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
     }
     std::printf("template %d %s margin %d mm: %d lines, smallest %.2f pt (%s), %d under 4 pt, %d under the floor\n",
                 s.ID, a4 ? "A4" : "A3", margines, linii, najmniejszy, qPrintable(ktory), pod4, podPodloga);
+    std::printf("%d lines end in an ellipsis\n", int(uciete.size()));
+    for (const QString &linia : uciete)
+        std::printf("%s\n", qPrintable(linia));
 }
 
 } // namespace
@@ -78,6 +88,7 @@ int main(int argc, char **argv)
                     {"export", "Picture export to write.", "file"},
                     {"pictures", "Templates folder.", "folder", QStringLiteral(ARVELIN_TEMPLATES_DIR)},
                     {"long-names", "Every person with the longest texts."},
+                    {"group", "Object frame that holds the group photo.", "id", "0"},
                     {"pdf", "PDF export to write.", "file"},
                     {"a3", "PDF on A3 (else A4)."},
                     {"margin", "PDF margin in millimetres.", "mm", "10"},
@@ -96,7 +107,8 @@ int main(int argc, char **argv)
         return 2;
     }
     const Q_Projekt projekt = PrzykladowyProjekt(katalog.PobierzSzablon(id), robocze.filePath("zdjecia"),
-                                                 cli.value("tlo").toInt(), cli.isSet("long-names"));
+                                                 cli.value("tlo").toInt(), cli.isSet("long-names"),
+                                                 cli.value("group").toInt());
     const QString tlo = PlikTla(projekt.SzablonProjektu, projekt.Tlo, false);
     if (tlo.isEmpty())
         std::fprintf(stderr, "template %d has no picture in %s\n", id, qPrintable(cli.value("pictures")));

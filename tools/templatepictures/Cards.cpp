@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -29,6 +30,10 @@ QPainterPath cartoucheShape(const QRectF &r, double notch)
 }
 
 double cartoucheNotch(const QRectF &r) { return shortSide(r) * 0.09; }
+
+// The line width unit of a cartouche and the inset of its inner line.
+double cartoucheUnit(const QRectF &r) { return std::clamp(shortSide(r) * 0.008, 2.5, 7.0); }
+double cartoucheInset(const QRectF &r) { return cartoucheUnit(r) * 3.5; }
 
 QPainterPath cardShape(const QRectF &r)
 {
@@ -82,7 +87,7 @@ void personCard(QPainter &p, const Scene &s, const Node &n, const QRectF &r)
 
 void cartouche(QPainter &p, const Scene &s, const QRectF &r, bool filled)
 {
-    const double unit = std::clamp(shortSide(r) * 0.008, 2.5, 7.0);
+    const double unit = cartoucheUnit(r);
     const double notch = cartoucheNotch(r);
     const QPainterPath shape = cartoucheShape(r, notch);
     if (filled) {
@@ -92,7 +97,7 @@ void cartouche(QPainter &p, const Scene &s, const QRectF &r, bool filled)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(s.theme.ink, unit * 1.2));
     p.drawPath(shape);
-    const double in = unit * 3.5;
+    const double in = cartoucheInset(r);
     p.setPen(QPen(s.theme.accent, unit * 0.6));
     p.drawPath(cartoucheShape(r.adjusted(in, in, -in, -in), std::max(1.0, notch - in)));
     // Small diamonds at the middle of each side.
@@ -151,6 +156,24 @@ MountOvals mountOvals(const QRectF &m)
 }
 
 } // namespace
+
+double cartouchePad(const QRectF &box, const QRectF &picture)
+{
+    double pad = std::clamp(shortSide(box) * 0.06, 30.0, 70.0);
+    if (picture.isEmpty())
+        return pad;
+    // The program fills the picture's rectangle white before drawing it:
+    // the cut corners and the inner line must lie outside it, with a line's
+    // width to spare. The notch grows with the cartouche, so settle the pad.
+    for (int i = 0; i < 8; ++i) {
+        const QRectF card = box.adjusted(-pad, -pad, pad, pad);
+        const double unit = cartoucheUnit(card), in = cartoucheInset(card), notch = cartoucheNotch(card);
+        const double outer = (notch + unit) / M_SQRT2;
+        const double inner = in + (std::max(1.0, notch - in) + unit) / M_SQRT2;
+        pad = std::max({pad, outer, inner});
+    }
+    return pad;
+}
 
 QPainterPath cardOutline(const Scene &s, std::size_t i)
 {

@@ -24,7 +24,7 @@ Scene makeScene(const Layout &layout)
     for (const Node &n : layout.nodes) {
         QRectF card;
         if (n.isObject()) {
-            const double pad = std::clamp(shortSide(n.box()) * 0.06, 30.0, 70.0);
+            const double pad = cartouchePad(n.box(), n.photo);
             card = n.box().adjusted(-pad, -pad, pad, pad);
         } else {
             const double pad = std::clamp(shortSide(n.text) * 0.07, 10.0, 24.0);

@@ -38,6 +38,10 @@ struct Scene
 // `paint` draws in picture coordinates.
 void paintReduced(QPainter &p, const Scene &s, const std::function<void(QPainter &)> &paint);
 
+// The margin of a cartouche around an object's box: wider when it holds a
+// picture, so that the picture's rectangle stays inside its cut corners and
+// inner line.
+double cartouchePad(const QRectF &box, const QRectF &picture);
 // The outline of node i's card (rounded) or cartouche (corners cut inward) as painted.
 QPainterPath cardOutline(const Scene &s, std::size_t i);
 // The outline of node i's photo mount, its gilt ring, as painted; empty without one.

@@ -291,3 +291,124 @@ TEST(DopasowanieTekstu, AHugeTextIsLaidOutFromItsStartOnly)
         }
     }
 }
+
+TEST(DopasowanieTekstu, WhereADateEnds)
+{
+    struct Przypadek
+    {
+        QString opis;
+        QString data;
+    };
+    const Przypadek przypadki[] = {
+        {QStringLiteral("*31-01-1701"), QStringLiteral("*31-01-1701")},
+        {QStringLiteral("* 12-03-1850 Brzęczyszczykiewicze"), QStringLiteral("* 12-03-1850")},
+        {QStringLiteral("* około 12-03-1850 r. Kraków"), QStringLiteral("* około 12-03-1850 r.")},
+        {QStringLiteral("+ 12 Oct 1850 London"), QStringLiteral("+ 12 Oct 1850")},
+        {QStringLiteral("+ 12 października 1850 Stary Sącz"), QStringLiteral("+ 12 października 1850")},
+        {QStringLiteral("+ 1850 do 1852 Stary Sącz"), QStringLiteral("+ 1850 do 1852")},
+        {QStringLiteral("* 1850 w Krakowie"), QStringLiteral("* 1850")},
+        {QStringLiteral("* Kraków"), QStringLiteral("*")},
+        {QStringLiteral("+"), QStringLiteral("+")},
+        {QString(), QString()},
+    };
+    for (const Przypadek &p : przypadki)
+        EXPECT_EQ(p.opis.left(KoniecDaty(p.opis)), p.data) << qPrintable(p.opis);
+}
+
+TEST(DopasowanieTekstu, PlacesGiveWayAndNoDateIsCut)
+{
+    // Rule size 80, floor 60; a width is half the size per character, so at
+    // the floor 30 pixels a character.
+    const QString urodzenie = QStringLiteral("* 12-03-1850 Brzęczyszczykiewicze");
+    const QString zgon = QStringLiteral("+ 05-11-1921 Szczebrzeszyn");
+    struct Przypadek
+    {
+        const char *opis;
+        QStringList opisy;
+        double dlugosc;
+        bool wolnyPasek;
+        QStringList kawalki;
+        int rozmiar;
+    };
+    const Przypadek przypadki[] = {
+        {"fits: kept as it is", {urodzenie}, 2000, false, {urodzenie}, 80},
+        {"the place is cut, never the date", {urodzenie}, 600, false, {QStringLiteral("* 12-03-1850 Brzęcz…")}, 60},
+        {"a shared line keeps both dates, the places give way evenly", {urodzenie, zgon}, 1200, false,
+         {QStringLiteral("* 12-03-1850 Brzęc… + 05-11-1921 Szcze…")}, 60},
+        {"where too little of a place would stay it is left out", {urodzenie, zgon}, 800, false,
+         {QStringLiteral("* 12-03-1850 + 05-11-1921")}, 60},
+        {"dates alone too long: they shrink past the floor", {urodzenie, zgon}, 600, false,
+         {QStringLiteral("* 12-03-1850 + 05-11-1921")}, 48},
+        {"a date alone shrinks rather than lose a digit", {QStringLiteral("+31-03-1760")}, 300, true,
+         {QStringLiteral("+31-03-1760")}, 54},
+        {"a free band: the break falls after the date", {urodzenie}, 600, true,
+         {QStringLiteral("* 12-03-1850"), QStringLiteral("Brzęczyszczykiewicze")}, 60},
+        {"an empty death text leaves the birth line alone", {QStringLiteral("* 1850"), QString()}, 2000, false,
+         {QStringLiteral("* 1850 ")}, 80},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const DopasowanaLinia d = DopasujOpisy(p.opisy, 80, 60, p.dlugosc, p.wolnyPasek, szerokoscProby);
+        EXPECT_EQ(d.kawalki, p.kawalki);
+        EXPECT_EQ(d.rozmiar, p.rozmiar);
+        for (const QString &kawalek : d.kawalki)
+            EXPECT_LE(szerokoscProby(kawalek, d.rozmiar), p.dlugosc);
+    }
+}
+
+TEST(DopasowanieTekstu, AThreeLineFrameKeepsTheDeathDate)
+{
+    // Typ 3 without a photo: three lines 110 apart, the third shared at 66
+    // (floor 50), centred over 900 less two insets of 22.
+    const Q_Ramka ramka(7, 3, 0, 0, 900, 330, -1, -1, -1, -1, false);
+    Q_RamkaDane d = osoba(QStringLiteral("Jan"), QStringLiteral("Kowalski"),
+                          QStringLiteral("* 12-03-1850 Brzęczyszczykiewicze koło Krakowa"),
+                          QStringLiteral("+ 05-11-1921 Szczebrzeszyn"));
+    d.Picture.clear();
+    const UkladRamki u = UlozRamke(szablon(), ramka, d, QStringLiteral("Tahoma"), 0, miaraProba);
+    ASSERT_EQ(u.linie.size(), 3);
+    const LiniaRamki &daty = u.linie.at(2);
+    EXPECT_TRUE(daty.tekst.startsWith(QStringLiteral("* 12-03-1850 "))) << qPrintable(daty.tekst);
+    EXPECT_TRUE(daty.tekst.contains(QStringLiteral(" + 05-11-1921"))) << qPrintable(daty.tekst);
+    EXPECT_EQ(daty.rozmiar, 50);
+}
+
+TEST(DopasowanieTekstu, ABigCardShrinksToTheChartsSmallestNameBeforeItCuts)
+{
+    // The proband's large card and a small card of the last generation,
+    // both with the same long given names.
+    Q_Projekt projekt;
+    projekt.SzablonProjektu = szablon();
+    const Q_Ramka duza(1, 3, 0, 0, 1480, 460, -1, -1, -1, -1, false);
+    const Q_Ramka mala(8, 5, 0, 1000, 740, 280, -1, -1, -1, -1, false);
+    projekt.SzablonProjektu.DodajRamke(duza);
+    projekt.SzablonProjektu.DodajRamke(mala);
+    for (int id : {1, 8}) {
+        Q_RamkaDane d = osoba(Imiona, QStringLiteral("Kowalski"));
+        d.ID = id;
+        d.Picture.clear();
+        projekt.DodajRamkeDane(d);
+    }
+    const int najmniejsze = NajmniejszeImieWywodu(projekt, miaraProba);
+    const auto imie = [&](const Q_Ramka &ramka, int najmniejszeImie) {
+        return UlozRamke(projekt.SzablonProjektu, ramka, projekt.DaneRamki(ramka.Id), QStringLiteral("Tahoma"), 0,
+                         miaraProba, najmniejszeImie)
+            .linie.constFirst();
+    };
+    // The small card sets the chart's smallest name and keeps its own rule.
+    EXPECT_EQ(najmniejsze, imie(mala, 0).rozmiar);
+    EXPECT_TRUE(imie(mala, 0).tekst.endsWith(QStringLiteral("…")));
+    EXPECT_EQ(imie(mala, najmniejsze).tekst, imie(mala, 0).tekst);
+    // The big card cut its name at its own floor; now it shows it whole,
+    // smaller, but never smaller than the small card's.
+    EXPECT_TRUE(imie(duza, 0).tekst.endsWith(QStringLiteral("…")));
+    const LiniaRamki cale = imie(duza, najmniejsze);
+    EXPECT_EQ(cale.tekst, Imiona);
+    EXPECT_LT(cale.rozmiar, imie(duza, 0).rozmiar);
+    EXPECT_GE(cale.rozmiar, najmniejsze);
+    // A name too long even at that size is cut there.
+    projekt.ZnajdzRamkeDane(1)->Line1 = Imiona + QLatin1Char(' ') + Imiona + QLatin1Char(' ') + Imiona;
+    const LiniaRamki uciete = imie(duza, najmniejsze);
+    EXPECT_TRUE(uciete.tekst.endsWith(QStringLiteral("…")));
+    EXPECT_EQ(uciete.rozmiar, najmniejsze);
+}
