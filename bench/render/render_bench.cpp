@@ -12,6 +12,7 @@
 #include "charts/Q_Szablony.h"
 #include "charts/RysownikWywodu.h"
 #include "charts/SzyfrPlikow.h"
+#include "charts/UkladRamki.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -102,6 +103,9 @@ int main(int argc, char **argv)
         QPainter painter(&tlo);
         DrawFrames(painter, projekt, 0.25);
     });
+    // Part of the frames' cost: every frame laid out once more to find the
+    // chart's smallest name, down to which larger names shrink.
+    const double najmniejszeImie = najlepszy(razy, [&] { NajmniejszeImieWywodu(projekt); });
     const double obrazWywodu = najlepszy(razy, [&] { ObrazWywodu(projekt, plikTla, 0.25); });
     const QString plikEksportu = robocze.filePath("eksport.jpg");
     const double eksport = najlepszy(razy, [&] { ZapiszObrazWywodu(projekt, plikTla, plikEksportu); });
@@ -113,7 +117,8 @@ int main(int argc, char **argv)
                 rozmiar.width(), rozmiar.height(), kodowanie, podloga);
     std::printf("decipher + decode picture: %.1f ms + %.1f ms = %.1f ms (%.2f x floor)\n", odszyfrowanie,
                 dekodowanie, odszyfrowanie + dekodowanie, (odszyfrowanie + dekodowanie) / podloga);
-    std::printf("render frames at 0.25: %.1f ms (%.2f x floor)\n", ramki, ramki / podloga);
+    std::printf("render frames at 0.25: %.1f ms (%.2f x floor), of which the chart's smallest name %.1f ms\n", ramki,
+                ramki / podloga, najmniejszeImie);
     std::printf("chart picture drawn, background and frames: %.1f ms (%.2f x floor)\n", obrazWywodu,
                 obrazWywodu / podloga);
     std::printf("JPEG export, all of it: %.1f ms (%.2f x floor; at most 1.5 x wanted)\n", eksport, eksport / podloga);
