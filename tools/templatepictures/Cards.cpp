@@ -97,9 +97,8 @@ void cartouche(QPainter &p, const Scene &s, const QRectF &r, bool filled)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(s.theme.ink, unit * 1.2));
     p.drawPath(shape);
-    const double in = cartoucheInset(r);
     p.setPen(QPen(s.theme.accent, unit * 0.6));
-    p.drawPath(cartoucheShape(r.adjusted(in, in, -in, -in), std::max(1.0, notch - in)));
+    p.drawPath(cartoucheInnerLine(r));
     // Small diamonds at the middle of each side.
     p.setPen(QPen(s.theme.ink, unit * 0.4));
     p.setBrush(s.theme.accent);
@@ -157,6 +156,12 @@ MountOvals mountOvals(const QRectF &m)
 
 } // namespace
 
+QPainterPath cartoucheInnerLine(const QRectF &r)
+{
+    const double in = cartoucheInset(r);
+    return cartoucheShape(r.adjusted(in, in, -in, -in), std::max(1.0, cartoucheNotch(r) - in));
+}
+
 double cartouchePad(const QRectF &box, const QRectF &picture)
 {
     double pad = std::clamp(shortSide(box) * 0.06, 30.0, 70.0);
@@ -164,12 +169,13 @@ double cartouchePad(const QRectF &box, const QRectF &picture)
         return pad;
     // The program fills the picture's rectangle white before drawing it:
     // the cut corners and the inner line must lie outside it, with a line's
-    // width to spare. The notch grows with the cartouche, so settle the pad.
+    // width and more to spare. The notch grows with the cartouche, so settle
+    // the pad.
     for (int i = 0; i < 8; ++i) {
         const QRectF card = box.adjusted(-pad, -pad, pad, pad);
         const double unit = cartoucheUnit(card), in = cartoucheInset(card), notch = cartoucheNotch(card);
-        const double outer = (notch + unit) / M_SQRT2;
-        const double inner = in + (std::max(1.0, notch - in) + unit) / M_SQRT2;
+        const double outer = (notch + 2 * unit) / M_SQRT2;
+        const double inner = in + (std::max(1.0, notch - in) + 2 * unit) / M_SQRT2;
         pad = std::max({pad, outer, inner});
     }
     return pad;

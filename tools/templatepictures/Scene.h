@@ -42,6 +42,8 @@ void paintReduced(QPainter &p, const Scene &s, const std::function<void(QPainter
 // picture, so that the picture's rectangle stays inside its cut corners and
 // inner line.
 double cartouchePad(const QRectF &box, const QRectF &picture);
+// The inner line of a cartouche over the area `r`.
+QPainterPath cartoucheInnerLine(const QRectF &r);
 // The outline of node i's card (rounded) or cartouche (corners cut inward) as painted.
 QPainterPath cardOutline(const Scene &s, std::size_t i);
 // The outline of node i's photo mount, its gilt ring, as painted; empty without one.
