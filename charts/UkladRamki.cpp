@@ -2,6 +2,7 @@
 
 #include "model/DelphiStrings.h"
 #include "model/Pliki.h"
+#include "model/QMData.h"
 #include "charts/TekstyRamki.h"
 
 #include <QLocale>
@@ -182,31 +183,40 @@ bool maLitere(QStringView slowo)
     return std::any_of(slowo.begin(), slowo.end(), [](QChar c) { return c.isLetter(); });
 }
 
-// Month names a date may spell out, long and short, in the user's locale
-// and in the program's two languages, in lower case without a final dot.
-const QSet<QString> &nazwyMiesiecy()
+QString slowoDaty(QStringView slowo)
 {
-    static const QSet<QString> nazwy = [] {
-        QSet<QString> n;
+    return slowo.toString().toLower().remove(QLatin1Char('.')).remove(QLatin1Char(','));
+}
+
+// Capitalised words a date may hold: month and day names, long and short,
+// in the user's locale and in the program's two languages, and the unknown
+// date's text; in lower case without dots and commas.
+const QSet<QString> &slowaDat()
+{
+    static const QSet<QString> slowa = [] {
+        QSet<QString> s{slowoDaty(QMData::TekstNieznanej)};
         for (const QLocale &l : {QLocale::system(), QLocale(QLocale::Polish), QLocale(QLocale::English)}) {
-            for (int m = 1; m <= 12; ++m) {
-                for (QLocale::FormatType f : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                    for (const QString &nazwa : {l.monthName(m, f), l.standaloneMonthName(m, f)})
-                        n.insert(nazwa.toLower().remove(QLatin1Char('.')));
+            for (QLocale::FormatType f : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                for (int m = 1; m <= 12; ++m) {
+                    s.insert(slowoDaty(l.monthName(m, f)));
+                    s.insert(slowoDaty(l.standaloneMonthName(m, f)));
+                }
+                for (int d = 1; d <= 7; ++d) {
+                    s.insert(slowoDaty(l.dayName(d, f)));
+                    s.insert(slowoDaty(l.standaloneDayName(d, f)));
                 }
             }
         }
-        return n;
+        return s;
     }();
-    return nazwy;
+    return slowa;
 }
 
-// A word that starts a place: capitalised, with no digit, naming no month.
+// A word that starts a place: capitalised, with no digit, no word of a date.
 bool slowoMiejsca(QStringView slowo)
 {
     const auto litera = std::find_if(slowo.begin(), slowo.end(), [](QChar c) { return c.isLetter(); });
-    return litera != slowo.end() && litera->isUpper() && !maCyfre(slowo)
-        && !nazwyMiesiecy().contains(slowo.toString().toLower().remove(QLatin1Char('.')));
+    return litera != slowo.end() && litera->isUpper() && !maCyfre(slowo) && !slowaDat().contains(slowoDaty(slowo));
 }
 
 // The text of birth and death texts with each place cut to at most `znaki`
@@ -555,7 +565,8 @@ qsizetype KoniecDaty(const QString &opis)
             ++j;
         const QStringView slowo = QStringView(opis).mid(i, j - i);
         const bool liczba = maCyfre(slowo);
-        if (liczba || (zaDataBezPrzerwy && (!maLitere(slowo) || (poLiczbie && slowo == u"r.")))) {
+        const bool czescDaty = !maLitere(slowo) || slowaDat().contains(slowoDaty(slowo)) || (poLiczbie && slowo == u"r.");
+        if (liczba || (zaDataBezPrzerwy && czescDaty)) {
             koniec = j;
             zaDataBezPrzerwy = true;
         } else if (slowoMiejsca(slowo)) {

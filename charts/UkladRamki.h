@@ -128,8 +128,8 @@ DopasowanaLinia DopasujLinie(const QString &tekst, int regula, int podloga, doub
 
 // Returns where the date of a birth or death text ends: after its sign, the
 // words and numbers of the date and the year ending " r.", before the first
-// word of a place (a capitalised word that names no month). Without a
-// number it ends after the leading signs.
+// word of a place (a capitalised word that names no month or day and is not
+// the unknown date "N.N."). Without a number it ends after the leading signs.
 qsizetype KoniecDaty(const QString &opis);
 
 // Returns how birth and death texts sharing one line (or one of them alone)

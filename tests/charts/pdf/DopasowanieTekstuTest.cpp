@@ -304,11 +304,13 @@ TEST(DopasowanieTekstu, WhereADateEnds)
         {QStringLiteral("* 12-03-1850 Brzęczyszczykiewicze"), QStringLiteral("* 12-03-1850")},
         {QStringLiteral("* około 12-03-1850 r. Kraków"), QStringLiteral("* około 12-03-1850 r.")},
         {QStringLiteral("+ 12 Oct 1850 London"), QStringLiteral("+ 12 Oct 1850")},
+        {QStringLiteral("* Monday, 12 October 1850 London"), QStringLiteral("* Monday, 12 October 1850")},
         {QStringLiteral("+ 12 października 1850 Stary Sącz"), QStringLiteral("+ 12 października 1850")},
         {QStringLiteral("+ 1850 do 1852 Stary Sącz"), QStringLiteral("+ 1850 do 1852")},
         {QStringLiteral("* 1850 w Krakowie"), QStringLiteral("* 1850")},
         {QStringLiteral("* Kraków"), QStringLiteral("*")},
         {QStringLiteral("+"), QStringLiteral("+")},
+        {QStringLiteral("+ N.N. Kraków"), QStringLiteral("+ N.N.")},
         {QString(), QString()},
     };
     for (const Przypadek &p : przypadki)
