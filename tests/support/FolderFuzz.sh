@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # fuzz/run takes its build folder relative to the project's root or as an
-# absolute path. A stand-in target answers as libFuzzer would; nothing is built.
+# absolute path. A stand-in target answers as libFuzzer would; nothing is built
+# (its twenty runs end the thirty seconds early).
 #   FolderFuzz.sh PROJECT_ROOT SCRATCH_FOLDER
 set -euo pipefail
 root=$1
@@ -18,7 +19,7 @@ przygotuj() {
 
 sprawdz() {
   local folder=$1 wynik
-  wynik=$(FUZZ_BUILD=$2 FUZZ_SKIP_BUILD=1 "$root/fuzz/run" 1 dates)
+  wynik=$(FUZZ_BUILD=$2 FUZZ_SKIP_BUILD=1 "$root/fuzz/run" 30 dates)
   grep -Eq '^dates +[0-9]+ +3 +4 +[0-9]+ +0 \(slow: 0\)$' <<< "$wynik" || { echo "$wynik"; exit 1; }
   [ -s "$folder/logs/dates.log" ] || { echo "no log in $folder"; exit 1; }
 }
