@@ -248,7 +248,7 @@ TEST(CzytnikXmlTest, NamespaceDeclarationsAreRefusedBeforeTheParserReadsThem)
                                               "ich nie używa.").arg(p.wiersz));
     }
     for (const char *tekst : {"<a xmlns=\"urn:x\"><b xmlns=\"urn:y\" c=\"xmlns:p\"/></a>", "<a bxmlns:c=\"1\"/>",
-                              "<!DOCTYPE a [<!ATTLIST a xmlns CDATA #FIXED \"u\">]><a/>"}) {
+                              "<!DOCTYPE a [<!ATTLIST a xmlns CDATA #FIXED \"u\" t (x|y) \"x\">]><a/>"}) {
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_TRUE(czytaj(c, m, tekst)) << tekst << ": " << c.Blad().toStdString();
