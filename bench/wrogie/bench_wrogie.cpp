@@ -7,6 +7,11 @@
 //   xml_comma_list    one person citing n sources in one comma list
 //   xml_root_lists    the export's root naming n families and n monographs,
 //                     in reverse order, in two comma lists sorted on reading
+//   xml_ns_nested     250 nested elements each declaring 2000 namespace
+//                     prefixes, then n empty elements
+//   xml_ns_root       the export's root declaring 64000 namespace prefixes,
+//                     then n empty elements
+//   xml_group_empty   one group photo with n empty elements under Znaczniki
 //   group_probe       a group photo with 8 markers naming a junk file of n MB
 //                     that starts like a JPEG (sparse)
 //   group_markers     one group photo with n markers
@@ -262,6 +267,29 @@ int main(int argc, char **argv)
              const QString plik = zapisz(QStringLiteral("korzen.qm8"),
                                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaQM8 ID=\"900000\" Wersja=\"2\" Rodziny=\""
                                              + rodziny + "\" MonografiePrywatne=\"" + monografie + "\">\n</BazaQM8>\n");
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"xml_ns_nested", "elements", 131072, [](int n) {
+             QByteArray deklaracje;
+             for (int i = 1; i <= 2000; ++i)
+                 deklaracje += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+             const QString plik = zapisz(QStringLiteral("przestrzenie.qm8"),
+                                         eksport(("<Z" + deklaracje + ">\n").repeated(250) + QByteArray("<a/>").repeated(n)
+                                                 + QByteArray("</Z>").repeated(250)));
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"xml_ns_root", "elements", 2 << 20, [](int n) {
+             QByteArray korzen = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<BazaQM8 ID=\"900000\" Wersja=\"2\"";
+             for (int i = 1; i <= 64000; ++i)
+                 korzen += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+             const QString plik = zapisz(QStringLiteral("przestrzenie_korzenia.qm8"),
+                                         korzen + ">\n" + QByteArray("<a/>").repeated(n) + "\n</BazaQM8>\n");
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }},
+        {"xml_group_empty", "elements", 1 << 20, [](int n) {
+             const QString plik = zapisz(QStringLiteral("puste_znaczniki.qm8"),
+                                         eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\"><Znaczniki>" + QByteArray("<Z/>").repeated(n)
+                                                 + "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>"));
              return std::function<void()>([plik] { wczytaj(plik); });
          }},
         {"group_probe", "MB", 128, [sonda](int n) {

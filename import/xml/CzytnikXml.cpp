@@ -34,6 +34,13 @@ constexpr qsizetype Kawalek = 64 * 1024;
 constexpr int AtrybutyBezLimitu = 2000;
 constexpr double PracaNaBajt = 64;
 
+// Elements kept inside another (a group photo's markers) are held whole until
+// the caller converts them, each into far more memory than its few bytes of
+// file. Up to this many cost little; past that each needs this many bytes of
+// the file, and the element that would keep more is refused.
+constexpr std::size_t ElementyBezLimitu = 100000;
+constexpr std::size_t BajtyNaElement = 128;
+
 QString bladEncji()
 {
     return gJezyk.Pobierz(QStringLiteral("TXT_XML_ENCJE"));
@@ -45,13 +52,14 @@ int czytajZUrzadzenia(void *urzadzenie, char *bufor, int dlugosc)
     return przeczytane < 0 ? -1 : int(przeczytane);
 }
 
+bool odstep(unsigned c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 bool tylkoOdstepy(const xmlChar *tekst, int dlugosc)
 {
-    for (int i = 0; i < dlugosc; ++i) {
-        if (tekst[i] != ' ' && tekst[i] != '\t' && tekst[i] != '\n' && tekst[i] != '\r')
-            return false;
-    }
-    return true;
+    return std::all_of(tekst, tekst + dlugosc, [](xmlChar c) { return odstep(c); });
 }
 
 QString opisBledu(const xmlError *blad)
@@ -75,23 +83,67 @@ struct Parsowanie
     bool encje = false;
     QString pierwszyBlad;
     int pierwszyKod = 0;
-    QByteArray pierwszyTekst;   // the parser's own words
-    int liniaZaDlugiejWartosci = 0;  // where a value or tag went past the parser's 10 MB cap, if one did
+    QByteArray pierwszyTekst;        // the parser's own words
+    int pierwszaLinia = 0;
+    const char *pierwszyPowod = nullptr;  // our reason for the first error, where we have one
+    bool ostatniNaKoncu = false;     // the last error came where the input ends
+    int liniaPrzestrzeni = 0;        // where a document type declared a namespace prefix, if one did
 };
+
+// Errors our words say better: the parser's limits and an empty document,
+// by the parser's code and a part of its words ("" for any).
+struct PowodBledu
+{
+    int kod;
+    const char *slowa;
+    const char *klucz;
+};
+
+constexpr PowodBledu PowodyBledow[] = {
+    {XML_ERR_ATTRIBUTE_NOT_FINISHED, "AttValue length too long", "TXT_XML_ZA_DLUGA_WARTOSC"},
+    {XML_ERR_INTERNAL_ERROR, "Excessive depth", "TXT_XML_ZA_GLEBOKO"},
+    {XML_ERR_COMMENT_NOT_FINISHED, "too big", "TXT_XML_ZA_DLUGI_KOMENTARZ"},
+    {XML_ERR_CDATA_NOT_FINISHED, "too big", "TXT_XML_ZA_DLUGA_CDATA"},
+    {XML_ERR_NAME_TOO_LONG, "", "TXT_XML_ZA_DLUGA_NAZWA"},
+    {XML_ERR_DOCUMENT_EMPTY, "Document is empty", "TXT_XML_PUSTY"},
+};
+
+// Our reason for an error, or null; `kontekst` stands where the parser raised it.
+const char *powodBledu(const xmlError &blad, const xmlParserCtxt *kontekst)
+{
+    const char *tekst = blad.message ? blad.message : "";
+    if (blad.code == XML_ERR_INTERNAL_ERROR && std::strstr(tekst, "Huge input lookup")) {
+        // Fed in pieces, the parser waited past its 10 MB cap for the end of what starts here.
+        const xmlParserInput *we = kontekst ? kontekst->input : nullptr;
+        const std::string_view tutaj = we && we->cur < we->end
+                                           ? std::string_view(reinterpret_cast<const char *>(we->cur),
+                                                              std::size_t(std::min<std::ptrdiff_t>(we->end - we->cur, 9)))
+                                           : std::string_view();
+        if (tutaj.starts_with("<!--"))
+            return "TXT_XML_ZA_DLUGI_KOMENTARZ";
+        if (tutaj.starts_with("<![CDATA[") || (kontekst && kontekst->instate == XML_PARSER_CDATA_SECTION))
+            return "TXT_XML_ZA_DLUGA_CDATA";
+        return "TXT_XML_ZA_DLUGA_WARTOSC";
+    }
+    for (const PowodBledu &p : PowodyBledow) {
+        if (blad.code == p.kod && std::strstr(tekst, p.slowa))
+            return p.klucz;
+    }
+    return nullptr;
+}
 
 void zapiszBlad(void *stan, xmlError *blad)
 {
     auto &p = *static_cast<Parsowanie *>(stan);
+    const xmlParserInput *we = p.kontekst ? p.kontekst->input : nullptr;
+    p.ostatniNaKoncu = we && we->cur >= we->end;
     if (blad->level < XML_ERR_ERROR || !p.pierwszyBlad.isEmpty())
         return;
     p.pierwszyBlad = opisBledu(blad);
     p.pierwszyKod = blad->code;
     p.pierwszyTekst = blad->message;
-    // The parser's cap shows as one of these, depending on how the bytes reach it.
-    const char *tekst = blad->message ? blad->message : "";
-    if ((blad->code == XML_ERR_ATTRIBUTE_NOT_FINISHED && std::strstr(tekst, "AttValue length too long"))
-        || (blad->code == XML_ERR_INTERNAL_ERROR && std::strstr(tekst, "Huge input lookup")))
-        p.liniaZaDlugiejWartosci = blad->line;
+    p.pierwszaLinia = blad->line;
+    p.pierwszyPowod = powodBledu(*blad, p.kontekst);
 }
 
 // Our reason with its one line, then the parser's words, which name no line of their own.
@@ -101,6 +153,13 @@ QString powodZeSzczegolami(const char *klucz, int linia, const QByteArray &slowa
     slowa.remove(QRegularExpression(QStringLiteral(" line \\d+$")));
     return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(linia)) + QLatin1Char(' ')
            + gJezyk.Pobierz(QStringLiteral("TXT_XML_SZCZEGOLY"), slowa);
+}
+
+// The first error, in our words where we have them.
+QString powodPierwszegoBledu(const Parsowanie &stan)
+{
+    return stan.pierwszyPowod ? powodZeSzczegolami(stan.pierwszyPowod, stan.pierwszaLinia, stan.pierwszyTekst)
+                              : stan.pierwszyBlad;
 }
 
 void zatrzymajNaEncji(void *stan)
@@ -126,6 +185,19 @@ xmlEntity *odrzucOdwolanieDoEncji(void *stan, const xmlChar *)
     return nullptr;
 }
 
+// A document type that gives an attribute "xmlns:..." a default declares
+// that namespace on every element it names; refused as a declaration in a tag is.
+void odrzucDomyslnaPrzestrzen(void *stan, const xmlChar *, const xmlChar *nazwa, int, int, const xmlChar *domyslna,
+                              xmlEnumeration *wyliczenie)
+{
+    xmlFreeEnumeration(wyliczenie);
+    auto &p = *static_cast<Parsowanie *>(stan);
+    if (!domyslna || !std::string_view(reinterpret_cast<const char *>(nazwa)).starts_with("xmlns:"))
+        return;
+    p.liniaPrzestrzeni = std::max(1, p.kontekst->input->line);
+    xmlStopParser(p.kontekst);
+}
+
 // Frees the parser and the document it may make for itself to hold a
 // document type, though the handler builds none.
 void zwolnij(xmlParserCtxt *kontekst)
@@ -145,6 +217,7 @@ xmlSAXHandler obslugaBezEncji()
     sax.unparsedEntityDecl = odrzucEncjeNieparsowana;
     sax.getEntity = odrzucOdwolanieDoEncji;
     sax.getParameterEntity = odrzucOdwolanieDoEncji;
+    sax.attributeDecl = odrzucDomyslnaPrzestrzen;
     sax.serror = zapiszBlad;
     return sax;
 }
@@ -166,10 +239,15 @@ QString powodOdrzucenia(QIODevice &wejscie)
     QString powod;
     if (stan.encje)
         powod = bladEncji();
+    else if (stan.liniaPrzestrzeni > 0)
+        powod = gJezyk.Pobierz(QStringLiteral("TXT_XML_PRZESTRZEN_NAZW"), QString::number(stan.liniaPrzestrzeni));
     else if (stan.kontekst->wellFormed)
         powod = QString();
-    else if (stan.liniaZaDlugiejWartosci > 0)
-        powod = powodZeSzczegolami("TXT_XML_ZA_DLUGA_WARTOSC", stan.liniaZaDlugiejWartosci, stan.pierwszyTekst);
+    else if (stan.pierwszyPowod)
+        powod = powodPierwszegoBledu(stan);
+    else if (ostatni && ostatni->code == XML_ERR_DOCUMENT_EMPTY && ostatni->message && stan.ostatniNaKoncu)
+        // The input ended where the root element should begin: the file was cut short, maybe inside its declaration.
+        powod = powodZeSzczegolami("TXT_XML_BEZ_ELEMENTU", ostatni->line, QByteArray(ostatni->message));
     else if (ostatni && ostatni->code == XML_ERR_TAG_NOT_FINISHED && ostatni->message
              && stan.pierwszyKod != XML_ERR_TAG_NAME_MISMATCH)
         // The end came while elements were open, and no end tag was wrong: the file was cut short.
@@ -180,11 +258,41 @@ QString powodOdrzucenia(QIODevice &wejscie)
     return powod;
 }
 
+// An attribute name that declares a namespace prefix, "xmlns:" after a blank,
+// found character by character in a tag outside its quoted values. libxml2
+// looks through every prefix in scope for each name it reads, so such
+// declarations cost the square of their number; the export uses none.
+class DeklaracjaPrzestrzeni
+{
+public:
+    /// Takes the next character; true when it completes "xmlns:" at a name's start.
+    bool Znak(unsigned c)
+    {
+        if (odstep(c)) {
+            m_dopasowane = 0;
+            return false;
+        }
+        if (m_dopasowane >= 0 && std::size_t(m_dopasowane) < Wzor.size() && c == unsigned(Wzor[m_dopasowane]))
+            return std::size_t(++m_dopasowane) == Wzor.size();
+        m_dopasowane = -1;
+        return false;
+    }
+    /// Whether the next character may complete a declaration.
+    bool Czeka() const { return m_dopasowane >= 0; }
+    /// Inside a tag's name, where no attribute name starts.
+    void Zeruj() { m_dopasowane = -1; }
+
+private:
+    static constexpr std::string_view Wzor = "xmlns:";
+    int m_dopasowane = -1;  // characters of Wzor matched from a name's start; -1: none
+};
+
 // Where a piece of raw input may end: right after the equals sign that gives
-// a start tag one attribute more than allowed, so that the parser waits for
-// the rest of that tag and the tag is refused unread. A light scan of the
-// markup, code unit by code unit; it only decides where pieces end, the
-// refusal itself counts what the parser holds.
+// a start tag one attribute more than allowed, or after the "xmlns:" of a
+// namespace declaration, so that the parser waits for the rest of that tag
+// and the tag is refused unread. A light scan of the markup, code unit by
+// code unit; it only decides where pieces end, the refusal itself looks at
+// what the parser holds.
 class PodzialNaKawalki
 {
 public:
@@ -230,7 +338,9 @@ private:
             const void *p = std::memchr(dane + i, m_stan == Stan::Tekst ? '<' : int(m_cudzyslow), std::size_t(dlugosc - i));
             i = p ? static_cast<const char *>(p) - dane : dlugosc;
         } else if (wZnaczniku) {
-            while (i < dlugosc && dane[i] != '"' && dane[i] != '\'' && dane[i] != '>' && dane[i] != '=')
+            // Blanks start names, which may declare a namespace.
+            while (i < dlugosc && !m_przestrzen.Czeka() && dane[i] != '"' && dane[i] != '\'' && dane[i] != '>'
+                   && dane[i] != '=' && !odstep(static_cast<unsigned char>(dane[i])))
                 ++i;
         }
         return i < dlugosc;
@@ -262,6 +372,8 @@ private:
             m_stan = c == '!' ? Stan::PoWykrzykniku : c == '?' ? Stan::Instrukcja : Stan::Znacznik;
             m_rownosci = 0;
             m_uciete = false;
+            m_ucietaPrzestrzen = false;
+            m_przestrzen.Zeruj();
             m_cudzyslow = 0;
             m_dopasowane = 0;
             m_poczatek.clear();
@@ -295,6 +407,9 @@ private:
             if (m_cudzyslow) {
                 if (c == m_cudzyslow)
                     m_cudzyslow = 0;
+            } else if (m_stan == Stan::Znacznik && m_przestrzen.Znak(c) && !m_ucietaPrzestrzen) {
+                m_ucietaPrzestrzen = true;
+                return true;
             } else if (c == '"' || c == '\'') {
                 m_cudzyslow = c;
             } else if (c == '>') {
@@ -323,6 +438,8 @@ private:
     int m_najwiecej = AtrybutyBezLimitu;
     int m_rownosci = 0;
     bool m_uciete = false;
+    DeklaracjaPrzestrzeni m_przestrzen;
+    bool m_ucietaPrzestrzen = false;
     unsigned m_cudzyslow = 0;
     int m_dopasowane = 0;
     std::string m_poczatek;
@@ -350,9 +467,9 @@ struct CzytnikXml::Stan : Parsowanie
         bool pusty;              // an element with nothing inside, or text of blanks only
         int glebokosc;
         int linia;
+        std::uint32_t liczbaAtrybutow;
         const char *nazwa;       // elements: interned by the parser for the whole read
         std::size_t atrybuty;    // elements: the first of theirs in `atrybuty`
-        std::uint32_t liczbaAtrybutow;
     };
 
     struct Atrybut
@@ -370,10 +487,11 @@ struct CzytnikXml::Stan : Parsowanie
 
     bool Rozpocznij();
     bool Dalej();
-    bool Zepsuty() const { return koniec && (!kontekst->wellFormed || encje || zaGleboko || !wlasnyPowod.isEmpty()); }
+    bool Zatrzymany() const { return !kontekst->wellFormed || encje || zaGleboko || liniaPrzestrzeni > 0; }
+    bool Zepsuty() const { return koniec && (Zatrzymany() || !wlasnyPowod.isEmpty()); }
     bool Dostepne(std::size_t i);
     void Uprzatnij();
-    int AtrybutyOczekujace();
+    bool PoliczOczekujacy();
     std::size_t ZapiszElement(std::vector<std::uint64_t> &bufor, std::size_t i, bool zDziecmi);
 
     // The parser holds the base: its error handlers know only that.
@@ -389,8 +507,8 @@ struct CzytnikXml::Stan : Parsowanie
     bool Nowe(std::size_t i) const { return std::ptrdiff_t(i) > biezacy; }
     void Dodaj(Rodzaj rodzaj, bool pusty = false, const char *nazwa = nullptr)
     {
-        zdarzenia.push_back({rodzaj, pusty, glebokosc, kontekst->input ? kontekst->input->line : 0, nazwa,
-                             atrybuty.size(), 0});
+        zdarzenia.push_back({rodzaj, pusty, glebokosc, kontekst->input ? kontekst->input->line : 0, 0, nazwa,
+                             atrybuty.size()});
     }
 
     QFile plik;
@@ -413,6 +531,9 @@ struct CzytnikXml::Stan : Parsowanie
     // Attribute comparisons the parser made on long lists, and how many the file's size allows.
     double praca = 0;
     double budzet = 0;
+    // Elements kept inside others so far, and how many the file's size allows.
+    std::size_t zapisaneWewnatrz = 0;
+    std::size_t dozwoloneWewnatrz = 0;
     /// The most attributes the next start tag may have.
     int Dozwolone() const
     {
@@ -424,6 +545,8 @@ struct CzytnikXml::Stan : Parsowanie
     std::ptrdiff_t oczekujacePoliczone = 0;
     int oczekujaceAtrybuty = 0;
     xmlChar oczekujacyCudzyslow = 0;
+    DeklaracjaPrzestrzeni oczekujacaDeklaracja;
+    bool oczekujacaPrzestrzen = false;  // the tag declares a namespace prefix
 };
 
 void CzytnikXml::Stan::PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *, int,
@@ -503,9 +626,12 @@ bool CzytnikXml::Stan::Rozpocznij()
     sax.comment = Komentarz;
     sax.processingInstruction = Instrukcja;
     budzet = PracaNaBajt * double(wejscie->size());
+    dozwoloneWewnatrz = ElementyBezLimitu + std::size_t(wejscie->size()) / BajtyNaElement;
     // The first bytes tell the encoding.
     surowe = wejscie->read(4);
     podzial.Rozpoznaj(surowe.constData(), surowe.size());
+    // Too few to end a piece early, but the scan must see them: the root's tag may start here.
+    podzial.Dlugosc(surowe.constData(), surowe.size(), Dozwolone());
     kontekst = xmlCreatePushParserCtxt(&sax, static_cast<Parsowanie *>(this), surowe.constData(), int(surowe.size()), nullptr);
     surowe.clear();
     if (!kontekst)
@@ -514,28 +640,34 @@ bool CzytnikXml::Stan::Rozpocznij()
     return true;
 }
 
-int CzytnikXml::Stan::AtrybutyOczekujace()
+bool CzytnikXml::Stan::PoliczOczekujacy()
 {
     const xmlParserInput *we = kontekst->input;
     if (kontekst->instate != XML_PARSER_START_TAG || !we || we->cur >= we->end || *we->cur != '<')
-        return 0;
+        return false;
     const unsigned long poczatek = we->consumed + (we->cur - we->base);
     if (poczatek != oczekujacyPoczatek || oczekujacePoliczone > we->end - we->cur) {
         oczekujacyPoczatek = poczatek;
         oczekujacePoliczone = 0;
         oczekujaceAtrybuty = 0;
         oczekujacyCudzyslow = 0;
+        oczekujacaDeklaracja.Zeruj();
+        oczekujacaPrzestrzen = false;
     }
     for (const xmlChar *p = we->cur + oczekujacePoliczone; p < we->end; ++p) {
-        if (oczekujacyCudzyslow)
+        if (oczekujacyCudzyslow) {
             oczekujacyCudzyslow = *p == oczekujacyCudzyslow ? 0 : oczekujacyCudzyslow;
-        else if (*p == '"' || *p == '\'')
+            continue;
+        }
+        if (oczekujacaDeklaracja.Znak(*p))
+            oczekujacaPrzestrzen = true;
+        if (*p == '"' || *p == '\'')
             oczekujacyCudzyslow = *p;
         else if (*p == '=')
             ++oczekujaceAtrybuty;
     }
     oczekujacePoliczone = we->end - we->cur;
-    return oczekujaceAtrybuty;
+    return true;
 }
 
 bool CzytnikXml::Stan::Dalej()
@@ -543,8 +675,9 @@ bool CzytnikXml::Stan::Dalej()
     if (koniec)
         return false;
     const int dozwolone = Dozwolone();
-    if (AtrybutyOczekujace() > dozwolone) {
-        wlasnyPowod = gJezyk.Pobierz(QStringLiteral("TXT_XML_ZA_DUZO_ATRYBUTOW"),
+    if (PoliczOczekujacy() && (oczekujacaPrzestrzen || oczekujaceAtrybuty > dozwolone)) {
+        wlasnyPowod = gJezyk.Pobierz(QString::fromLatin1(oczekujacaPrzestrzen ? "TXT_XML_PRZESTRZEN_NAZW"
+                                                                              : "TXT_XML_ZA_DUZO_ATRYBUTOW"),
                                      QString::number(kontekst->input->line));
         koniec = true;
         return false;
@@ -572,7 +705,7 @@ bool CzytnikXml::Stan::Dalej()
         xmlParseChunk(kontekst, surowe.constData(), int(dlugosc), 0);
         surowe.remove(0, dlugosc);
     }
-    if (!kontekst->wellFormed || encje || zaGleboko)
+    if (Zatrzymany())
         koniec = true;
     return true;
 }
@@ -719,7 +852,7 @@ void CzytnikXml::Odrzuc()
     if (m_blad.isEmpty())
         m_blad = powodOdrzucenia(*m_stan->wejscie);
     if (m_blad.isEmpty())
-        m_blad = m_stan->encje ? bladEncji() : m_stan->pierwszyBlad;
+        m_blad = m_stan->encje ? bladEncji() : powodPierwszegoBledu(*m_stan);
     if (m_blad.isEmpty())
         m_blad = opisBledu(nullptr);
 }
@@ -776,8 +909,15 @@ ElementXml CzytnikXml::Zapisz(bool zDziecmi)
         const int glebokosc = s.zdarzenia[i].glebokosc;
         std::size_t j = i + 1;
         while (s.Dostepne(j)
-               && !(s.zdarzenia[j].rodzaj == Stan::Rodzaj::KoniecElementu && s.zdarzenia[j].glebokosc == glebokosc))
+               && !(s.zdarzenia[j].rodzaj == Stan::Rodzaj::KoniecElementu && s.zdarzenia[j].glebokosc == glebokosc)) {
+            if (s.zdarzenia[j].rodzaj == Stan::Rodzaj::Element && ++s.zapisaneWewnatrz > s.dozwoloneWewnatrz) {
+                s.wlasnyPowod = gJezyk.Pobierz(QStringLiteral("TXT_XML_ZA_DUZO_ELEMENTOW"),
+                                               QString::number(s.zdarzenia[i].linia));
+                s.koniec = true;
+                break;
+            }
             ++j;
+        }
         if (s.Zepsuty()) {
             Odrzuc();
             calosc = false;

@@ -4,7 +4,8 @@
 // that only the nodes of the piece at hand are in memory and no tree is built.
 // Data files are outside input: nothing is fetched from the network, no DTD is
 // loaded, and a document that declares or uses its own entities is refused
-// rather than expanded. Text of blanks only is passed over, so the nodes met
+// rather than expanded, and so is one that declares a namespace prefix, which
+// the export never does. Text of blanks only is passed over, so the nodes met
 // are elements, their ends, comments, processing instructions and real text.
 // When a file turns out broken, the reason is the one a parse of the whole
 // document gives for it.
@@ -77,7 +78,9 @@ public:
     bool JestElementem(const char *nazwa) const;
 
     /// The current element with its attributes and, with `zDziecmi`, all
-    /// elements inside it; valid until the next call of Zapisz.
+    /// elements inside it; valid until the next call of Zapisz. The elements
+    /// kept inside others over the whole read are held to the file's size:
+    /// past that the file is refused and the element comes without them.
     ElementXml Zapisz(bool zDziecmi = false);
 
 private:

@@ -191,6 +191,11 @@ TEST(CzytnikXmlTest, LongAttributeListsMustFitTheFilesSize)
                                                   "zawierać; to nie jest eksport bazy danych."));
         }
     }
+    // A root whose tag starts the file is counted too.
+    CzytnikXml c;
+    MagazynElementow m;
+    EXPECT_FALSE(czytaj(c, m, dokument(2001, 0).mid(4).chopped(5)));
+    EXPECT_TRUE(c.Blad().startsWith(QString::fromUtf8("Element w wierszu 1 ma więcej atrybutów"))) << c.Blad().toStdString();
 }
 
 TEST(CzytnikXmlTest, TextInManyPiecesIsOneNode)
@@ -211,6 +216,78 @@ TEST(CzytnikXmlTest, NestingDeeperThanTheParsersLimitIsRefused)
         MagazynElementow m;
         const QByteArray tekst = QByteArray("<a>").repeated(glebokosc) + QByteArray("</a>").repeated(glebokosc);
         EXPECT_EQ(bool(czytaj(c, m, tekst)), glebokosc == 257) << glebokosc;
-        EXPECT_EQ(c.Blad().startsWith(QStringLiteral("Wiersz 1: Excessive depth")), glebokosc != 257) << glebokosc;
+        EXPECT_EQ(c.Blad().startsWith(QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na więcej niż 256")),
+                  glebokosc != 257)
+            << glebokosc;
+    }
+}
+
+TEST(CzytnikXmlTest, NamespaceDeclarationsAreRefusedBeforeTheParserReadsThem)
+{
+    // libxml2 looks through every prefix in scope for each name, so prefixes
+    // declared on outer elements cost the square of the file; the export
+    // declares none. A default namespace costs nothing and is read.
+    QByteArray deklaracje;
+    for (int i = 1; i <= 2000; ++i)
+        deklaracje += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+    const QByteArray zagniezdzone = "<a>\n" + ("<b" + deklaracje + ">\n").repeated(3) + QByteArray("<c/>").repeated(1000)
+                                    + QByteArray("</b>").repeated(3) + "</a>";
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar z : QStringLiteral("<a>\n<b\txmlns:q='u'/></a>"))
+        utf16 += char(z.unicode()) + QByteArray(1, '\0');
+    struct Przypadek { QByteArray tekst; int wiersz; };
+    for (const Przypadek &p : {Przypadek{"<a xmlns:p=\"u\"/>", 1}, Przypadek{zagniezdzone, 2},
+                               Przypadek{"<a" + deklaracje + ">" + QByteArray("<c/>").repeated(1000) + "</a>", 1},
+                               Przypadek{"<a>\n<b/>\n<c d=\"1\"\n  xmlns:p=\"u\"><p:e/></c></a>", 3}, Przypadek{utf16, 2},
+                               Przypadek{"<!DOCTYPE a [\n<!ATTLIST c xmlns:p CDATA #FIXED \"u\">]><a><c/></a>", 2}}) {
+        SCOPED_TRACE(p.tekst.left(60).toStdString());
+        CzytnikXml c;
+        MagazynElementow m;
+        EXPECT_FALSE(czytaj(c, m, p.tekst));
+        EXPECT_EQ(c.Blad(), QString::fromUtf8("Plik deklaruje w wierszu %1 przestrzeń nazw XML, a eksport bazy danych "
+                                              "ich nie używa.").arg(p.wiersz));
+    }
+    for (const char *tekst : {"<a xmlns=\"urn:x\"><b xmlns=\"urn:y\" c=\"xmlns:p\"/></a>", "<a bxmlns:c=\"1\"/>",
+                              "<!DOCTYPE a [<!ATTLIST a xmlns CDATA #FIXED \"u\" t (x|y) \"x\">]><a/>"}) {
+        CzytnikXml c;
+        MagazynElementow m;
+        EXPECT_TRUE(czytaj(c, m, tekst)) << tekst << ": " << c.Blad().toStdString();
+    }
+}
+
+TEST(CzytnikXmlTest, TheParsersLimitsAndEarlyEndsLeadWithOurReason)
+{
+    // Our reason first, the parser's words after it as detail.
+    struct Przypadek { QByteArray tekst; QString powod; const char *slowa; };
+    const QByteArray deklaracja = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const auto przedElementem = [](int wiersz) {
+        return QString::fromUtf8("Plik urywa się w wierszu %1, zanim zaczyna się jego pierwszy element: eksport jest "
+                                 "pusty albo niepełny.").arg(wiersz);
+    };
+    const QString komentarz = QString::fromUtf8("Komentarz w wierszu 2 przekracza 10 MB, więcej niż program odczytuje.");
+    const Przypadek przypadki[] = {
+        {"", QString::fromUtf8("Plik jest pusty: nie zawiera dokumentu XML."), "Document is empty"},
+        {"  \n", przedElementem(2), "Start tag expected, '<' not found"},
+        // Cut inside the declaration.
+        {deklaracja.left(25), przedElementem(1), "Start tag expected, '<' not found"},
+        {deklaracja + "<!-- c -->\n", przedElementem(3), "Start tag expected, '<' not found"},
+        {QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300),
+         QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na więcej niż 256 poziomach, więcej niż program odczytuje."),
+         "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+        // Read whole the parser counts a comment; fed in pieces it waits for the end of a longer one.
+        {"<a>\n<!--" + QByteArray(10000001, 'x') + "--></a>", komentarz, "Comment too big found"},
+        {"<a>\n<!--" + QByteArray(16 << 20, 'x') + "--></a>", komentarz, "internal error: Huge input lookup"},
+        {"<a>\n<![CDATA[" + QByteArray(10000001, 'x') + "]]></a>",
+         QString::fromUtf8("Sekcja CDATA w wierszu 2 przekracza 10 MB, więcej niż program odczytuje."), "CData section too big found"},
+        {"<a>\n<b" + QByteArray(50001, 'x') + "/></a>",
+         QString::fromUtf8("Nazwa w wierszu 2 ma więcej niż 50 000 znaków, więcej niż program odczytuje."), "Name too long: NCName"},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.tekst.left(40).toStdString());
+        CzytnikXml c;
+        MagazynElementow m;
+        EXPECT_FALSE(czytaj(c, m, p.tekst));
+        EXPECT_EQ(c.Blad().toStdString(),
+                  (p.powod + QString::fromUtf8(" (Szczegóły: ") + QLatin1String(p.slowa) + QLatin1Char(')')).toStdString());
     }
 }

@@ -447,3 +447,27 @@ TEST_F(XmlTest, AValuePastTheParsersCapSaysSoWithOneLine)
                                                            "Huge input lookup)"));
     EXPECT_EQ(baza.LiczbaOsob(), 0);
 }
+
+TEST_F(XmlTest, MarkersBeyondWhatTheFileCanCarryAreRefused)
+{
+    // Each marker becomes a record far larger than an empty element's four
+    // bytes: past 100,000, markers need 128 bytes of file each, whether the
+    // group photos come in their turn or wait for it.
+    const auto tresc = [](int znaczniki, int dopelnienie, bool przedOsobami) {
+        const QByteArray zdjecia = "<ZdjeciaGrupowe>\n<ZdjecieGrupowe ID=\"1\"><Znaczniki>"
+                                   + QByteArray("<Z/>").repeated(znaczniki) + "</Znaczniki></ZdjecieGrupowe>\n</ZdjeciaGrupowe>";
+        const QByteArray osoby = "<Osoby><Osoba ID=\"1\"/></Osoby><!--" + QByteArray(dopelnienie, 'x') + "-->";
+        return dokument((przedOsobami ? zdjecia + osoby : osoby + zdjecia).constData());
+    };
+    for (const bool przedOsobami : {false, true}) {
+        SCOPED_TRACE(przedOsobami);
+        EXPECT_EQ(blad<EBladPlikuXml>(tresc(110000, 0, przedOsobami)),
+                  QString::fromUtf8("Element w wierszu 4 zawiera więcej elementów, niż plik tej wielkości może "
+                                    "zawierać; to nie jest eksport bazy danych."));
+        EXPECT_EQ(baza.LiczbaZdjecGrupowych(), 0);
+        ASSERT_TRUE(wczytaj(tresc(110000, 1000000, przedOsobami)));
+        ASSERT_EQ(baza.LiczbaZdjecGrupowych(), 1);
+        EXPECT_EQ(baza.ZdjecieGrupowe(0)->LiczbaElementow(), 110000);
+        EXPECT_EQ(baza.LiczbaOsob(), 1);
+    }
+}
