@@ -88,6 +88,7 @@ struct Parsowanie
     const char *pierwszyPowod = nullptr;  // our reason for the first error, where we have one
     bool ostatniNaKoncu = false;     // the last error came where the input ends
     int liniaPrzestrzeni = 0;        // where a document type declared a namespace prefix, if one did
+    int liniaDomyslnej = 0;          // where a document type gave an attribute a default, if one did
 };
 
 // Errors our words say better: the parser's limits and an empty document,
@@ -185,16 +186,21 @@ xmlEntity *odrzucOdwolanieDoEncji(void *stan, const xmlChar *)
     return nullptr;
 }
 
-// A document type that gives an attribute "xmlns:..." a default declares
-// that namespace on every element it names; refused as a declaration in a tag is.
-void odrzucDomyslnaPrzestrzen(void *stan, const xmlChar *, const xmlChar *nazwa, int, int, const xmlChar *domyslna,
-                              xmlEnumeration *wyliczenie)
+// A default that a document type gives an attribute is added to every
+// element it names, and libxml2 compares each default with all before it
+// there: many of them cost their square on each such element, outside the
+// attribute budget. The export gives none; a default "xmlns:..." declares a
+// namespace, refused as a declaration in a tag is.
+void odrzucDomyslnyAtrybut(void *stan, const xmlChar *, const xmlChar *nazwa, int, int, const xmlChar *domyslna,
+                           xmlEnumeration *wyliczenie)
 {
     xmlFreeEnumeration(wyliczenie);
     auto &p = *static_cast<Parsowanie *>(stan);
-    if (!domyslna || !std::string_view(reinterpret_cast<const char *>(nazwa)).starts_with("xmlns:"))
+    if (!domyslna)
         return;
-    p.liniaPrzestrzeni = std::max(1, p.kontekst->input->line);
+    const int linia = std::max(1, p.kontekst->input->line);
+    (std::string_view(reinterpret_cast<const char *>(nazwa)).starts_with("xmlns:") ? p.liniaPrzestrzeni
+                                                                                    : p.liniaDomyslnej) = linia;
     xmlStopParser(p.kontekst);
 }
 
@@ -217,7 +223,7 @@ xmlSAXHandler obslugaBezEncji()
     sax.unparsedEntityDecl = odrzucEncjeNieparsowana;
     sax.getEntity = odrzucOdwolanieDoEncji;
     sax.getParameterEntity = odrzucOdwolanieDoEncji;
-    sax.attributeDecl = odrzucDomyslnaPrzestrzen;
+    sax.attributeDecl = odrzucDomyslnyAtrybut;
     sax.serror = zapiszBlad;
     return sax;
 }
@@ -241,6 +247,8 @@ QString powodOdrzucenia(QIODevice &wejscie)
         powod = bladEncji();
     else if (stan.liniaPrzestrzeni > 0)
         powod = gJezyk.Pobierz(QStringLiteral("TXT_XML_PRZESTRZEN_NAZW"), QString::number(stan.liniaPrzestrzeni));
+    else if (stan.liniaDomyslnej > 0)
+        powod = gJezyk.Pobierz(QStringLiteral("TXT_XML_DOMYSLNY_ATRYBUT"), QString::number(stan.liniaDomyslnej));
     else if (stan.kontekst->wellFormed)
         powod = QString();
     else if (stan.pierwszyPowod)
@@ -487,7 +495,10 @@ struct CzytnikXml::Stan : Parsowanie
 
     bool Rozpocznij();
     bool Dalej();
-    bool Zatrzymany() const { return !kontekst->wellFormed || encje || zaGleboko || liniaPrzestrzeni > 0; }
+    bool Zatrzymany() const
+    {
+        return !kontekst->wellFormed || encje || zaGleboko || liniaPrzestrzeni > 0 || liniaDomyslnej > 0;
+    }
     bool Zepsuty() const { return koniec && (Zatrzymany() || !wlasnyPowod.isEmpty()); }
     bool Dostepne(std::size_t i);
     void Uprzatnij();

@@ -248,10 +248,27 @@ TEST(CzytnikXmlTest, NamespaceDeclarationsAreRefusedBeforeTheParserReadsThem)
                                               "ich nie używa.").arg(p.wiersz));
     }
     for (const char *tekst : {"<a xmlns=\"urn:x\"><b xmlns=\"urn:y\" c=\"xmlns:p\"/></a>", "<a bxmlns:c=\"1\"/>",
-                              "<!DOCTYPE a [<!ATTLIST a xmlns CDATA #FIXED \"u\" t (x|y) \"x\">]><a/>"}) {
+                              "<!DOCTYPE a [<!ATTLIST a t (x|y) #IMPLIED u CDATA #REQUIRED>]><a u=\"1\"/>"}) {
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_TRUE(czytaj(c, m, tekst)) << tekst << ": " << c.Blad().toStdString();
+    }
+}
+
+TEST(CzytnikXmlTest, ADocumentTypeGivingAttributesDefaultsIsRefused)
+{
+    // Each default is added to every element it names, compared with all
+    // before it: thousands of them on many elements would cost their square.
+    QByteArray domyslne = "<!DOCTYPE a [\n<!ATTLIST b";
+    for (int i = 0; i < 3000; ++i)
+        domyslne += " d" + QByteArray::number(i) + " CDATA \"x\"";
+    domyslne += ">]><a>" + QByteArray("<b/>").repeated(100000) + "</a>";
+    for (const QByteArray &tekst : {QByteArray("<!DOCTYPE a [\n<!ATTLIST a t (x|y) \"x\">]><a/>"), domyslne}) {
+        CzytnikXml c;
+        MagazynElementow m;
+        EXPECT_FALSE(czytaj(c, m, tekst));
+        EXPECT_EQ(c.Blad(), QString::fromUtf8("Plik nadaje w wierszu 2 atrybutowi wartość domyślną w deklaracji typu "
+                                              "dokumentu, a eksport bazy danych ich nie używa."));
     }
 }
 
