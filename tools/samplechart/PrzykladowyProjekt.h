@@ -12,3 +12,7 @@
 // returns a project on the template with every frame filled; with `dlugie`
 // every person has the longest names and birth and death places.
 Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo = 1, bool dlugie = false);
+
+// Writes the sample photos into folder (once): portret_pion.jpg,
+// portret_kwadrat.jpg, portret_poziom.jpg and grupa.jpg.
+void ZapiszZdjeciaPrzykladowe(const QString &folder);
