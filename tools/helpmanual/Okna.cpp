@@ -174,6 +174,7 @@ bool RysujOkna(const QString &folder, const QString &plikDanych)
 
     WywodPrzodkowForm->resize(1180, 720);
     WywodPrzodkowForm->OpenProject(std::move(projekt));
+    WywodPrzodkowForm->SetModified(true);  // as a new project stands: not yet saved
     WywodPrzodkowForm->show();
     odczekaj(800);
     // The magnifier over the proband's frame, as when the mouse rests there.
