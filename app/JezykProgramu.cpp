@@ -1,6 +1,5 @@
 #include "app/JezykProgramu.h"
 
-#include "model/DelphiDateFormat.h"
 #include "model/Globals.h"
 
 #include <QCoreApplication>
@@ -33,16 +32,9 @@ bool tlumaczeniaQt(bool polskie)
 
 } // namespace
 
-QLocale LocaleJezyka(const QString &kodJezyka)
-{
-    return kodJezyka == QLatin1String("PL") ? QLocale(QLocale::Polish, QLocale::Poland)
-                                            : QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
 bool UstawJezykProgramu(const QString &kodJezyka)
 {
     gJezyk.KodJezyka = kodJezyka;
     gTeksty.KodJezyka = kodJezyka;
-    delphi::UseNamesOf(LocaleJezyka(kodJezyka));
     return tlumaczeniaQt(kodJezyka == QLatin1String("PL"));
 }

@@ -30,12 +30,22 @@ Answer Zapytaj(const QString &klucz, const QString &wstawka)
     return uiServices().ask(klucz, TekstKomunikatu(klucz, wstawka), gJezyk.Pobierz(QStringLiteral("TXT_UWAGA")));
 }
 
-bool OtworzWPulpicie(const QString &plikLubAdres, const QString &kluczBledu)
+bool OtworzWPulpicie(const QString &plikLubAdres, ProgramOtwierajacy program)
 {
+    struct Klucze { const char *brakPliku; const char *brakProgramu; };
+    static constexpr Klucze klucze[] = {
+        {"TXT_NIE_MOZNA_OTWORZYC", "TXT_BRAK_PRZEGLADARKI"},
+        {"TXT_NIE_MOZNA_OTWORZYC_PDF", "TXT_BRAK_PRZEGLADARKI_PDF"},
+        {"TXT_NIE_MOZNA_OTWORZYC_OBRAZ", "TXT_BRAK_PRZEGLADARKI_OBRAZOW"},
+    };
+    const Klucze &k = klucze[int(program)];
     const QUrl adres = desktopUrl(plikLubAdres);
-    const bool jest = !adres.isLocalFile() || QFileInfo::exists(adres.toLocalFile());
-    if (jest && uiServices().openInDesktop(plikLubAdres))
+    if (adres.isLocalFile() && !QFileInfo::exists(adres.toLocalFile())) {
+        PokazKomunikat(QLatin1String(k.brakPliku), plikLubAdres, MessageKind::Error);
+        return false;
+    }
+    if (uiServices().openInDesktop(plikLubAdres))
         return true;
-    PokazKomunikat(kluczBledu, plikLubAdres, MessageKind::Error);
+    PokazKomunikat(QLatin1String(k.brakProgramu), plikLubAdres, MessageKind::Error);
     return false;
 }

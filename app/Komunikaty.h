@@ -23,8 +23,13 @@ void PokazKomunikat(const QString &klucz, const QString &wstawka = {},
 /// Asks the text of `klucz` (placeholder filled) in a Yes/No/Cancel box titled "TXT_UWAGA".
 Answer Zapytaj(const QString &klucz, const QString &wstawka = {});
 
-/// Hands a file or web address to the desktop; when the file is missing or
-/// the desktop cannot open it, says so with the text of `kluczBledu` naming
-/// it: by default the one that names a web browser. Returns whether it was handed over.
+/// The kind of program that opens what the program hands to the desktop,
+/// named when none does.
+enum class ProgramOtwierajacy { PrzegladarkaInternetowa, PrzegladarkaPdf, PrzegladarkaObrazow };
+
+/// Hands a file or web address to the desktop. A missing file is named in
+/// the message that says it may be missing; a file that exists, or an
+/// address, that no program opens is named in the message that names the
+/// kind of program needed. Returns whether it was handed over.
 bool OtworzWPulpicie(const QString &plikLubAdres,
-                     const QString &kluczBledu = QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"));
+                     ProgramOtwierajacy program = ProgramOtwierajacy::PrzegladarkaInternetowa);

@@ -211,7 +211,7 @@ void TFormPwiekszenie::Rozmiarorginalny1Click(int procent)
 
 void TFormPwiekszenie::Button1Click()
 {
-    OtworzWPulpicie(windowTitle(), QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_OBRAZ"));
+    OtworzWPulpicie(windowTitle(), ProgramOtwierajacy::PrzegladarkaObrazow);
 }
 
 void TFormPwiekszenie::Button2Click()

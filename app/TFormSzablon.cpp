@@ -116,7 +116,7 @@ void TFormSzablon::Button2Click()
         }
         const BusyCursor zajety;
         Szablon = std::move(*szablon);
-        narysujObraz(PlikTla(Szablon, 1, false));
+        narysujObraz(PlikTla(Szablon, 1, true));
         PaintBox1->update();
     } catch (const EConvertError &) {
         PokazBlad(std::current_exception());

@@ -161,16 +161,22 @@ void TFormZadaniaForm::AdvGlowButton7Click()
         OtworzPlikProjektu(FormWyborTestuVX->AdvEditProjektPlik->text());
         return;
     }
+    if (std::unique_ptr<Q_Projekt> projekt = NowyProjektZDialogu())
+        pokazWywod(std::move(projekt), true);
+}
+
+std::unique_ptr<Q_Projekt> TFormZadaniaForm::NowyProjektZDialogu()
+{
     auto projekt = std::make_unique<Q_Projekt>();
     FormWyborTestuVX->WypelnijNowyProjekt(*projekt, Wartosci.FontName, Wartosci.FontColor);
     // The dialog offers only built-in templates, so this holds unless the catalogue itself is broken.
     std::optional<Q_Szablon> szablon = SzablonWbudowany(projekt->Szablon, FolderSzablonow);
     if (!szablon)
-        return;
+        return nullptr;
     projekt->SzablonProjektu = std::move(*szablon);
     // Without a proband this fills nothing and the frames stay empty.
     WypelnianieZDanych(Dane).Wypelnij(*projekt);
-    pokazWywod(std::move(projekt), true);
+    return projekt;
 }
 
 void TFormZadaniaForm::OpenProjekt()
@@ -235,7 +241,7 @@ void TFormZadaniaForm::Pomoc2Click()
 void TFormZadaniaForm::PomocPDF1Click()
 {
     OtworzWPulpicie(KnownFolders::joinPath(gFolderProgramu, QStringLiteral("arvelin.pdf")),
-                    QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_PDF"));
+                    ProgramOtwierajacy::PrzegladarkaPdf);
 }
 
 void TFormZadaniaForm::Sprawdczyjestnowawersjaprogramu1Click()

@@ -37,6 +37,9 @@ public:
     /// "nowy projekt ...": a project set up in the new-project dialog, filled
     /// from its data file and shown in the chart window as not yet saved.
     void AdvGlowButton7Click();
+    /// The new project the new-project dialog describes after OK, its frames
+    /// filled from the data file; null when no catalogue holds its template.
+    std::unique_ptr<Q_Projekt> NowyProjektZDialogu();
     /// "otwórz projekt ...": a project file chosen in the open dialog, shown in the chart window.
     void OpenProjekt();
     /// Shows the project file in the chart window as saved; a file that

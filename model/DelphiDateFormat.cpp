@@ -10,8 +10,12 @@ namespace {
 // so a pattern naming itself cannot recurse.
 constexpr int MaxNesting = 2;
 
-void fillNames(FormatSettings &s, const QLocale &locale)
+void fillFromLocale(FormatSettings &s, const QLocale &locale)
 {
+    s.DecimalSeparator = locale.decimalPoint().isEmpty() ? QLatin1Char('.')
+                                                         : locale.decimalPoint().at(0);
+    s.TimeAMString = locale.amText();
+    s.TimePMString = locale.pmText();
     s.ShortMonthNames.clear();
     s.LongMonthNames.clear();
     for (int m = 1; m <= 12; ++m) {
@@ -25,15 +29,6 @@ void fillNames(FormatSettings &s, const QLocale &locale)
         s.ShortDayNames << locale.standaloneDayName(qtDay, QLocale::ShortFormat);
         s.LongDayNames << locale.standaloneDayName(qtDay, QLocale::LongFormat);
     }
-}
-
-void fillFromLocale(FormatSettings &s, const QLocale &locale)
-{
-    s.DecimalSeparator = locale.decimalPoint().isEmpty() ? QLatin1Char('.')
-                                                         : locale.decimalPoint().at(0);
-    s.TimeAMString = locale.amText();
-    s.TimePMString = locale.pmText();
-    fillNames(s, locale);
 }
 
 FormatSettings freshSettings()
@@ -265,11 +260,6 @@ FormatSettings &formatSettings()
 void UseLocale(const QLocale &locale)
 {
     fillFromLocale(settings(), locale);
-}
-
-void UseNamesOf(const QLocale &locale)
-{
-    fillNames(settings(), locale);
 }
 
 void ResetFormatSettings()

@@ -34,12 +34,9 @@ struct FormatSettings
 /// The program-wide settings (one GUI thread; tests pin them).
 FormatSettings &formatSettings();
 
-/// Takes names, AM/PM texts and the decimal separator from the locale.
+/// Takes names, AM/PM texts and the decimal separator from the locale: the
+/// user's locale, which tests pin here. The program's language plays no part.
 void UseLocale(const QLocale &locale);
-
-/// Takes only the month and day names from the locale; separators and
-/// AM/PM texts stay as they are.
-void UseNamesOf(const QLocale &locale);
 
 /// Back to the system locale, separators "/" and ":", short date "dd/mm/yyyy",
 /// long date "d mmmm yyyy", times "hh:nn" and "hh:nn:ss".

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -242,43 +243,63 @@ TEST_F(TFormZadaniaFormTest, TheManualPdfReadsAsPlainTextAndKeepsHeadingsWithThe
     }
 }
 
-TEST_F(TFormZadaniaFormTest, WhatTheDesktopCannotOpenIsNamedInAMessage)
+TEST_F(TFormZadaniaFormTest, AMissingFileAndAFileNoProgramOpensAreToldApart)
 {
-    const QString brak = sciezka(QStringLiteral("bez pomocy"));
+    const QString folder = sciezka(QStringLiteral("program"));
+    const QString html = folder + QStringLiteral("/help/index.html");
+    const QString pdf = folder + QStringLiteral("/arvelin.pdf");
     const QString aktualizacja = QStringLiteral("https://arvelin.example/update.php?id=ARV&ver=1.3.5.0");
+    const struct Przypadek {
+        void (TFormZadaniaForm::*polecenie)();
+        QString cel;
+        bool plikJest;
+        const char *klucz;
+        const char *program;  ///< the words naming what is missing
+    } przypadki[] = {
+        // No manual in the program folder: nothing is handed over.
+        {&TFormZadaniaForm::Pomoc2Click, html, false, "TXT_NIE_MOZNA_OTWORZYC", "Brak tego pliku"},
+        {&TFormZadaniaForm::PomocPDF1Click, pdf, false, "TXT_NIE_MOZNA_OTWORZYC_PDF", "Brak tego pliku"},
+        // The manual is there, but no program takes it.
+        {&TFormZadaniaForm::Pomoc2Click, html, true, "TXT_BRAK_PRZEGLADARKI", "Potrzebna jest przeglądarka internetowa"},
+        {&TFormZadaniaForm::PomocPDF1Click, pdf, true, "TXT_BRAK_PRZEGLADARKI_PDF",
+         "Potrzebny jest program do przeglądania plików PDF"},
+        // An address is never missing: only a browser can be.
+        {&TFormZadaniaForm::Sprawdczyjestnowawersjaprogramu1Click, aktualizacja, true, "TXT_BRAK_PRZEGLADARKI",
+         "Potrzebna jest przeglądarka internetowa"},
+    };
     uruchom([&](TFormZadaniaForm &okno) {
-        // No manual in the program folder: nothing is handed over, the message names the file.
-        gFolderProgramu = brak + QLatin1Char('/');
-        okno.Pomoc2Click();
-        okno.PomocPDF1Click();
-        EXPECT_TRUE(ui.opened.isEmpty());
-        // The desktop refuses the address (no browser).
+        gFolderProgramu = folder + QLatin1Char('/');
         ui.openSucceeds = false;
-        okno.Sprawdczyjestnowawersjaprogramu1Click();
+        for (const Przypadek &p : przypadki) {
+            QDir(folder).removeRecursively();
+            if (p.plikJest && !p.cel.startsWith(QLatin1String("https:")))
+                zapiszPlik(p.cel, "manual");
+            ui.opened.clear();
+            ui.messages.clear();
+            (okno.*p.polecenie)();
+            EXPECT_EQ(ui.opened, p.plikJest ? QStringList{p.cel} : QStringList()) << p.klucz;
+            ASSERT_EQ(ui.messageKeys(), QStringList{QString::fromLatin1(p.klucz)});
+            const ScriptedUiServices::Message &m = ui.messages.at(0);
+            EXPECT_EQ(m.kind, MessageKind::Error);
+            EXPECT_TRUE(m.text.startsWith(QStringLiteral("Nie można otworzyć [") + p.cel + QStringLiteral("]"))) << p.klucz;
+            EXPECT_TRUE(m.text.contains(QString::fromUtf8(p.program))) << m.text.toStdString();
+        }
     });
-    EXPECT_EQ(ui.opened, QStringList{aktualizacja});
-    ASSERT_EQ(ui.messageKeys(), (QStringList{QStringLiteral("TXT_NIE_MOZNA_OTWORZYC"), QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_PDF"),
-                                             QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")}));
-    EXPECT_TRUE(ui.messages.at(0).text.startsWith(QStringLiteral("Nie można otworzyć [") + brak + QStringLiteral("/help/index.html]")));
-    EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("przeglądarki internetowej")));
-    // The manual in PDF needs a PDF viewer, not a browser.
-    EXPECT_TRUE(ui.messages.at(1).text.contains(brak + QStringLiteral("/arvelin.pdf")));
-    EXPECT_TRUE(ui.messages.at(1).text.contains(QStringLiteral("plików PDF")));
-    EXPECT_FALSE(ui.messages.at(1).text.contains(QStringLiteral("przeglądarki internetowej")));
-    EXPECT_TRUE(ui.messages.at(2).text.contains(aktualizacja));
-    EXPECT_EQ(ui.messages.at(0).kind, MessageKind::Error);
 }
 
-TEST_F(TFormZadaniaFormTest, LanguageCodeDecidesQtDialogsAndDateNames)
+TEST_F(TFormZadaniaFormTest, LanguageCodeDecidesQtDialogsButDateNamesStayTheUsers)
 {
     const delphi::TDateTime dzien = QDate(1701, 3, 28).toJulianDay() - QDate(1899, 12, 30).toJulianDay();
-    const struct { const char *kod; const char *anuluj; const char *data; } przypadki[] = {
-        {"PL", "Anuluj", "28 mar 1701, poniedziałek"},
-        {"EN", "Cancel", "28 Mar 1701, Monday"},
-        {"pl", "Cancel", "28 Mar 1701, Monday"},
+    // Each language with the user's locale pinned to another one.
+    const struct { const char *kod; QLocale uzytkownika; const char *anuluj; const char *data; } przypadki[] = {
+        {"PL", QLocale(QLocale::German, QLocale::Germany), "Anuluj", "28 Mär 1701, Montag"},
+        {"PL", QLocale(QLocale::English, QLocale::UnitedStates), "Anuluj", "28 Mar 1701, Monday"},
+        {"EN", QLocale(QLocale::Polish, QLocale::Poland), "Cancel", "28 mar 1701, poniedziałek"},
+        {"pl", QLocale(QLocale::Polish, QLocale::Poland), "Cancel", "28 mar 1701, poniedziałek"},
     };
     for (const auto &p : przypadki) {
         ResetujGlobalne();
+        delphi::UseLocale(p.uzytkownika);
         uruchom([&](TFormZadaniaForm &) {
             EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(p.anuluj)) << p.kod;
             EXPECT_EQ(delphi::FormatDateTime(QStringLiteral("d MMM yyyy, dddd"), dzien), QString::fromUtf8(p.data)) << p.kod;
@@ -351,7 +372,7 @@ TEST_F(TFormZadaniaFormTest, AboutBoxShowsNameVersionAndLink)
         EXPECT_FALSE(FormOProgramie->isVisible());
     });
     EXPECT_EQ(ui.opened, (QStringList{QStringLiteral("https://arvelin.example/"), QStringLiteral("https://arvelin.example/")}));
-    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_NIE_MOZNA_OTWORZYC")});
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_BRAK_PRZEGLADARKI")});
     EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("https://arvelin.example/")));
 }
 

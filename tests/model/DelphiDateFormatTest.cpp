@@ -1,7 +1,11 @@
 #include "model/DelphiDateFormat.h"
 #include "tests/model/ModelTestSupport.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+
 #include <cmath>
+#include <cstdio>
 
 using namespace delphi;
 
@@ -51,16 +55,36 @@ TEST_F(DelphiDateFormatTest, PatternsOfTheNewProjectListAndTypedOnes)
     }
 }
 
-TEST_F(DelphiDateFormatTest, NamesAloneFollowAnotherLocale)
+// The names are the user's: the system locale at start, not the program's
+// language. Qt reads the system locale from the environment once per process,
+// so each locale is tried in a child process of this test program.
+TEST_F(DelphiDateFormatTest, MonthNamesAreTheSystemLocales)
 {
     const TDateTime dzien = chwila(1701, 3, 28);
-    UseLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    UseNamesOf(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FormatDateTime(QStringLiteral("dddd d MMM yyyy, mmmm"), dzien), QStringLiteral("Monday 28 Mar 1701, March"));
-    EXPECT_EQ(formatSettings().DecimalSeparator, QLatin1Char(','));
-    UseNamesOf(QLocale(QLocale::Polish, QLocale::Poland));
-    EXPECT_EQ(FormatDateTime(QStringLiteral("dddd d MMM yyyy, mmmm"), dzien),
-              QStringLiteral("poniedziałek 28 mar 1701, marzec"));
+    const QString wzorzec = QStringLiteral("dd-MMM-yyyy|d MMMM yyyy|dddd");
+    if (qEnvironmentVariableIsSet("ARVELIN_DATA_Z_SYSTEMU")) {
+        ResetFormatSettings();
+        std::printf("\nDATA:%s\n", FormatDateTime(wzorzec, dzien).toUtf8().constData());
+        return;
+    }
+    const struct { const char *locale; const char *tekst; } przypadki[] = {
+        {"de_DE.UTF-8", "28-Mär-1701|28 März 1701|Montag"},
+        {"pl_PL.UTF-8", "28-mar-1701|28 marzec 1701|poniedziałek"},
+        {"en_GB.UTF-8", "28-Mar-1701|28 March 1701|Monday"},
+    };
+    for (const auto &p : przypadki) {
+        QProcess dziecko;
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QStringLiteral("ARVELIN_DATA_Z_SYSTEMU"), QStringLiteral("1"));
+        srodowisko.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(p.locale));
+        dziecko.setProcessEnvironment(srodowisko);
+        dziecko.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=DelphiDateFormatTest.MonthNamesAreTheSystemLocales")});
+        ASSERT_TRUE(dziecko.waitForFinished(30000)) << p.locale;
+        const QString wyjscie = QString::fromUtf8(dziecko.readAllStandardOutput());
+        EXPECT_TRUE(wyjscie.contains(QStringLiteral("\nDATA:") + QString::fromUtf8(p.tekst) + QLatin1Char('\n')))
+            << p.locale << ": " << wyjscie.toStdString();
+    }
 }
 
 TEST_F(DelphiDateFormatTest, YearsAndNestedPatterns)

@@ -1,10 +1,13 @@
 #pragma once
 
-// Pictures of the program's windows for the manual.
+// Pictures of the program's windows and charts for the manual.
 
 #include <QString>
 
-/// Draws the start window, the new-project dialog, the template picker, the
-/// chart window with a sample chart, the frame editor, the program settings
-/// and the PDF export options into PNG files in `folder`; whether all were written.
-bool RysujOkna(const QString &folder);
+/// Makes a new project from the data file `plikDanych` as a user does, the
+/// proband picked in the person picker and the frames filled by the program,
+/// and draws into PNG files in `folder`: the start window, the new-project
+/// dialog, the person and template pickers, the chart window, the frame
+/// editor, the program settings, the PDF and picture export options and two
+/// filled charts. Whether all were written.
+bool RysujOkna(const QString &folder, const QString &plikDanych);

@@ -2,9 +2,11 @@
 //
 //   arvelin_helpmanual --pdf <index.html> <out.pdf>
 //       lays the HTML manual (with its pictures) out on A4 pages of a PDF;
-//   arvelin_helpmanual --windows <out folder>
-//       draws the program's windows as the manual shows them, offscreen,
-//       with a throw-away home so that no user file is read or written.
+//   arvelin_helpmanual --windows <out folder> <data file>
+//       makes a new project from the data file through the program's own
+//       windows and filling, and draws those windows and the filled charts
+//       as the manual shows them, offscreen, with a throw-away home so that
+//       no user file is read or written.
 #include "tools/helpmanual/Okna.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -152,8 +154,8 @@ int main(int argc, char **argv)
     const QStringList argumenty = QCoreApplication::arguments();
     if (argumenty.size() == 4 && argumenty.at(1) == QLatin1String("--pdf"))
         return pdf(argumenty.at(2), argumenty.at(3));
-    if (argumenty.size() == 3 && argumenty.at(1) == QLatin1String("--windows"))
-        return RysujOkna(argumenty.at(2)) ? 0 : 1;
-    std::fprintf(stderr, "usage: arvelin_helpmanual --pdf <index.html> <out.pdf> | --windows <out folder>\n");
+    if (argumenty.size() == 4 && argumenty.at(1) == QLatin1String("--windows"))
+        return RysujOkna(argumenty.at(2), argumenty.at(3)) ? 0 : 1;
+    std::fprintf(stderr, "usage: arvelin_helpmanual --pdf <index.html> <out.pdf> | --windows <out folder> <data file>\n");
     return 2;
 }

@@ -164,3 +164,10 @@ Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdje
     }
     return projekt;
 }
+
+void ZapiszZdjeciaPrzykladowe(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (int numer = 0; numer < int(Zdjecia.size()); ++numer)
+        zdjecie(folder, numer);
+}

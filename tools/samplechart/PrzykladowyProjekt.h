@@ -14,3 +14,7 @@
 // `grupa` (when not 0) holds the group photo in its outline in place of its text.
 Q_Projekt PrzykladowyProjekt(const Q_Szablon &szablon, const QString &folderZdjec, int tlo = 1, bool dlugie = false,
                              int grupa = 0);
+
+// Writes the sample photos into folder (once): portret_pion.jpg,
+// portret_kwadrat.jpg, portret_poziom.jpg and grupa.jpg.
+void ZapiszZdjeciaPrzykladowe(const QString &folder);

@@ -3,6 +3,7 @@
 #include "app/TFormPwiekszenie.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,9 +82,16 @@ TEST_F(TFormPwiekszenieTest, OpensPicturesWithTitleAndDescriptionShownOnlyWhenGi
     // No program takes pictures: the message says so and names the file.
     ui.openSucceeds = false;
     okno->Button1->click();
-    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_OBRAZ")});
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_BRAK_PRZEGLADARKI_OBRAZOW")});
     EXPECT_TRUE(ui.messages.at(0).text.contains(plik));
-    EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("przeglądania obrazów")));
+    EXPECT_TRUE(ui.messages.at(0).text.contains(QStringLiteral("Potrzebny jest program do przeglądania obrazów")));
+    // The file went since it was shown: that is what the message says, and nothing is handed over.
+    ASSERT_TRUE(QFile::remove(plik));
+    okno->Button1->click();
+    EXPECT_EQ(ui.opened, (QStringList{plik, plik}));
+    ASSERT_EQ(ui.messageKeys(), (QStringList{QStringLiteral("TXT_BRAK_PRZEGLADARKI_OBRAZOW"),
+                                             QStringLiteral("TXT_NIE_MOZNA_OTWORZYC_OBRAZ")}));
+    EXPECT_TRUE(ui.messages.at(1).text.contains(QStringLiteral("Brak tego pliku")));
 }
 
 TEST_F(TFormPwiekszenieTest, ZoomSizesThePanelAndCentresANarrowOne)

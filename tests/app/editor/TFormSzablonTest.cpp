@@ -2,12 +2,16 @@
 #include "tests/app/OknaModalne.h"
 
 #include "charts/DefinicjeSzablonow.h"
+#include "charts/ObrazySzablonow.h"
+#include "charts/SzyfrPlikow.h"
 #include "app/PoleRysunku.h"
 #include "charts/Q_Szablony.h"
 #include "app/TFormSzablon.h"
 #include "app/TFormZnacznik.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -86,6 +90,34 @@ TEST_F(TFormSzablonTest, LoadedTemplateIsDrawnAndItsSavedTextReadsBackThroughThe
     const Q_Szablon wczytany = odczytany.PobierzSzablon(9);
     EXPECT_EQ(wczytany.LiczbaRamek(), wbudowany.LiczbaRamek());
     EXPECT_EQ(wczytany.ZapiszDoTekstu(), wbudowany.ZapiszDoTekstu());
+}
+
+TEST_F(TFormSzablonTest, LoadIdDrawsThePlainPictureNotTheEncipheredOne)
+{
+    // A templates folder whose plain picture is green and whose enciphered one is red.
+    const QString folder = sciezka(QStringLiteral("Schematy")) + QLatin1Char('/');
+    QDir().mkpath(folder);
+    Q_Szablony katalog;
+    katalog.Wczytaj(folder);
+    const QString nazwa = katalog.PobierzSzablon(9).Name;
+    const auto zapisz = [](const QString &plik, Qt::GlobalColor kolor) {
+        QImage obraz(800, 500, QImage::Format_RGB32);
+        obraz.fill(kolor);
+        return obraz.save(plik, "JPEG");
+    };
+    ASSERT_TRUE(zapisz(folder + nazwa + QStringLiteral(".jpg"), Qt::green));
+    const QString czerwony = sciezka(QStringLiteral("czerwony.jpg"));
+    ASSERT_TRUE(zapisz(czerwony, Qt::red));
+    ASSERT_TRUE(ZaszyfrujPlik(czerwony, folder + nazwa + QStringLiteral(".shp"), HasloObrazowSzablonow()));
+    okno.FolderSzablonow = folder;
+
+    wczytaj(QStringLiteral("9"));
+    EXPECT_TRUE(ui.messages.isEmpty());
+    ASSERT_EQ(okno.Szablon.ID, 9);
+    const QColor rog = okno.Obraz.pixelColor(10, 10);
+    EXPECT_GT(rog.green(), 200);
+    EXPECT_LT(rog.red(), 60);
+    EXPECT_FALSE(QFileInfo::exists(PlikOdszyfrowanegoTla())) << "nothing is deciphered";
 }
 
 TEST_F(TFormSzablonTest, UnknownIdLeavesNoFramesAndTextThatIsNoNumberChangesNothing)
