@@ -3,12 +3,15 @@
 //   arvelin_render_sample --template <id> [--scale <s>] [--tlo <1|2>]
 //                         [--out <file.png>] [--export <file.jpg|file.bmp>]
 //                         [--pictures <templates folder>] [--long-names] [--group <id>]
+//                         [--data <file.ged> [--proband <id>]]
 //                         [--pdf <file.pdf> [--a3] [--margin <mm>]]
 //
 // --out draws the chart at the scale (default 0.25) as the window and the
 // export draw it; --export writes the picture export itself, --pdf the PDF
 // export. --long-names gives every person the longest texts, --group puts
-// the group photo into that object frame. --sizes prints
+// the group photo into that object frame. --data fills the chart from a
+// GEDCOM file as the program does, for the proband with that internal id
+// (default the file's first person). --sizes prints
 // the smallest text of the PDF layout in points (paper and margin as --pdf).
 #include "charts/EksportObrazu.h"
 #include "charts/EksportPdf.h"
@@ -18,6 +21,9 @@
 #include "tools/samplechart/PrzykladowyProjekt.h"
 #include "charts/Q_Szablony.h"
 #include "charts/DefinicjeSzablonow.h"
+#include "charts/WypelnianieWywodu.h"
+#include "import/ImportGedcom.h"
+#include "model/QMBaza.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -72,6 +78,20 @@ void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
         std::printf("%s\n", qPrintable(linia));
 }
 
+// The chart filled anew from a GEDCOM file, as a new project is.
+bool wypelnijZDanych(Q_Projekt &projekt, QMBaza &baza, const QString &plik, const QString &proband)
+{
+    gBaza = &baza;
+    const WynikImportuGedcom wynik = ImportujGedcom(baza, plik, {});
+    if (!wynik.Wczytano || baza.LiczbaOsob() == 0)
+        return false;
+    gFormatDaty = QStringLiteral("dd-MM-yyyy");
+    projekt.File = plik;
+    projekt.ProbantID = proband.isEmpty() ? baza.Osoba(0)->Id : proband.toInt();
+    WypelnianieWywodu wypelnianie([&baza](const QString &) { return &baza; });
+    return wypelnianie.WypelnijPonownie(projekt);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,6 +109,8 @@ int main(int argc, char **argv)
                     {"pictures", "Templates folder.", "folder", QStringLiteral(ARVELIN_TEMPLATES_DIR)},
                     {"long-names", "Every person with the longest texts."},
                     {"group", "Object frame that holds the group photo.", "id", "0"},
+                    {"data", "GEDCOM file to fill the chart from.", "file"},
+                    {"proband", "Internal id of the proband (with --data).", "id"},
                     {"pdf", "PDF export to write.", "file"},
                     {"a3", "PDF on A3 (else A4)."},
                     {"margin", "PDF margin in millimetres.", "mm", "10"},
@@ -106,9 +128,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no template %d\n", id);
         return 2;
     }
-    const Q_Projekt projekt = PrzykladowyProjekt(katalog.PobierzSzablon(id), robocze.filePath("zdjecia"),
-                                                 cli.value("tlo").toInt(), cli.isSet("long-names"),
-                                                 cli.value("group").toInt());
+    Q_Projekt projekt = PrzykladowyProjekt(katalog.PobierzSzablon(id), robocze.filePath("zdjecia"),
+                                           cli.value("tlo").toInt(), cli.isSet("long-names"),
+                                           cli.value("group").toInt());
+    QMBaza baza;
+    if (cli.isSet("data") && !wypelnijZDanych(projekt, baza, cli.value("data"), cli.value("proband"))) {
+        std::fprintf(stderr, "cannot fill the chart from %s\n", qPrintable(cli.value("data")));
+        return 1;
+    }
     const QString tlo = PlikTla(projekt.SzablonProjektu, projekt.Tlo, false);
     if (tlo.isEmpty())
         std::fprintf(stderr, "template %d has no picture in %s\n", id, qPrintable(cli.value("pictures")));
