@@ -15,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     LiniaGedcom l;
     for (qsizetype i = 0; i < linie.Liczba(); ++i) {
         RozbijLinie(linie.Linia(i), l);
+        // The import drops these lines unsplit: both must tell them alike.
+        if (BezPoziomu(linie.Linia(i)) != l.BezPoziomu)
+            __builtin_trap();
         try {
             CzytajPoziom(l.Poziom);
         } catch (const EConvertError &) {

@@ -2,9 +2,7 @@
 
 void BledyGedcom::Dodaj(const QString &komunikat)
 {
-    if (m_pierwsze.size() < Pokazywane)
-        m_pierwsze.append(komunikat);
-    ++m_liczba;
+    Dodaj([&komunikat] { return komunikat; });
 }
 
 void BledyGedcom::Wyczysc()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <concepts>
+
 class BledyGedcom
 {
 public:
@@ -14,6 +16,15 @@ public:
 
     /// Records one error message.
     void Dodaj(const QString &komunikat);
+    /// Records one error whose message komunikat() makes only while the
+    /// summary still lists messages: millions of errors cost their count alone.
+    template <std::invocable Komunikat>
+    void Dodaj(Komunikat &&komunikat)
+    {
+        if (m_pierwsze.size() < Pokazywane)
+            m_pierwsze.append(komunikat());
+        ++m_liczba;
+    }
     /// Records the errors of another list after these.
     void Dolacz(const BledyGedcom &inne);
     /// Forgets every message.

@@ -42,7 +42,8 @@ bool poziomZero(QStringView linia)
 // Gathers, from the lines of a file in order, the records of the kinds
 // asked for, each whole in one set of lines: a level-0 line opens a record
 // and the lines up to the next are its own. Lines before the first level-0
-// line belong to none.
+// line belong to none, and so does a line that is no GEDCOM line: no pass
+// reads it, and kept it would cost many times its bytes.
 class ZbieraczRekordow
 {
 public:
@@ -55,8 +56,12 @@ public:
             m_rodzaje[size_t(r)] = true;
     }
 
-    void Linia(QStringView linia, std::uint32_t numer)
+    /// Takes the next line; false for a line that is no GEDCOM line, which
+    /// is neither kept nor counted among the lines.
+    bool Linia(QStringView linia, std::uint32_t numer)
     {
+        if (BezPoziomu(linia))
+            return false;
         if (poziomZero(linia)) {
             Koniec();
             const Rodzaj rodzaj = PrzebiegiGedcom::RodzajRekordu(linia);
@@ -71,6 +76,7 @@ public:
         if (m_zbierany)
             m_rekord.Dodaj(linia, numer);
         ++m_liczbaLinii;
+        return true;
     }
 
     /// True when every record of kind `b` among the lines so far comes
@@ -159,7 +165,9 @@ public:
             wynik.Wczytano = false;
             wynik.Blad = m_strumien.Blad();
         }
+        // The records left out first: a line passed over loses less.
         wynik.Bledy = m_przebiegi.Bledy();
+        wynik.Bledy.Dolacz(m_bledyLinii);
     }
 
 private:
@@ -178,13 +186,16 @@ private:
                 if (wNaglowku)
                     wNaglowku = naglowek.Dodaj(linia);
                 trlr = false;
-                if (poziomZero(linia)) {
+                if (!zbieracz.Linia(linia, numer)) {
+                    m_bledyLinii.Dodaj([numer] {
+                        return gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QString::number(numer));
+                    });
+                } else if (poziomZero(linia)) {
                     rekordy = true;
                     LiniaGedcom l;
                     RozbijLinie(linia, l);
                     trlr = l.Znacznik == u"TRLR";
                 }
-                zbieracz.Linia(linia, numer);
             });
             if (!przeczytany)
                 return false;
@@ -224,6 +235,8 @@ private:
     StrumienGedcom m_strumien;
     LinieGedcom m_rekord;
     PrzebiegiGedcom m_przebiegi;
+    // The lines that are no GEDCOM lines, found in the first walk.
+    BledyGedcom m_bledyLinii;
     QString m_blad;
     bool m_rodzinyPoOsobach = false;
 };

@@ -109,6 +109,20 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
     l.WartoscSurowa = linia.sliced(p2 + 1);
 }
 
+bool BezPoziomu(QStringView linia)
+{
+    const char16_t *z = linia.utf16();
+    const qsizetype n = linia.size();
+    qsizetype i = 0;
+    while (i < n && odstep(z[i]))
+        ++i;
+    while (i < n && z[i] != u' ')
+        ++i;
+    while (i < n && odstep(z[i]))
+        ++i;
+    return i == n;
+}
+
 int CzytajPoziom(QStringView poziom)
 {
     if (!poziom.isEmpty() && poziom.size() <= 4) {

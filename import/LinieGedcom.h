@@ -168,6 +168,11 @@ struct LiniaGedcom
 /// is marked BezPoziomu.
 void RozbijLinie(QStringView linia, LiniaGedcom &l);
 
+/// Whether RozbijLinie would mark the line BezPoziomu (it holds no blank
+/// between two words), told without splitting it: such a line is no GEDCOM
+/// line, and no pass reads it.
+bool BezPoziomu(QStringView linia);
+
 /// The level read as an integer; throws EConvertError when it is not one.
 int CzytajPoziom(QStringView poziom);
 

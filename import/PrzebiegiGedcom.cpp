@@ -155,12 +155,13 @@ void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, qsizetype pierwsza, qsizetype konie
 {
     Rekord rekord;
     rozbijRekord(pierwsza, koniecRekordu);
-    rekord.Odnosnik = rozbita(pierwsza).Znacznik.toString();
+    LiniaGedcom miejsce;
+    rekord.Odnosnik = rozbita(pierwsza, miejsce).Znacznik.toString();
     rekord.PierwszaLinia = int(pierwszaWPliku + 1);
     rekord.OstatniaLinia = int(pierwszaWPliku + (koniecRekordu - pierwsza) - 1);
     try {
         for (qsizetype j = pierwsza + 1; j < koniecRekordu; ++j) {
-            const LiniaGedcom &l = rozbita(j);
+            const LiniaGedcom &l = rozbita(j, miejsce);
             if (!l.BezPoziomu)
                 linia(rekord, j, l);
         }
@@ -180,8 +181,9 @@ template <class Obsluga>
 void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &naglowek, Obsluga obsluga) const
 {
     const int poziomNaglowka = CzytajPoziom(naglowek.Poziom);
+    LiniaGedcom miejsce;
     for (qsizetype j = indeks + 1; j < m_koniecRekordu; ++j) {
-        const LiniaGedcom &l = rozbita(j);
+        const LiniaGedcom &l = rozbita(j, miejsce);
         if (l.BezPoziomu)
             continue;
         const qint64 roznica = qint64(CzytajPoziom(l.Poziom)) - poziomNaglowka;
@@ -192,17 +194,30 @@ void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &n
 }
 
 // A record's lines are split once, as the passes and the sub-tag scans
-// read most of them more than once.
+// read most of them more than once. Only its first lines, as many as a
+// person's record has: a split line takes many times the bytes of a short
+// line, and a record of millions of lines (only a broken file has one) has
+// the rest split again as they are read.
 void PrzebiegiGedcom::rozbijRekord(qsizetype pierwsza, qsizetype koniec)
 {
+    constexpr qsizetype najwiecejRozbitych = 4096;
     m_rozbite.clear();
     m_pierwszaRozbita = pierwsza;
     m_koniecRekordu = koniec;
     LiniaGedcom l;
-    for (qsizetype j = pierwsza; j < koniec; ++j) {
+    for (qsizetype j = pierwsza; j < std::min(koniec, pierwsza + najwiecejRozbitych); ++j) {
         RozbijLinie(m_linie.Linia(j), l);
         m_rozbite.push_back(l);
     }
+}
+
+const LiniaGedcom &PrzebiegiGedcom::rozbita(qsizetype j, LiniaGedcom &miejsce) const
+{
+    const qsizetype k = j - m_pierwszaRozbita;
+    if (k < qsizetype(m_rozbite.size()))
+        return m_rozbite[size_t(k)];
+    RozbijLinie(m_linie.Linia(j), miejsce);
+    return miejsce;
 }
 
 QString PrzebiegiGedcom::znajdzPodtag(qsizetype indeks, QStringView znacznik, bool tylkoDzieci) const

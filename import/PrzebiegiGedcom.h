@@ -78,8 +78,9 @@ private:
     _Multimedia czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const;
     _ODWOLANIE czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const;
     void rozbijRekord(qsizetype pierwsza, qsizetype koniec);
-    /// Line j of the record being read, split.
-    const LiniaGedcom &rozbita(qsizetype j) const { return m_rozbite[size_t(j - m_pierwszaRozbita)]; }
+    /// Line j of the record being read, split: as split before, or split
+    /// into miejsce.
+    const LiniaGedcom &rozbita(qsizetype j, LiniaGedcom &miejsce) const;
     QString znajdzPodtag(qsizetype indeks, QStringView znacznik, bool tylkoDzieci) const;
     QString podtag(qsizetype indeks, QStringView znacznik) const;
     QString podtagBezposredni(qsizetype indeks, QStringView znacznik) const;
@@ -92,7 +93,7 @@ private:
     std::vector<Poczatek> m_poczatki;
     qsizetype m_koniecRekordu = 0; ///< index of the line after the record being read
     qsizetype m_pierwszaRozbita = 0; ///< index of the record's level-0 line
-    std::vector<LiniaGedcom> m_rozbite; ///< the record's lines, split in order
+    std::vector<LiniaGedcom> m_rozbite; ///< the record's first lines, split in order
     std::array<BledyGedcom, 4> m_bledy; ///< by kind, in the order of Rodzaj
     // Values that many records repeat and the database keeps as text
     // (places, names, pages), held once for the store and the database.

@@ -9,6 +9,11 @@
 //   long_line_cut   a sparse file: a header and one note line of zero bytes
 //                   up to that size, refused once the line passes the bound
 //   endless_header  a header of that many bytes of NOTE lines, then a person
+// One person record of that many lines, imported; each prints the file's size
+// and the peak against it (the bound is 8x the file plus 100 MB):
+//   record_bare     lines "x", no GEDCOM lines
+//   record_level2   lines "2 x" under the record
+//   record_note     a note continued by CONC and CONT lines in turn
 // Arguments: the cases to run (all when none).
 
 #include "import/Ansel.h"
@@ -32,6 +37,7 @@ struct Wynik
 {
     double czas = 0;    ///< best of the runs, in seconds
     qint64 pamiec = 0;  ///< highest peak above the memory held before, in bytes
+    qint64 plik = 0;    ///< the size of the file imported, when the case says it
 };
 
 // The best time of three runs, and the highest memory a run added at its peak.
@@ -73,6 +79,34 @@ Wynik zmierzImport(const QString &sciezka)
         baza = std::make_unique<QMBaza>();
         ImportujGedcom(*baza, sciezka, {});
     });
+}
+
+// One person whose record goes on with that many copies of the line.
+Wynik rekordZLinii(const QByteArray &poczatek, const QByteArray &linia, qint64 liczba)
+{
+    QByteArray dane = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Kowalski/\n" + poczatek;
+    dane.reserve(dane.size() + linia.size() * liczba + 16);
+    for (qint64 i = 0; i < liczba; ++i)
+        dane += linia;
+    dane += "0 TRLR\n";
+    Wynik w = zmierzImport(zapisz(dane));
+    w.plik = dane.size();
+    return w;
+}
+
+Wynik rekordBezPoziomu(qint64 liczba)
+{
+    return rekordZLinii({}, "x\n", liczba);
+}
+
+Wynik rekordPoziom2(qint64 liczba)
+{
+    return rekordZLinii("1 BIRT\n", "2 x\n", liczba);
+}
+
+Wynik rekordNotatki(qint64 liczba)
+{
+    return rekordZLinii("1 NOTE n\n", "2 CONC c\n2 CONT t\n", liczba / 2);
 }
 
 Wynik linieBezPoziomu(qint64 liczba)
@@ -146,6 +180,9 @@ void wypisz(const Przypadek &p)
         const Wynik w = p.zmierz(n);
         std::printf("gedcom %s %s=%lld s=%.4f added_peak_MB=%.1f", p.nazwa, p.jednostka, static_cast<long long>(n),
                     w.czas, w.pamiec / 1e6);
+        if (w.plik > 0)
+            std::printf(" file_MB=%.1f peak_to_file=%.2f bound_MB=%.1f", w.plik / 1e6,
+                        double(w.pamiec) / double(w.plik), (8.0 * double(w.plik) + 100e6) / 1e6);
         if (i > 0)
             std::printf(" time_x2=%.2f peak_x2=%.2f", w.czas / poprzedni.czas,
                         double(w.pamiec) / double(std::max<qint64>(poprzedni.pamiec, 1)));
@@ -166,6 +203,10 @@ int main(int argc, char **argv)
         {"long_line", "bytes", MiB + MiB / 2, 4, dlugaLinia},
         {"long_line_cut", "bytes", 128 * MiB, 4, ucietaLinia},
         {"endless_header", "bytes", 8 * MiB, 4, bezKoncaNaglowka},
+        // One record of many lines: what is held for each line.
+        {"record_bare", "lines", 4 * MiB, 4, rekordBezPoziomu},
+        {"record_level2", "lines", 2 * MiB, 4, rekordPoziom2},
+        {"record_note", "lines", MiB, 4, rekordNotatki},
     };
     for (const Przypadek &p : przypadki) {
         if (wybranyPrzypadek(argc, argv, p.nazwa))

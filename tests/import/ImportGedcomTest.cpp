@@ -203,6 +203,66 @@ TEST_F(ImportGedcomTest, ALineTooLongToHoldRefusesTheFile)
     }
 }
 
+// A line that is no GEDCOM line (a note's raw line break, a bare word, a
+// level alone) is passed over and counted as an error after the records'
+// errors; the import makes of the file what it makes of it without them.
+TEST_F(ImportGedcomTest, LinesThatAreNoGedcomLinesArePassedOverAndCounted)
+{
+    QFile plik(daneTestowe("bez_poziomu.ged"));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QByteArray tekst = plik.readAll();
+    QByteArray bezNich;
+    for (const QByteArray &linia : tekst.split('\n')) {
+        if (linia.trimmed().contains(' '))
+            bezNich += linia + '\n';
+    }
+    const auto opis = [this] {
+        QStringList o;
+        for (int i = 0; i < baza.LiczbaOsob(); ++i) {
+            const TDaneOsoby *p = baza.Osoba(i);
+            o << p->ImiePierwsze << p->Nazwisko << p->Dataur.Tekst(false) << p->Miejsceur
+              << p->Tekst(TDaneOsoby::Notatki) << p->Rzadkie().Miejscowosc << QString::number(p->Zdjecia.size())
+              << QString::number(p->Odwolania.size());
+        }
+        for (int i = 0; i < baza.LiczbaRodzin(); ++i)
+            o << baza.Rodzina(i)->MazOsoba->Nazwisko << baza.Rodzina(i)->SK_D.Tekst(false);
+        for (int i = 0; i < baza.LiczbaOdwolan(); ++i)
+            o << baza.Odwolanie(i)->Strona;
+        o << QString::number(baza.LiczbaZrodel()) << QString::number(baza.LiczbaZdjec());
+        return o;
+    };
+    const auto bezBledow = importujTekst(bezNich, {.UsunDane = true});
+    ASSERT_TRUE(bezBledow.Wczytano);
+    EXPECT_EQ(bezBledow.Bledy.Liczba(), 0);
+    const QStringList oczekiwany = opis();
+    ASSERT_EQ(baza.LiczbaOsob(), 1);
+    EXPECT_EQ(baza.Osoba(0)->Miejsceur, U("Kraków")) << "the level-0 line alone ends no record";
+
+    const auto wynik = importujTekst(tekst, {.UsunDane = true});
+    ASSERT_TRUE(wynik.Wczytano);
+    EXPECT_EQ(opis(), oczekiwany);
+    QStringList bledy;
+    for (const int numer : {3, 9, 12, 15, 18, 21, 24, 25, 29, 33, 35})
+        bledy << gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QString::number(numer));
+    EXPECT_EQ(wynik.Bledy.Liczba(), 11);
+    EXPECT_EQ(wynik.Bledy.Pierwsze(), bledy);
+
+    // A record left out is listed before the lines, wherever they stand;
+    // lines past the listed ones are only counted.
+    QByteArray zBledem = "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 0; i < BledyGedcom::Pokazywane + 5; ++i)
+        zBledem += "x\n";
+    zBledem += "0 @I1@ INDI\n1 BIRT\n2 DATE 1 JAN 1900\nz PLAC\n0 @I2@ INDI\n1 NAME Jan /Nowak/\n0 TRLR\n";
+    const auto zRekordem = importujTekst(zBledem, {.UsunDane = true});
+    ASSERT_TRUE(zRekordem.Wczytano);
+    EXPECT_EQ(zRekordem.Bledy.Liczba(), BledyGedcom::Pokazywane + 6);
+    ASSERT_EQ(zRekordem.Bledy.Pierwsze().size(), BledyGedcom::Pokazywane);
+    EXPECT_EQ(zRekordem.Bledy.Pierwsze()[0], U("Error GEDCOM!  line: 28"));
+    EXPECT_EQ(zRekordem.Bledy.Pierwsze()[1], gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QStringLiteral("3")));
+    ASSERT_EQ(baza.LiczbaOsob(), 1);
+    EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Nowak"));
+}
+
 // A header that never ends keeps the rows a form shows, not the whole header.
 TEST_F(ImportGedcomTest, AnEndlessHeaderKeepsABoundedNumberOfRows)
 {

@@ -49,6 +49,21 @@ TEST(RozbijLinie, LineWithoutBlankKeepsTheLevelAndTagBeforeIt)
     EXPECT_TRUE(l.Wartosc.isEmpty());
 }
 
+// The import drops the lines that are no GEDCOM lines before any split: it
+// must tell them exactly as the split marks them.
+TEST(BezPoziomu, AgreesWithTheSplit)
+{
+    const char16_t *linie[] = {u"x", u"1", u"1 ", u"0 \t ", u"", u"  ", u" \t x", u"a\tb", u"1\t BIRT",
+                               u"1 BIRT", u"\t 2 PLAC Krak\u00f3w  ", u"0  X   INDI", u"x y"};
+    for (const char16_t *linia : linie) {
+        LiniaGedcom l;
+        RozbijLinie(linia, l);
+        EXPECT_EQ(BezPoziomu(linia), l.BezPoziomu) << QString::fromUtf16(linia).toStdString();
+    }
+    EXPECT_TRUE(BezPoziomu(u"0 \t "));
+    EXPECT_FALSE(BezPoziomu(u"x y"));
+}
+
 TEST(LinieGedcom, SplitsAtCrLfAndCrLfSkippingBlankLinesButKeepingNumbers)
 {
     const LinieGedcom linie(QStringLiteral("a\r\n  b\rc\n\n \t \r\nd x\r\n"));

@@ -337,6 +337,38 @@ TEST(PrzejscieRekordow, LongRunsOfLinesWithoutALevelReadOnce)
     EXPECT_EQ(w->dane.RekordyOsob[1].Tresc->Nazwa, QStringLiteral("Anna /Nowak/"));
 }
 
+// Only a record's first lines are held split; the structures of a longer
+// record read the same wherever they stand against that bound.
+TEST(PrzejscieRekordow, ALongRecordReadsAsAShortOne)
+{
+    const QByteArray struktury = "1 BIRT\n2 SOUR @S1@\n3 PAGE 7\n2 DATE 1 JAN 1900\n2 PLAC Kraków\n"
+                                 "1 NOTE a\n2 CONC b\n2 CONT c\n1 OBJE\n2 FILE f.jpg\n2 NOTE n\n3 CONT m\n"
+                                 "1 RESI\n2 ADDR\n3 CITY Gdańsk\n1 SEX F\n";
+    const auto opis = [](const _Osoba &o) {
+        const _OsobaTresc &t = *o.Tresc;
+        return QStringList{t.Nazwa, t.DataUrodzenia, t.MiejsceUrodzenia, t.Notatki, t.Plec,
+                           t.ListaOdwolan.at(0).Strona, t.ListaOdwolan.at(0).Typ,
+                           t.Rzadkie().ListaMultimediow.at(0).Plik, t.Rzadkie().ListaMultimediow.at(0).Notatka,
+                           t.Rzadkie().Adres.Miejscowosc};
+    };
+    const auto rekord = [&](int wypelnienie) {
+        QByteArray dane = "0 @I1@ INDI\n1 NAME Anna /Nowak/\n";
+        for (int i = 0; i < wypelnienie; ++i)
+            dane += "1 _X y\n";
+        return wczytajTekst(dane + struktury + "0 TRLR\n");
+    };
+    const auto krotki = rekord(0);
+    ASSERT_EQ(krotki->dane.RekordyOsob.size(), 1u);
+    const QStringList oczekiwany = opis(krotki->dane.RekordyOsob[0]);
+    EXPECT_EQ(oczekiwany.at(1), QStringLiteral("01-01-1900"));
+    for (const int wypelnienie : {4088, 4090, 4093, 5000}) {
+        const auto dlugi = rekord(wypelnienie);
+        ASSERT_EQ(dlugi->dane.RekordyOsob.size(), 1u) << wypelnienie;
+        EXPECT_EQ(opis(dlugi->dane.RekordyOsob[0]), oczekiwany) << wypelnienie;
+        EXPECT_EQ(dlugi->bledy.Liczba(), 0) << wypelnienie;
+    }
+}
+
 TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
 {
     const auto w = wczytajPlik(daneTestowe("bledy.ged"));
