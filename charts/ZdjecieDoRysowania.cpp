@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
+#include <QSet>
+#include <QWaitCondition>
 #include <QTransform>
 
 #include <algorithm>
@@ -49,10 +51,27 @@ void otworz(QImageReader &czytnik, const QString &plik)
 // magnifier at three times the size). Pictures decoded lately are kept by
 // file, part and size, up to a bound on their memory; a picture larger than
 // a quarter of it (a template picture at window size) is not kept, so that
-// it does not push the photos out.
+// it does not push the photos out. Frames that show one file decode it one
+// after another: a frame drawn at the size of another takes its picture, and
+// a picture decoded whole is in memory once, however many frames show it.
 class ZdjeciaZdekodowane
 {
 public:
+    void zajmijPlik(const QString &plik)
+    {
+        QMutexLocker blokada(&mutex_);
+        while (dekodowane_.contains(plik))
+            zwolniony_.wait(&mutex_);
+        dekodowane_.insert(plik);
+    }
+
+    void zwolnijPlik(const QString &plik)
+    {
+        const QMutexLocker blokada(&mutex_);
+        dekodowane_.remove(plik);
+        zwolniony_.wakeAll();
+    }
+
     std::optional<QImage> znajdz(const QString &klucz)
     {
         const QMutexLocker blokada(&mutex_);
@@ -73,6 +92,8 @@ public:
 private:
     static constexpr qsizetype NajwiecejKiB = 96 * 1024;
     QMutex mutex_;
+    QWaitCondition zwolniony_;
+    QSet<QString> dekodowane_; // files a frame is decoding now
     QCache<QString, QImage> obrazy_{NajwiecejKiB};
 };
 
@@ -81,6 +102,19 @@ ZdjeciaZdekodowane &zdekodowane()
     static ZdjeciaZdekodowane pamiec;
     return pamiec;
 }
+
+// Holds a file for one decoder while it lives.
+class DekodowaniePliku
+{
+public:
+    explicit DekodowaniePliku(const QString &plik) : plik_(plik) { zdekodowane().zajmijPlik(plik_); }
+    ~DekodowaniePliku() { zdekodowane().zwolnijPlik(plik_); }
+    DekodowaniePliku(const DekodowaniePliku &) = delete;
+    DekodowaniePliku &operator=(const DekodowaniePliku &) = delete;
+
+private:
+    QString plik_;
+};
 
 // A file rewritten in place keeps its path and may keep its length and, within
 // a clock tick, its times: the hash of its first bytes tells it apart too.
@@ -146,11 +180,15 @@ QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
         : tozsamosc_ + QStringLiteral("|%1,%2,%3,%4|%5x%6")
                            .arg(zrodlo_.x()).arg(zrodlo_.y()).arg(zrodlo_.width()).arg(zrodlo_.height())
                            .arg(docelowy.width()).arg(docelowy.height());
+    if (klucz.isEmpty())
+        return ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
     if (const std::optional<QImage> zapamietany = zdekodowane().znajdz(klucz))
         return *zapamietany;
+    const DekodowaniePliku wylacznie(tozsamosc_);
+    if (const std::optional<QImage> zapamietany = zdekodowane().znajdz(klucz))
+        return *zapamietany; // decoded by another frame meanwhile
     const QImage wynik = ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
-    if (!klucz.isEmpty())
-        zdekodowane().dodaj(klucz, wynik);
+    zdekodowane().dodaj(klucz, wynik);
     return wynik;
 }
 
