@@ -1,6 +1,7 @@
 #include "app/TFormEdycjaDanych.h"
 
 #include "platform/KnownFolders.h"
+#include "app/Komunikaty.h"
 #include "app/PoleRysunku.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/ZdjecieDoRysowania.h"
@@ -105,7 +106,7 @@ QWidget *TFormEdycjaDanych::zbudujStroneOsoby()
     AdvEditZdjecieDane = new QLineEdit;
     AdvGlowButton1 = przycisk(QStringLiteral("Zmień ..."));
     AdvGlowButton2 = przycisk(QStringLiteral("Usuń"));
-    Panel1 = zbudujPodglad(PaintBoxRysEdit, QSize(411, 250));
+    Panel1 = zbudujPodglad(PaintBoxRysEdit, OpisBrakuZdjeciaDane, QSize(411, 250));
     AdvOfficeCheckBoxPunktDane = new QCheckBox(QStringLiteral("Użyj tylko części zdjęcia"));
 
     for (QLineEdit *pole : {AdvEditImie, AdvEditNazwisko, AdvEditDataUr})
@@ -166,7 +167,7 @@ QWidget *TFormEdycjaDanych::zbudujStroneObiektu()
     AdvEditZdjecieObiekt = new QLineEdit;
     AdvGlowButton5 = przycisk(QStringLiteral("Zmień ..."));
     AdvGlowButton6 = przycisk(QStringLiteral("Usuń"));
-    Panel2 = zbudujPodglad(PaintBoxRysObiekt, QSize(411, 242));
+    Panel2 = zbudujPodglad(PaintBoxRysObiekt, OpisBrakuZdjeciaObiekt, QSize(411, 242));
     AdvOfficeCheckBoxObiekt = new QCheckBox(QStringLiteral("Użyj tylko części zdjęcia"));
     AdvOfficeCheckBoxNadrzedny = new QCheckBox(QStringLiteral("Wyświetl jako obiekt nadrzędny"));
     connect(AdvGlowButton5, &QPushButton::clicked, this, &TFormEdycjaDanych::AdvGlowButton1Click);
@@ -187,10 +188,15 @@ QWidget *TFormEdycjaDanych::zbudujStroneObiektu()
     return strona;
 }
 
-QWidget *TFormEdycjaDanych::zbudujPodglad(PoleRysunku *&podglad, QSize rozmiar)
+QWidget *TFormEdycjaDanych::zbudujPodglad(PoleRysunku *&podglad, QLabel *&opis, QSize rozmiar)
 {
     auto *panel = new QWidget;
     panel->setFixedSize(rozmiar);
+    opis = new QLabel(panel);
+    opis->setGeometry(QRect(QPoint(0, 0), rozmiar).adjusted(MarginesPodgladu, 0, -MarginesPodgladu, 0));
+    opis->setAlignment(Qt::AlignCenter);
+    opis->setWordWrap(true);
+    opis->hide();
     podglad = new PoleRysunku(panel);
     podglad->setGeometry(MarginesPodgladu, 0, rozmiar.width() - 2 * MarginesPodgladu, rozmiar.height());
     podglad->Rysuj = [this](QPainter &p) { rysujPodglad(p); };
@@ -286,6 +292,11 @@ QCheckBox *TFormEdycjaDanych::PoleWycinka() const
     return Tryb == TrybOsoby ? AdvOfficeCheckBoxPunktDane : AdvOfficeCheckBoxObiekt;
 }
 
+QLabel *TFormEdycjaDanych::OpisBrakuZdjecia() const
+{
+    return Tryb == TrybOsoby ? OpisBrakuZdjeciaDane : OpisBrakuZdjeciaObiekt;
+}
+
 void TFormEdycjaDanych::PreparePhotoPreview(const QString &plik)
 {
     PoleRysunku *podglad = PodgladZdjecia();
@@ -302,6 +313,10 @@ void TFormEdycjaDanych::PreparePhotoPreview(const QString &plik)
     const ZdjecieDoRysowania naglowek(plik);
     RozmiarPlikuPodgladu = naglowek.rozmiarPliku();
     OrientacjaPodgladu = naglowek.orientacja();
+    // The preview shrinks to nothing when there is no photo to show: it says why.
+    const bool bezZdjecia = !plik.isEmpty() && !naglowek.powod();
+    OpisBrakuZdjecia()->setText(bezZdjecia ? TekstWyniku(naglowek.powod()) : QString());
+    OpisBrakuZdjecia()->setVisible(bezZdjecia);
     const UkladPodgladu u = UlozPodglad(BitmapaPodgladu.width(), zdjecie.width(), narysowany.width());
     podglad->setGeometry(u.lewyMargines, 0, panel.width() - u.lewyMargines - u.prawyMargines, panel.height());
     SkalaPodgladu = u.skala;

@@ -15,6 +15,7 @@
 class PoleRysunku;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -44,6 +45,8 @@ public:
     QLineEdit *EdycjaZdjecia() const;
     /// The part box of the mode.
     QCheckBox *PoleWycinka() const;
+    /// The line in the preview of the mode that says why its photo is not shown.
+    QLabel *OpisBrakuZdjecia() const;
 
     /// Draws the file (which may be empty) into the preview of the mode, shrunk to the drawn width.
     void PreparePhotoPreview(const QString &plik);
@@ -89,6 +92,7 @@ public:
     QPushButton *AdvGlowButton2 = nullptr;  ///< "Usuń" of the person's photo
     QWidget *Panel1 = nullptr;  ///< person photo preview panel (part is marked here)
     PoleRysunku *PaintBoxRysEdit = nullptr;
+    QLabel *OpisBrakuZdjeciaDane = nullptr;  ///< why the person's photo is not shown
     QCheckBox *AdvOfficeCheckBoxPunktDane = nullptr;
     QToolButton *AdvGlowButtonWstawObiekt = nullptr;
     QMenu *PopupMenu1 = nullptr;  ///< object menu "Tekst" / "Zdjęcie": object kind
@@ -101,6 +105,7 @@ public:
     QPushButton *AdvGlowButton6 = nullptr;  ///< "Usuń" of the object's picture
     QWidget *Panel2 = nullptr;  ///< object picture preview panel
     PoleRysunku *PaintBoxRysObiekt = nullptr;
+    QLabel *OpisBrakuZdjeciaObiekt = nullptr;  ///< why the object's picture is not shown
     QCheckBox *AdvOfficeCheckBoxObiekt = nullptr;
     QCheckBox *AdvOfficeCheckBoxNadrzedny = nullptr;
     QPushButton *AdvGlowButton4 = nullptr;  ///< "Zapisz"
@@ -113,8 +118,9 @@ protected:
 private:
     QWidget *zbudujStroneOsoby();
     QWidget *zbudujStroneObiektu();
-    /// A preview panel of the given size holding a preview, wired for marking a part.
-    QWidget *zbudujPodglad(PoleRysunku *&podglad, QSize rozmiar);
+    /// A preview panel of the given size holding a preview, wired for marking
+    /// a part, and the hidden line that says why a photo is not shown.
+    QWidget *zbudujPodglad(PoleRysunku *&podglad, QLabel *&opis, QSize rozmiar);
     /// Puts frame data into the controls of both modes' pages and the part field.
     void pokazDane(const Q_RamkaDane &dane);
     void rysujPodglad(QPainter &painter) const;

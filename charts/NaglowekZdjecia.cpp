@@ -2,14 +2,17 @@
 
 #include "charts/NaglowekJpeg.h"
 
+#include "model/Pliki.h"
 #include "platform/KnownFolders.h"
 #include "platform/TextFile.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -119,6 +122,8 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
     if (n.rozmiar.isEmpty())
         return std::nullopt;
     n.jpeg = czytnik.format() == "jpeg";
+    n.bajtyNaPiksel = std::max(4, QImage::toPixelFormat(czytnik.imageFormat()).bitsPerPixel() / 8);
+    n.odcisk = qHash(poczatek);
     n.najmniejszaDlugosc = najmniejszaDlugoscBmp(poczatek);
     if (n.jpeg) {
         // From whole dots per metre, as a decoded picture holds them.
@@ -128,12 +133,34 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
     return n;
 }
 
+OcenaZdjecia OcenZdjecie(const QString &plik)
+{
+    OcenaZdjecia o;
+    if (!PlikIstnieje(plik)) {
+        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), plik);
+        return o;
+    }
+    o.naglowek = CzytajNaglowekZdjecia(plik);
+    if (!o.naglowek) {
+        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIECZYTELNE"), plik);
+        return o;
+    }
+    const NaglowekZdjecia &n = *o.naglowek;
+    const qint64 piksele = qint64(n.rozmiar.width()) * n.rozmiar.height();
+    const qint64 dlugosc = QFile(KnownFolders::localPath(plik)).size();
+    const QString rozmiar = QStringLiteral("%1 × %2").arg(n.rozmiar.width()).arg(n.rozmiar.height());
+    // Compared before the products below, which the cap keeps far from overflowing.
+    if (piksele > NajwiecejPikseliZdjecia)
+        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_ZA_DUZE"), rozmiar);
+    else if (dlugosc > ZapasNaMetadane + BajtyNaPiksel * piksele)
+        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_ZA_DLUGIE"), rozmiar);
+    else if (dlugosc < n.najmniejszaDlugosc
+             || (!n.jpeg && n.bajtyNaPiksel * piksele > ZapasDekodowania + 8 * dlugosc))
+        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), rozmiar);
+    return o;
+}
+
 bool ZdjecieDoDekodowania(const QString &plik)
 {
-    const std::optional<NaglowekZdjecia> n = CzytajNaglowekZdjecia(plik);
-    if (!n)
-        return false;
-    const qint64 piksele = qint64(n->rozmiar.width()) * n->rozmiar.height();
-    const qint64 dlugosc = QFile(KnownFolders::localPath(plik)).size();
-    return dlugosc <= ZapasNaMetadane + BajtyNaPiksel * piksele && dlugosc >= n->najmniejszaDlugosc;
+    return bool(OcenZdjecie(plik).wynik);
 }

@@ -4,7 +4,11 @@
 // pictures are named by projects and data files and may be anything: a
 // picture is decoded only when its header, read from a bounded start of the
 // file, declares a size that the file's length fits: not much shorter than
-// uncompressed rows need, nor longer than any picture of that size can be.
+// uncompressed rows need, nor longer than any picture of that size can be;
+// a size no real photo has is refused, and so is, in a format decoded whole,
+// one whose decoded pixels the file's length cannot pay for.
+
+#include "platform/Wynik.h"
 
 #include <QSize>
 #include <QString>
@@ -17,13 +21,37 @@ struct NaglowekZdjecia
     bool jpeg = false;
     std::optional<double> dpiPionowe;    // JPEG: the vertical resolution its JFIF header gives, unrounded
     qint64 najmniejszaDlugosc = 0;       // bytes the declared pixels need in the file; 0: no such bound
+    int bajtyNaPiksel = 4;               // what the decoder fills for each pixel (8 for 16-bit channels)
+    size_t odcisk = 0;                   // a hash of the bytes read, told apart from another file's
+};
+
+/// The most pixels a photo may declare: a 1200 dpi scan of an A3 page has
+/// 278 million, the largest camera pictures and stitched panoramas a few hundred.
+inline constexpr qint64 NajwiecejPikseliZdjecia = 300'000'000;
+
+/// What decoding a picture whole may take beyond eight bytes for each byte
+/// of its file: pictures decoded whole (any format but JPEG, which decodes
+/// straight at a reduced scale) whose pixels take more are refused.
+inline constexpr qint64 ZapasDekodowania = 64 * 1024 * 1024;
+
+/// A picture file judged before decoding: its header, and the reason it may
+/// not be decoded (a language-table key and the size it declares, or the file).
+struct OcenaZdjecia
+{
+    std::optional<NaglowekZdjecia> naglowek;
+    Wynik wynik;
 };
 
 /// Reads the header of a regular file from at most its first megabyte;
 /// nothing when no size is declared there.
 std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik);
 
-/// Whether the picture may be decoded: its header declares a size, and the
-/// file is no longer than a picture of that size can be, nor shorter than
-/// its uncompressed rows need.
+/// Judges whether the picture may be decoded: the file exists, its header
+/// declares a size of at most NajwiecejPikseliZdjecia pixels, the file is no
+/// longer than a picture of that size can be, nor shorter than its
+/// uncompressed rows need, and a format decoded whole fits its decoded pixels
+/// into ZapasDekodowania plus eight times the file's length.
+OcenaZdjecia OcenZdjecie(const QString &plik);
+
+/// Whether OcenZdjecie lets the picture be decoded.
 bool ZdjecieDoDekodowania(const QString &plik);

@@ -3,15 +3,22 @@
 #include "charts/NaglowekZdjecia.h"
 
 #include "platform/KnownFolders.h"
-#include "model/Pliki.h"
 
 #include <QBrush>
+#include <QCache>
+#include <QFile>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
+#include <QSet>
+#include <QWaitCondition>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,15 +47,99 @@ void otworz(QImageReader &czytnik, const QString &plik)
     czytnik.setAutoTransform(false);
 }
 
+// The chart window draws every photo again at each redraw (a resize, the
+// magnifier at three times the size). Pictures decoded lately are kept by
+// file, part and size, up to a bound on their memory; a picture larger than
+// a quarter of it (a template picture at window size) is not kept, so that
+// it does not push the photos out. Frames that show one file decode it one
+// after another: a frame drawn at the size of another takes its picture, and
+// a picture decoded whole is in memory once, however many frames show it.
+class ZdjeciaZdekodowane
+{
+public:
+    void zajmijPlik(const QString &plik)
+    {
+        QMutexLocker blokada(&mutex_);
+        while (dekodowane_.contains(plik))
+            zwolniony_.wait(&mutex_);
+        dekodowane_.insert(plik);
+    }
+
+    void zwolnijPlik(const QString &plik)
+    {
+        const QMutexLocker blokada(&mutex_);
+        dekodowane_.remove(plik);
+        zwolniony_.wakeAll();
+    }
+
+    std::optional<QImage> znajdz(const QString &klucz)
+    {
+        const QMutexLocker blokada(&mutex_);
+        if (const QImage *obraz = obrazy_.object(klucz))
+            return *obraz;
+        return std::nullopt;
+    }
+
+    void dodaj(const QString &klucz, const QImage &obraz)
+    {
+        const qsizetype kib = obraz.sizeInBytes() / 1024 + 1;
+        if (kib > NajwiecejKiB / 4)
+            return;
+        const QMutexLocker blokada(&mutex_);
+        obrazy_.insert(klucz, new QImage(obraz), kib);
+    }
+
+private:
+    static constexpr qsizetype NajwiecejKiB = 96 * 1024;
+    QMutex mutex_;
+    QWaitCondition zwolniony_;
+    QSet<QString> dekodowane_; // files a frame is decoding now
+    QCache<QString, QImage> obrazy_{NajwiecejKiB};
+};
+
+ZdjeciaZdekodowane &zdekodowane()
+{
+    static ZdjeciaZdekodowane pamiec;
+    return pamiec;
+}
+
+// Holds a file for one decoder while it lives.
+class DekodowaniePliku
+{
+public:
+    explicit DekodowaniePliku(const QString &plik) : plik_(plik) { zdekodowane().zajmijPlik(plik_); }
+    ~DekodowaniePliku() { zdekodowane().zwolnijPlik(plik_); }
+    DekodowaniePliku(const DekodowaniePliku &) = delete;
+    DekodowaniePliku &operator=(const DekodowaniePliku &) = delete;
+
+private:
+    QString plik_;
+};
+
+// A file rewritten in place keeps its path and may keep its length and, within
+// a clock tick, its times: the hash of its first bytes tells it apart too.
+QString tozsamoscPliku(const QString &plik, size_t odcisk)
+{
+    const QByteArray sciezka = QFile::encodeName(KnownFolders::localPath(plik));
+    struct stat s {};
+    if (::stat(sciezka.constData(), &s) != 0)
+        return {};
+    return QString::fromLocal8Bit(sciezka)
+        + QStringLiteral("|%1:%2|%3|%4.%5|%6.%7|%8")
+              .arg(s.st_dev).arg(s.st_ino).arg(s.st_size)
+              .arg(s.st_mtim.tv_sec).arg(s.st_mtim.tv_nsec)
+              .arg(s.st_ctim.tv_sec).arg(s.st_ctim.tv_nsec)
+              .arg(odcisk);
+}
+
 } // namespace
 
 ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek)
     : plik_(plik)
 {
-    // A pipe or device would block the reader for ever: no picture.
-    if (!PlikIstnieje(plik))
-        return;
-    if (!ZdjecieDoDekodowania(plik))
+    const OcenaZdjecia ocena = OcenZdjecie(plik);
+    powod_ = ocena.wynik;
+    if (!powod_)
         return;
     QImageReader czytnik;
     otworz(czytnik, plik);
@@ -57,9 +148,12 @@ ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<
         calosc_ = czytnik.read();
         pelny_ = calosc_.size();
     }
+    tozsamosc_ = tozsamoscPliku(plik, ocena.naglowek->odcisk);
     orientacja_ = czytnik.transformation();
-    if (pelny_.isEmpty())
+    if (pelny_.isEmpty()) {
+        powod_ = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIECZYTELNE"), plik);
         return;
+    }
     if (!wycinek) {
         zrodlo_ = QRect(QPoint(0, 0), pelny_);
         return;
@@ -81,7 +175,21 @@ QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
     const QSize wPliku = RozmiarPionowy(docelowy, orientacja_); // a quarter turn swaps the sides both ways
     const bool pomniejsz = wPliku.isValid() && !wPliku.isEmpty()
         && wPliku.width() < zrodlo_.width() && wPliku.height() < zrodlo_.height();
-    return ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
+    const QString klucz = tozsamosc_.isEmpty()
+        ? QString()
+        : tozsamosc_ + QStringLiteral("|%1,%2,%3,%4|%5x%6")
+                           .arg(zrodlo_.x()).arg(zrodlo_.y()).arg(zrodlo_.width()).arg(zrodlo_.height())
+                           .arg(docelowy.width()).arg(docelowy.height());
+    if (klucz.isEmpty())
+        return ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
+    if (const std::optional<QImage> zapamietany = zdekodowane().znajdz(klucz))
+        return *zapamietany;
+    const DekodowaniePliku wylacznie(tozsamosc_);
+    if (const std::optional<QImage> zapamietany = zdekodowane().znajdz(klucz))
+        return *zapamietany; // decoded by another frame meanwhile
+    const QImage wynik = ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
+    zdekodowane().dodaj(klucz, wynik);
+    return wynik;
 }
 
 QImage ZdjecieDoRysowania::obrazWPliku(QSize docelowy, bool pomniejsz) const

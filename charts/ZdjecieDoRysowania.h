@@ -11,6 +11,7 @@
 
 #include "charts/OrientacjaZdjecia.h"
 #include "charts/Q_RamkaDane.h"
+#include "platform/Wynik.h"
 
 class QImageReader;
 class QPainter;
@@ -18,7 +19,8 @@ class QPainter;
 // A picture file opened for drawing: the part of it to show (the whole picture
 // or a clip rectangle in the file's own pixels), turned upright by its EXIF
 // orientation. Only the header is read until a drawing asks for pixels, which
-// are then decoded at the size drawn.
+// are then decoded at the size drawn; pictures decoded lately are kept (up to
+// a bound on their memory) and not decoded again while the file is unchanged.
 class ZdjecieDoRysowania
 {
 public:
@@ -41,6 +43,10 @@ public:
 
     // Returns whether there is something to draw.
     bool jest() const { return !zrodlo_.isEmpty(); }
+
+    // Returns why the file's picture is not drawn (a language-table key and
+    // its placeholder's text); success when it is, also for a clip beside it.
+    const Wynik &powod() const { return powod_; }
 
     // Returns whether the part to show is the whole picture.
     bool calyObraz() const { return jest() && zrodlo_ == QRect(QPoint(0, 0), pelny_); }
@@ -74,6 +80,8 @@ private:
     QImage pomniejszonyWycinek(QImageReader &czytnik, int dzielnik, QSize docelowy) const;
 
     QString plik_;
+    QString tozsamosc_; // the file's identity in the kept pictures; empty: not kept
+    Wynik powod_;
     QSize pelny_;
     QRect zrodlo_; // in file pixels
     OrientacjaZdjecia orientacja_ = QImageIOHandler::TransformationNone;

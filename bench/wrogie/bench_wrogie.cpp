@@ -40,6 +40,17 @@
 //                     over lines
 //   date_months       a GEDCOM date of n characters naming a month every 6
 //   date_free         a stored date text of n characters with a range dash
+// Photos that declare far more pixels than they hold, drawn into a 16 x 16
+// frame (the input doubles with the declared size or the file):
+//   photo_gif_huge    a GIF of 35 bytes declaring n million pixels
+//   photo_bmp_rle     a run-length BMP of 1 KB declaring n million pixels
+//   photo_jpeg_zeros  a JPEG declaring 65500 x 65500, then n MB of zeros (sparse)
+//   photo_png16       a 16-bit RGBA PNG of n million zero pixels, deflated
+// A chart of n frames with photos, drawn for the screen and for the
+// magnifier (three times larger) after the files changed, as the chart
+// window draws it: each frame the same picture shape as above, or ordinary
+// photos (3 Mpx JPEGs of a few hundred kB, one file each):
+//   chart_ordinary, chart_gif_huge, chart_bmp_rle, chart_jpeg_zeros, chart_png16
 // Arguments: the cases to run (all when none, each in a process of its own).
 
 #include "bench/common/PomiaryBench.h"
@@ -58,8 +69,10 @@
 #include "model/QMData.h"
 #include "platform/IniFile.h"
 #include "platform/RegistryExport.h"
+#include "tests/support/ZdjeciaNaPokaz.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -69,10 +82,12 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <malloc.h>
+#include <zlib.h>
 
 namespace {
 
@@ -183,6 +198,101 @@ QByteArray powtorzone(const QByteArray &linia, int n)
     return wynik;
 }
 
+// A square of about n million pixels.
+QSize milionyPikseli(int n)
+{
+    const int bok = int(std::lround(std::sqrt(n * 1e6)));
+    return {bok, bok};
+}
+
+// A 16-bit RGBA PNG of zero pixels, its rows deflated whole.
+QByteArray png16Zer(QSize rozmiar)
+{
+    const QByteArray wiersz(1 + rozmiar.width() * 8, '\0');
+    z_stream z{};
+    deflateInit(&z, Z_BEST_COMPRESSION);
+    QByteArray wynik;
+    QByteArray bufor(1 << 20, Qt::Uninitialized);
+    for (int y = 0; y <= rozmiar.height(); ++y) {
+        const bool koniec = y == rozmiar.height();
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(wiersz.constData()));
+        z.avail_in = koniec ? 0 : uInt(wiersz.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(bufor.data());
+            z.avail_out = uInt(bufor.size());
+            deflate(&z, koniec ? Z_FINISH : Z_NO_FLUSH);
+            wynik.append(bufor.constData(), bufor.size() - qsizetype(z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return PngDeklarujacy(rozmiar, 16, wynik);
+}
+
+// The hostile picture shapes for n: the file written, its path returned.
+QString zapiszKsztalt(const char *ksztalt, int n)
+{
+    const QByteArray nazwa(ksztalt);
+    if (nazwa == "gif_huge")
+        return zapisz(QStringLiteral("ogromny.gif"), GifDeklarujacy(milionyPikseli(n)));
+    if (nazwa == "bmp_rle")
+        return zapisz(QStringLiteral("rle.bmp"), BmpRleDeklarujacy(milionyPikseli(n)));
+    if (nazwa == "jpeg_zeros")
+        return zapisz(QStringLiteral("zera.jpg"), JpegDeklarujacy(malyJpeg(), {65500, 65500}), qint64(n) << 20);
+    return zapisz(QStringLiteral("png16.png"), png16Zer(milionyPikseli(n)));
+}
+
+// A photo of about 3 million pixels with detail all over, as a camera gives it.
+QByteArray zwykleZdjecie()
+{
+    QImage obraz(2048, 1536, QImage::Format_RGB32);
+    for (int y = 0; y < obraz.height(); ++y) {
+        QRgb *linia = reinterpret_cast<QRgb *>(obraz.scanLine(y));
+        for (int x = 0; x < obraz.width(); ++x)
+            linia[x] = qRgb((x * 7 + y * 3) & 255, (x ^ y) & 255, ((x * y) >> 5) & 255);
+    }
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    obraz.save(&bufor, "JPEG", 85);
+    return bajty;
+}
+
+// A chart of n frames in a grid, each frame's photo one of the files; drawn
+// for the screen and the magnifier after every file changed, so that nothing
+// decoded before is taken.
+std::function<void()> wykres(const QStringList &pliki)
+{
+    auto p = std::make_shared<Q_Projekt>();
+    p->SzablonProjektu.Width = 2000;
+    p->SzablonProjektu.Height = 1400;
+    const int n = int(pliki.size());
+    const int kolumny = int(std::ceil(std::sqrt(double(n))));
+    const int w = 2000 / kolumny, h = 1400 / kolumny;
+    for (int i = 0; i < n; ++i) {
+        p->SzablonProjektu.DodajRamke(Q_Ramka(i + 2, 2, (i % kolumny) * w, (i / kolumny) * h, w - 10, h - 10,
+                                             -1, -1, -1, -1, false));
+        Q_RamkaDane d;
+        d.ID = i + 2;
+        d.Line1 = QStringLiteral("Jan Kowalski");
+        d.Picture = pliki.at(i);
+        p->DodajRamkeDane(d);
+    }
+    return [p, pliki] {
+        static qint64 zmiana = 0;
+        const QDateTime czas = QDateTime::currentDateTime().addSecs(++zmiana);
+        for (const QString &plik : pliki) {
+            QFile f(plik);
+            f.open(QIODevice::ReadWrite);
+            f.setFileTime(czas, QFileDevice::FileModificationTime);
+        }
+        for (const double skala : {0.6, 1.8}) {
+            QImage obraz(int(2000 * skala), int(1400 * skala), QImage::Format_RGB32);
+            QPainter painter(&obraz);
+            DrawFrames(painter, *p, skala);
+        }
+    };
+}
+
 // Prepares the input of size n and returns the measurement.
 using Przygotowanie = std::function<std::function<void()>(int n)>;
 
@@ -235,6 +345,23 @@ int main(int argc, char **argv)
         return [komentarze](int n) {
             const QString plik = zapisz(QStringLiteral("jeden.qm8"), eksport("<Osoby>" + osoba(1, n, komentarze) + "</Osoby>"));
             return std::function<void()>([plik] { wczytaj(plik); });
+        };
+    };
+    const auto rysujKsztalt = [](const char *ksztalt) {
+        return [ksztalt](int n) {
+            const QString zdjecie = zapiszKsztalt(ksztalt, n);
+            return std::function<void()>([zdjecie] {
+                QImage ramka(16, 16, QImage::Format_RGB32);
+                QPainter painter(&ramka);
+                ZdjecieDoRysowania(zdjecie).rysuj(painter, QRectF(0, 0, 16, 16), true);
+            });
+        };
+    };
+    // Every frame of the chart shows the one shape of the size.
+    const auto wykresZKsztaltem = [](const char *ksztalt, int rozmiar) {
+        return [ksztalt, rozmiar](int n) {
+            const QString zdjecie = zapiszKsztalt(ksztalt, rozmiar);
+            return wykres(QStringList(n, zdjecie));
         };
     };
     const Przypadek przypadki[] = {
@@ -426,6 +553,23 @@ int main(int argc, char **argv)
              return wczytajRejestr("[HKEY_CURRENT_USER\\Software\\Tolvane]\r\n\"A\"=hex:"
                                    + powtorzone("01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n  ", n) + "00\r\n");
          }},
+        // Photos declaring far more pixels than they hold, drawn in a 16 x 16 frame.
+        {"photo_gif_huge", "Mpx", 32, rysujKsztalt("gif_huge")},
+        {"photo_bmp_rle", "Mpx", 24, rysujKsztalt("bmp_rle")},
+        {"photo_jpeg_zeros", "MB", 1024, rysujKsztalt("jpeg_zeros")},
+        {"photo_png16", "Mpx", 16, rysujKsztalt("png16")},
+        // A chart of n frames with such a photo each, against ordinary photos.
+        {"chart_ordinary", "frames", 8, [](int n) {
+             const QByteArray zdjecie = zwykleZdjecie();
+             QStringList pliki;
+             for (int i = 0; i < n; ++i)
+                 pliki.append(zapisz(QStringLiteral("zwykle%1.jpg").arg(i), zdjecie));
+             return wykres(pliki);
+         }},
+        {"chart_gif_huge", "frames", 8, wykresZKsztaltem("gif_huge", 134)},
+        {"chart_bmp_rle", "frames", 8, wykresZKsztaltem("bmp_rle", 196)},
+        {"chart_jpeg_zeros", "frames", 8, wykresZKsztaltem("jpeg_zeros", 16384)},
+        {"chart_png16", "frames", 8, wykresZKsztaltem("png16", 65)},
         {"date_months", "chars", 2 << 20, [](int n) {
              const QString data = QString::fromLatin1(powtorzone("1 JAN ", n));
              return std::function<void()>([data] { KonwertujDate(data); });

@@ -3,12 +3,15 @@
 #include "app/TFormEdycjaDanych.h"
 #include "app/WycinekPodgladu.h"
 #include "tests/support/JpegZOrientacja.h"
+#include "tests/support/ZdjeciaNaPokaz.h"
+#include "model/Globals.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -190,6 +193,37 @@ TEST_F(TFormEdycjaDanychTest, PartBoxAndMouseMarkAPartOfThePhoto)
     edytor.AdvGlowButton2->click();
     EXPECT_EQ(edytor.AdvEditZdjecieDane->text(), QString());
     EXPECT_EQ(podglad->width(), 0) << "no picture: the preview shrinks to nothing";
+}
+
+TEST_F(TFormEdycjaDanychTest, APhotoThatIsNotShownSaysWhy)
+{
+    const QString gif = sciezka(QStringLiteral("ogromny.gif"));
+    zapiszPlik(gif, GifDeklarujacy({11585, 11585}));
+    const struct
+    {
+        int tryb;
+        QString zdjecie;
+        QString opis;
+    } przypadki[] = {
+        {TrybOsoby, gif, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("11585 × 11585"))},
+        {TrybObiektu, gif, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("11585 × 11585"))},
+        {TrybOsoby, sciezka(QStringLiteral("brak.jpg")),
+         gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), sciezka(QStringLiteral("brak.jpg")))},
+        {TrybOsoby, obraz(QSize(80, 50)), QString()},
+        {TrybOsoby, QString(), QString()},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.zdjecie.toStdString());
+        Q_RamkaDane d;
+        d.Picture = p.zdjecie;
+        edytor.hide(); // each showing prepares its preview
+        pokaz(p.tryb, d);
+        QLabel *opis = edytor.OpisBrakuZdjecia();
+        EXPECT_EQ(opis, p.tryb == TrybOsoby ? edytor.OpisBrakuZdjeciaDane : edytor.OpisBrakuZdjeciaObiekt);
+        EXPECT_EQ(opis->isHidden(), p.opis.isEmpty());
+        EXPECT_EQ(opis->text(), p.opis);
+    }
+    EXPECT_TRUE(gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE")).startsWith(QStringLiteral("Zdjęcie nie jest pokazane")));
 }
 
 TEST_F(TFormEdycjaDanychTest, PartOfAPhoneRotatedPhotoIsMarkedUprightAndKeptInFilePixels)

@@ -1,6 +1,7 @@
 #include "charts/NaglowekZdjecia.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/ZdjecieDoRysowania.h"
+#include "tests/support/ZdjeciaNaPokaz.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,85 @@ TEST(NaglowekZdjecia, BmpKrotszyNizJegoWierszeNieJestDekodowany)
             EXPECT_EQ(ZdjecieDoRysowania(sciezka).obraz().size(), p.rozmiar);
         }
     }
+}
+
+TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
+{
+    // Each shape in a few bytes; none is decoded, and each says why.
+    const QByteArray maly = jpeg({64, 48}, 11811);
+    const QByteArray zlib = qCompress(QByteArray(64, '\0')).mid(4);
+    struct Przypadek
+    {
+        const char *nazwa;
+        QByteArray dane;
+        qint64 dlugosc; // a sparse file of that many bytes; 0: the data alone
+        const char *powod;
+        QSize rozmiar;
+    };
+    const Przypadek przypadki[] = {
+        {"gif_35_bajtow.gif", GifDeklarujacy({11585, 11585}), 0, "TXT_ZDJECIE_NIEPELNE", {11585, 11585}},
+        {"bmp_rle.bmp", BmpRleDeklarujacy({14000, 14000}), 0, "TXT_ZDJECIE_NIEPELNE", {14000, 14000}},
+        {"jpeg_65500.jpg", JpegDeklarujacy(maly, {65500, 65500}), 0, "TXT_ZDJECIE_ZA_DUZE", {65500, 65500}},
+        {"jpeg_65500_zera.jpg", JpegDeklarujacy(maly, {65500, 65500}), qint64(1) << 30, "TXT_ZDJECIE_ZA_DUZE",
+         {65500, 65500}},
+        // 16-bit pixels take eight bytes each: 72 MB for 9 million.
+        {"png16.png", PngDeklarujacy({3000, 3000}, 16, zlib), 0, "TXT_ZDJECIE_NIEPELNE", {3000, 3000}},
+        {"doklejony.jpg", maly, qint64(1) << 30, "TXT_ZDJECIE_ZA_DLUGIE", {64, 48}},
+    };
+    QTemporaryDir dir;
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString sciezka = plik(dir, p.nazwa, p.dane, p.dlugosc);
+        const OcenaZdjecia ocena = OcenZdjecie(sciezka);
+        ASSERT_TRUE(ocena.naglowek);
+        EXPECT_EQ(ocena.naglowek->rozmiar, p.rozmiar);
+        EXPECT_EQ(ocena.wynik.Klucz, QLatin1String(p.powod));
+        EXPECT_EQ(ocena.wynik.Wstawka, QStringLiteral("%1 × %2").arg(p.rozmiar.width()).arg(p.rozmiar.height()));
+        const ZdjecieDoRysowania zdjecie(sciezka);
+        EXPECT_FALSE(zdjecie.jest());
+        EXPECT_EQ(zdjecie.powod().Klucz, QLatin1String(p.powod));
+        EXPECT_TRUE(zdjecie.obraz(QSize(16, 16)).isNull());
+        double w = 0, h = 0, dpi = 0;
+        if (!p.dlugosc && !ocena.naglowek->jpeg)
+            EXPECT_FALSE(OdczytajRozmiarZdjecia(sciezka, w, h, dpi));
+    }
+}
+
+TEST(NaglowekZdjecia, TeSameKsztaltyWMiaryPlikuSaRysowane)
+{
+    // What the file pays for is decoded: the one-pixel GIF as it is, a
+    // 16-bit PNG whose pixels fit the allowance, and 8-bit pixels of the
+    // size refused above at 16 bits.
+    const QByteArray zlib = qCompress(QByteArray(64, '\0')).mid(4);
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *nazwa;
+        QByteArray dane;
+    } przypadki[] = {
+        {"gif.gif", GifDeklarujacy({1, 1})},
+        {"png16.png", PngDeklarujacy({2000, 2000}, 16, zlib)},
+        {"png8.png", PngDeklarujacy({3000, 3000}, 8, zlib)},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString sciezka = plik(dir, p.nazwa, p.dane, 0);
+        EXPECT_TRUE(OcenZdjecie(sciezka).wynik) << OcenZdjecie(sciezka).wynik.Klucz.toStdString();
+    }
+    EXPECT_EQ(ZdjecieDoRysowania(dir.filePath("gif.gif")).obraz(QSize(16, 16)).size(), QSize(1, 1));
+}
+
+TEST(NaglowekZdjecia, BrakPlikuINieObrazMajaSwojPowod)
+{
+    QTemporaryDir dir;
+    const QString tekst = plik(dir, "tekst.jpg", "to nie jest obraz", 0);
+    EXPECT_EQ(ZdjecieDoRysowania(tekst).powod().Klucz, QLatin1String("TXT_ZDJECIE_NIECZYTELNE"));
+    EXPECT_EQ(ZdjecieDoRysowania(tekst).powod().Wstawka, tekst);
+    EXPECT_EQ(ZdjecieDoRysowania(dir.filePath("brak.jpg")).powod().Klucz, QLatin1String("TXT_ZDJECIE_BRAK_PLIKU"));
+    const QString caly = plik(dir, "caly.jpg", jpeg({64, 48}, 11811), 0);
+    EXPECT_TRUE(ZdjecieDoRysowania(caly).powod());
+    // A clip beside the picture draws nothing, but the file is fine.
+    const ZdjecieDoRysowania obok(caly, Q_Wycinek{100, 100, 200, 200});
+    EXPECT_FALSE(obok.jest());
+    EXPECT_TRUE(obok.powod());
 }

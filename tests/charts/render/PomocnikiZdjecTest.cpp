@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -164,6 +165,30 @@ TEST(ZdjecieDoRysowania, WycinekPrzecietyZeZdjeciem)
     EXPECT_EQ(prawa.size(), QSize(100, 100));
     EXPECT_EQ(prawa.pixelColor(5, 5), QColor(Qt::blue));
     EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 10)).size(), QSize(20, 10));
+}
+
+TEST(ZdjecieDoRysowania, ZdjecieZdekodowaneRazDopokiPlikSieNieZmieni)
+{
+    // A redraw of the same photo, part and size takes the picture decoded
+    // before (the very same pixels); a picture written over it, even of the
+    // same length, is decoded anew.
+    QTemporaryDir dir;
+    const QString plik = dir.filePath("a.bmp"); // any colour, the same length
+    const auto zapisz = [&](Qt::GlobalColor kolor) {
+        QImage obraz(40, 30, QImage::Format_RGB32);
+        obraz.fill(kolor);
+        EXPECT_TRUE(obraz.save(plik));
+        return QFileInfo(plik).size();
+    };
+    const qint64 dlugosc = zapisz(Qt::red);
+    const QImage pierwszy = ZdjecieDoRysowania(plik).obraz(QSize(20, 15));
+    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 15)).constBits(), pierwszy.constBits());
+    EXPECT_NE(ZdjecieDoRysowania(plik, Q_Wycinek{0, 0, 20, 30}).obraz(QSize(10, 15)).constBits(), pierwszy.constBits());
+    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(10, 8)).size(), QSize(10, 8));
+
+    ASSERT_EQ(zapisz(Qt::green), dlugosc);
+    const QImage drugi = ZdjecieDoRysowania(plik).obraz(QSize(20, 15));
+    EXPECT_EQ(drugi.pixelColor(5, 5), QColor(Qt::green));
 }
 
 TEST(ZdjecieDoRysowania, WycinekJpegPomniejszonyJakCalyPrzyciety)

@@ -1,0 +1,96 @@
+#pragma once
+
+// Picture files that declare far more pixels than they hold: a few bytes
+// each, whatever the size they declare.
+
+#include <QByteArray>
+#include <QSize>
+#include <QtEndian>
+
+#include <cstdint>
+
+namespace zdjecia_na_pokaz {
+
+inline QByteArray slowo16(int v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian<quint16>(quint16(v), b.data());
+    return b;
+}
+
+inline QByteArray slowo32(qint64 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian<quint32>(quint32(v), b.data());
+    return b;
+}
+
+inline QByteArray slowo32BE(qint64 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian<quint32>(quint32(v), b.data());
+    return b;
+}
+
+inline quint32 crc32(const QByteArray &d)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : d) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline QByteArray kawalekPng(const char *typ, const QByteArray &dane)
+{
+    const QByteArray tresc = QByteArray(typ, 4) + dane;
+    return slowo32BE(dane.size()) + tresc + slowo32BE(crc32(tresc));
+}
+
+} // namespace zdjecia_na_pokaz
+
+/// A GIF of 35 bytes: one pixel, with the screen and the frame declaring `rozmiar`.
+inline QByteArray GifDeklarujacy(QSize rozmiar)
+{
+    using namespace zdjecia_na_pokaz;
+    const QByteArray w = slowo16(rozmiar.width()), h = slowo16(rozmiar.height());
+    return "GIF89a" + w + h + QByteArray("\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF", 9) + ','
+        + QByteArray(4, '\0') + w + h + QByteArray("\x00\x02\x02\x44\x01\x00;", 7);
+}
+
+/// An 8-bit run-length BMP of about a kilobyte declaring `rozmiar`: its
+/// palette and a single "end of picture" code.
+inline QByteArray BmpRleDeklarujacy(QSize rozmiar)
+{
+    using namespace zdjecia_na_pokaz;
+    const int poczatekWierszy = 14 + 40 + 256 * 4;
+    const QByteArray wiersze("\x00\x01", 2);
+    return "BM" + slowo32(poczatekWierszy + wiersze.size()) + slowo32(0) + slowo32(poczatekWierszy)
+        + slowo32(40) + slowo32(rozmiar.width()) + slowo32(rozmiar.height()) + slowo16(1) + slowo16(8)
+        + slowo32(1) + slowo32(wiersze.size()) + slowo32(2835) + slowo32(2835) + slowo32(256) + slowo32(0)
+        + QByteArray(256 * 4, '\x7F') + wiersze;
+}
+
+/// The JPEG with its frame header declaring `rozmiar` (at most 65535 each way).
+inline QByteArray JpegDeklarujacy(QByteArray jpeg, QSize rozmiar)
+{
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        return {};
+    qToBigEndian<quint16>(quint16(rozmiar.height()), jpeg.data() + sof + 5);
+    qToBigEndian<quint16>(quint16(rozmiar.width()), jpeg.data() + sof + 7);
+    return jpeg;
+}
+
+/// A PNG of RGBA pixels of `bity` (8 or 16) a channel declaring `rozmiar`,
+/// whose image data is `zlib` (a zlib stream; the rows it holds need not be all).
+inline QByteArray PngDeklarujacy(QSize rozmiar, int bity, const QByteArray &zlib)
+{
+    using namespace zdjecia_na_pokaz;
+    const QByteArray ihdr = slowo32BE(rozmiar.width()) + slowo32BE(rozmiar.height()) + char(bity)
+        + QByteArray("\x06\x00\x00\x00", 4);
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + kawalekPng("IHDR", ihdr) + kawalekPng("IDAT", zlib)
+        + kawalekPng("IEND", {});
+}
