@@ -268,7 +268,7 @@ TEST(CzytnikXmlTest, ADocumentTypeGivingAttributesDefaultsIsRefused)
         MagazynElementow m;
         EXPECT_FALSE(czytaj(c, m, tekst));
         EXPECT_EQ(c.Blad(), QString::fromUtf8("Plik nadaje w wierszu 2 atrybutowi wartość domyślną w deklaracji typu "
-                                              "dokumentu, a eksport bazy danych ich nie używa."));
+                                              "dokumentu, a eksport bazy danych takich wartości nie używa."));
     }
 }
 
