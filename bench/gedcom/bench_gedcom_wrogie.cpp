@@ -1,7 +1,9 @@
 // Hostile GEDCOM input that used to cost more than linear time or memory.
-// Each case runs at sizes that double and prints, per size, the best time,
-// the memory the import added at its peak, and both against the size before
-// (linear work shows ratios near 2; a bounded one near 1):
+// Each case runs at sizes that double, each size in a process of its own,
+// and prints, per size, the time of the first run, the floor (the file read
+// once; 0 for input held in memory), the best of two more runs on the warm
+// heap beside them and the memory the first run added at its peak; then the
+// growth of the first runs from the smallest size to the largest:
 //   bare_lines      a record whose citation, media link and picture list are
 //                   followed by lines without a level (read into the store)
 //   ansel_marks     ANSEL text of combining marks whose classes alternate
@@ -14,7 +16,8 @@
 //   record_bare     lines "x", no GEDCOM lines
 //   record_level2   lines "2 x" under the record
 //   record_note     a note continued by CONC and CONT lines in turn
-// Arguments: the cases to run (all when none).
+// Arguments: the cases to run (all when none); "--rozmiar=k" measures only
+// the k-th size, in this process.
 
 #include "import/Ansel.h"
 #include "import/Gedcom.h"
@@ -35,22 +38,13 @@ namespace {
 
 struct Wynik
 {
-    double czas = 0;    ///< best of the runs, in seconds
-    qint64 pamiec = 0;  ///< highest peak above the memory held before, in bytes
+    PomiarUzytkownika pomiar;
     qint64 plik = 0;    ///< the size of the file imported, when the case says it
 };
 
-// The best time of three runs, and the highest memory a run added at its peak.
 Wynik zmierz(const std::function<void()> &krok)
 {
-    Wynik w;
-    w.czas = najlepszyCzas([&] {
-        zerujSzczyt();
-        const qint64 przed = pamiecProcesu("VmRSS:");
-        krok();
-        w.pamiec = std::max(w.pamiec, szczytPamieci() - przed);
-    });
-    return w;
+    return {zmierzJakUzytkownik(krok)};
 }
 
 QTemporaryDir &folder()
@@ -172,30 +166,25 @@ struct Przypadek
     Wynik (*zmierz)(qint64);
 };
 
-void wypisz(const Przypadek &p)
+// One size of a case, in this process: its first run against the floor.
+void zmierzRozmiar(const Przypadek &p, int k)
 {
-    Wynik poprzedni;
-    for (int i = 0; i < p.rozmiary; ++i) {
-        const qint64 n = p.najmniejszy << i;
-        const Wynik w = p.zmierz(n);
-        std::printf("gedcom %s %s=%lld s=%.4f added_peak_MB=%.1f", p.nazwa, p.jednostka, static_cast<long long>(n),
-                    w.czas, w.pamiec / 1e6);
-        if (w.plik > 0)
-            std::printf(" file_MB=%.1f peak_to_file=%.2f bound_MB=%.1f", w.plik / 1e6,
-                        double(w.pamiec) / double(w.plik), (8.0 * double(w.plik) + 100e6) / 1e6);
-        if (i > 0)
-            std::printf(" time_x2=%.2f peak_x2=%.2f", w.czas / poprzedni.czas,
-                        double(w.pamiec) / double(std::max<qint64>(poprzedni.pamiec, 1)));
-        std::printf("\n");
-        std::fflush(stdout);
-        poprzedni = w;
-    }
+    const qint64 n = p.najmniejszy << k;
+    const Wynik w = p.zmierz(n);
+    const PomiarUzytkownika &m = w.pomiar;
+    std::printf("%s %s=%lld s_first=%.4f floor_s=%.4f s_warm_best=%.4f peak_MB=%.1f", p.nazwa, p.jednostka,
+                static_cast<long long>(n), m.pierwszy, czasOdczytu(folder().path()), m.cieply, m.szczyt / 1e6);
+    if (w.plik > 0)
+        std::printf(" file_MB=%.1f peak_to_file=%.2f bound_MB=%.1f", w.plik / 1e6, double(m.szczyt) / double(w.plik),
+                    (8.0 * double(w.plik) + 100e6) / 1e6);
+    std::printf("\n");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QCoreApplication app(argc, argv);
     constexpr qint64 MiB = qint64(1) << 20;
     const Przypadek przypadki[] = {
         {"bare_lines", "lines", 100000, 3, linieBezPoziomu},
@@ -208,9 +197,15 @@ int main(int argc, char **argv)
         {"record_level2", "lines", 2 * MiB, 4, rekordPoziom2},
         {"record_note", "lines", MiB, 4, rekordNotatki},
     };
+    // Each size in a process of its own, as a user meets it.
+    const int rozmiar = wybranyRozmiar(argc, argv);
     for (const Przypadek &p : przypadki) {
-        if (wybranyPrzypadek(argc, argv, p.nazwa))
-            wypisz(p);
+        if (!wybranyPrzypadek(argc, argv, p.nazwa))
+            continue;
+        if (rozmiar >= 0)
+            zmierzRozmiar(p, rozmiar);
+        else
+            zmierzRozmiaryOsobno(p.nazwa, p.rozmiary);
     }
     return 0;
 }

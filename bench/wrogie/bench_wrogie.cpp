@@ -1,6 +1,9 @@
-// Hostile input at four sizes, each twice the one before; one line per size
-// with the time (best of three) and the memory peak, then the growth from the
-// smallest to the largest (8x the input: linear work shows at most about 8):
+// Hostile input at four sizes, each twice the one before, each size in a
+// process of its own; one line per size with the time of the first run, the
+// floor (the input's files read once; 0 for input held in memory), the best
+// of two more runs on the warm heap beside them, and the memory the first
+// run added at its peak; then the growth of the first runs from the smallest
+// size to the largest (8x the input: linear work shows at most about 8):
 //   xml_attributes    one person with n union items on one element
 //   xml_comments      one person with n comment pairs
 //   xml_lists         n/1000 persons of 1000 union items each, which are read
@@ -51,7 +54,8 @@
 // window draws it: each frame the same picture shape as above, or ordinary
 // photos (3 Mpx JPEGs of a few hundred kB, one file each):
 //   chart_ordinary, chart_gif_huge, chart_bmp_rle, chart_jpeg_zeros, chart_png16
-// Arguments: the cases to run (all when none, each in a process of its own).
+// Arguments: the cases to run (all when none); "--rozmiar=k" measures only
+// the k-th size, in this process.
 
 #include "bench/common/PomiaryBench.h"
 #include "charts/NaglowekJpeg.h"
@@ -78,7 +82,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -304,23 +307,14 @@ struct Przypadek
     Przygotowanie przygotuj;
 };
 
-void wypisz(const Przypadek &p)
+// One size of a case, in this process: its first run against the floor.
+void zmierzRozmiar(const Przypadek &p, int k)
 {
-    double pierwszyCzas = 0, pierwszySzczyt = 0, czas = 0, szczyt = 0;
-    int n = p.najmniejszy;
-    for (int k = 0; k < 4; ++k, n *= 2) {
-        const std::function<void()> pomiar = p.przygotuj(n);
-        zerujSzczyt();
-        const qint64 przed = pamiecProcesu("VmRSS:");
-        czas = najlepszyCzas(pomiar);
-        szczyt = double(szczytPamieci() - przed) / 1e6;
-        if (k == 0)
-            pierwszyCzas = czas, pierwszySzczyt = szczyt;
-        std::printf("%s %s=%d s=%.4f peak_above_start_MB=%.1f\n", p.nazwa, p.jednostka, n, czas, szczyt);
-        std::fflush(stdout);
-    }
-    std::printf("%s growth_x8 time=%.2f peak=%.2f\n", p.nazwa, czas / pierwszyCzas,
-                pierwszySzczyt > 0.5 ? szczyt / pierwszySzczyt : 1.0);
+    const int n = p.najmniejszy << k;
+    const std::function<void()> pomiar = p.przygotuj(n);
+    const PomiarUzytkownika w = zmierzJakUzytkownik(pomiar);
+    std::printf("%s %s=%d s_first=%.4f floor_s=%.4f s_warm_best=%.4f peak_MB=%.1f\n", p.nazwa, p.jednostka, n,
+                w.pierwszy, czasOdczytu(gFolder->path()), w.cieply, w.szczyt / 1e6);
 }
 
 } // namespace
@@ -582,13 +576,16 @@ int main(int argc, char **argv)
              });
          }},
     };
+    // Each size in a process of its own: the heap one run leaves behind
+    // changes what the next pays for fresh pages.
+    const int rozmiar = wybranyRozmiar(argc, argv);
     for (const Przypadek &p : przypadki) {
-        // Each case in a process of its own when all run: the heap one case
-        // leaves behind changes what the next pays for fresh pages.
-        if (argc <= 1)
-            QProcess::execute(QCoreApplication::applicationFilePath(), {QLatin1String(p.nazwa)});
-        else if (wybranyPrzypadek(argc, argv, p.nazwa))
-            wypisz(p);
+        if (!wybranyPrzypadek(argc, argv, p.nazwa))
+            continue;
+        if (rozmiar >= 0)
+            zmierzRozmiar(p, rozmiar);
+        else
+            zmierzRozmiaryOsobno(p.nazwa, 4);
     }
     return 0;
 }

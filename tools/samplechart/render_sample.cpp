@@ -36,8 +36,36 @@
 
 namespace {
 
+// The person frames whose birth or death date is not shown whole, and those
+// whose name ends in "…" at a size above the chart's smallest name.
+struct NaruszeniaCiecia
+{
+    int daty = 0;
+    int imiona = 0;
+};
+
+void sprawdzCiecie(const Q_RamkaDane &dane, const UkladRamki &uklad, int najmniejszeImie, NaruszeniaCiecia &n)
+{
+    QStringList teksty;
+    for (const LiniaRamki &l : uklad.linie)
+        teksty.append(l.tekst);
+    const QString pokazane = teksty.join(QLatin1Char(' '));
+    for (const QString &opis : {dane.Line3.trimmed(), dane.Line4.trimmed()}) {
+        if (!pokazane.contains(opis.left(KoniecDaty(opis))))
+            ++n.daty;
+    }
+    for (const LiniaRamki &l : uklad.linie) {
+        const QString poczatek = l.tekst.chopped(l.tekst.endsWith(QChar(0x2026)) ? 1 : 0);
+        const bool imie = dane.Line1.contains(poczatek) || dane.Line2.contains(poczatek);
+        if (l.tekst.endsWith(QChar(0x2026)) && imie && l.rozmiar > najmniejszeImie)
+            ++n.imiona;
+    }
+}
+
 // The smallest text of the PDF layout, in points on the page, how many
-// lines are under 4 points, and every line that ends in "…" with its size.
+// lines are under 4 points, every line that ends in "…" with its size, and
+// what the cut rule forbids: a date not whole, a name cut above the chart's
+// smallest name.
 void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
 {
     const Q_Szablon &s = projekt.SzablonProjektu;
@@ -47,10 +75,13 @@ void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
     QString ktory;
     int linii = 0, pod4 = 0, podPodloga = 0;
     QStringList uciete;
+    NaruszeniaCiecia naruszenia;
     const int najmniejszeImie = NajmniejszeImieWywodu(projekt);
     for (const Q_Ramka &ramka : s.Items) {
         const UkladRamki uklad = UlozRamke(s, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor,
                                            SzerokoscTekstu, najmniejszeImie);
+        if (!uklad.obiekt)
+            sprawdzCiecie(projekt.DaneRamki(ramka.Id), uklad, najmniejszeImie, naruszenia);
         const UkladRamkiPdf u = UlozRamkePdf(s, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor,
                                              [](const QString &, int r) { return r; }, SzerokoscTekstu, {},
                                              najmniejszeImie);
@@ -73,6 +104,8 @@ void wypiszRozmiary(const Q_Projekt &projekt, bool a4, int margines)
     }
     std::printf("template %d %s margin %d mm: %d lines, smallest %.2f pt (%s), %d under 4 pt, %d under the floor\n",
                 s.ID, a4 ? "A4" : "A3", margines, linii, najmniejszy, qPrintable(ktory), pod4, podPodloga);
+    std::printf("%d frames with a date not whole, %d names cut above the chart's smallest name (%d template px)\n",
+                naruszenia.daty, naruszenia.imiona, najmniejszeImie);
     std::printf("%d lines end in an ellipsis\n", int(uciete.size()));
     for (const QString &linia : uciete)
         std::printf("%s\n", qPrintable(linia));
