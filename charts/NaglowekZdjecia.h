@@ -26,7 +26,7 @@ struct NaglowekZdjecia
 };
 
 /// The most pixels a photo may declare: a 1200 dpi scan of an A3 page has
-/// 278 million, the largest camera pictures and stitched panoramas a few hundred.
+/// 278 million, the largest camera pictures about 100 million.
 inline constexpr qint64 NajwiecejPikseliZdjecia = 300'000'000;
 
 /// What decoding a picture whole may take beyond eight bytes for each byte
