@@ -31,7 +31,7 @@ Scene makeScene(const Layout &layout)
         Cartouche cartouche;
         if (n.isObject()) {
             cartouche = designedCartouche(n);
-            keepFromEdge(leastCartoucheArea(n, cartouche)); // it narrows where the border comes near
+            keepFromEdge(leastCartoucheArea(n, cartouche)); // the border leaves room for the least it narrows to
         } else {
             const double pad = std::clamp(shortSide(n.text) * 0.07, 10.0, 24.0);
             card = n.text.adjusted(-pad, -pad, pad, pad);
