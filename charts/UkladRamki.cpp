@@ -371,12 +371,24 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
                       regula, trzeciaZTrzech ? regula : static_cast<int>(L * czescPdf)});
     }
 
-    QList<bool> zajety(paski.size(), false);
+    // A line that breaks takes the nearest empty band below it; the lines
+    // between move down a row. `przesuniecie` counts the rows so taken whose
+    // empty band is still to come.
+    const auto pusty = [&](qsizetype i) { return delphi::Trim(paski.at(i).teksty.join(QString())).isEmpty(); };
+    qsizetype wolne = 0; // empty bands from here down
+    for (qsizetype i = 0; i < paski.size(); ++i)
+        wolne += pusty(i);
+    int przesuniecie = 0;
     int najmniejszeImie = INT_MAX; // names (the first two lines) never end up smaller than the lines below
     for (qsizetype i = 0; i < paski.size(); ++i) {
-        if (zajety.at(i))
-            continue;
         const Pasek &p = paski.at(i);
+        if (pusty(i)) {
+            --wolne;
+            if (przesuniecie > 0) {
+                --przesuniecie; // its row went to a line above
+                continue;
+            }
+        }
         const bool imie = i < 2;
         const int regula = imie ? p.regula : std::min(p.regula, najmniejszeImie);
         const int podloga = std::min(NajmniejszyRozmiar(p.regula), regula);
@@ -385,8 +397,7 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
         double d = dlugosc;
         if (p.regulaPdf > 0)
             d = std::min(d, static_cast<double>(u.dlugoscPdf) * p.regula / p.regulaPdf);
-        const bool wolnyPasek =
-            i + 1 < paski.size() && !zajety.at(i + 1) && delphi::Trim(paski.at(i + 1).teksty.join(QString())).isEmpty();
+        const bool wolnyPasek = wolne > przesuniecie;
         DopasowanaLinia dopasowana;
         if (imie) {
             const QString &tekst = p.teksty.constFirst();
@@ -401,11 +412,11 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
         }
         const int rozmiarPdf = p.regula > 0 ? static_cast<int>(static_cast<qint64>(p.regulaPdf) * dopasowana.rozmiar / p.regula) : 0;
         for (qsizetype j = 0; j < dopasowana.kawalki.size(); ++j) {
-            const int wiersz = static_cast<int>(i + j);
-            zajety[wiersz] = true;
+            const int wiersz = static_cast<int>(i + przesuniecie + j);
             u.linie.append({dopasowana.kawalki.at(j), kolumna, L / 2 + wiersz * L, dopasowana.rozmiar, wiersz,
                             p.regulaPdf, rozmiarPdf});
         }
+        przesuniecie += static_cast<int>(dopasowana.kawalki.size()) - 1;
     }
     u.rozmiarImienia = najmniejszeImie == INT_MAX ? 0 : najmniejszeImie;
 

@@ -159,8 +159,10 @@ QStringList ZawinTekst(const QString &tekst, int rozmiar, double dlugosc, int na
 // take the project's font and text colour. Lines that would not fit their
 // frame (with a small inset from its edge) follow DopasujLinie (names) and
 // DopasujOpisy (birth and death texts) measured in `miara`, in a way that
-// holds on screen and in the PDF alike; names never end up smaller than the
-// lines below them. A name that would end in "…" at its own floor shrinks
+// holds on screen and in the PDF alike; a line that breaks takes the
+// nearest empty band below it, the lines between moving down a row, so that
+// no line is cut while a band below it stays empty (the upper line first);
+// names never end up smaller than the lines below them. A name that would end in "…" at its own floor shrinks
 // further, down to `najmniejszeImie` (the chart's smallest name, 0 for
 // none), before it is cut. An object's text fits the object's whole
 // outline, its lines broken where needed. An empty measure keeps the

@@ -248,7 +248,7 @@ void paintBorder(QPainter &p, const Scene &s)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(s.theme.accent, std::max(1.5, w * 0.05)));
     p.drawRect(inner.adjusted(-w * 0.2, -w * 0.2, w * 0.2, w * 0.2));
-    p.setPen(QPen(s.theme.ink, std::max(2.0, w * 0.09), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setPen(QPen(s.theme.ink, s.innerLineWidth(), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(inner);
     for (const QPointF c : {middle.topLeft(), middle.topRight(), middle.bottomLeft(), middle.bottomRight()})
         rosette(p, s, c, w * 0.62);

@@ -12,29 +12,6 @@
 
 namespace {
 
-// A rectangle whose corners are cut inward by quarter circles.
-QPainterPath cartoucheShape(const QRectF &r, double notch)
-{
-    QPainterPath path;
-    path.moveTo(r.left() + notch, r.top());
-    path.lineTo(r.right() - notch, r.top());
-    path.arcTo(QRectF(r.right() - notch, r.top() - notch, 2 * notch, 2 * notch), 180, 90);
-    path.lineTo(r.right(), r.bottom() - notch);
-    path.arcTo(QRectF(r.right() - notch, r.bottom() - notch, 2 * notch, 2 * notch), 90, 90);
-    path.lineTo(r.left() + notch, r.bottom());
-    path.arcTo(QRectF(r.left() - notch, r.bottom() - notch, 2 * notch, 2 * notch), 0, 90);
-    path.lineTo(r.left(), r.top() + notch);
-    path.arcTo(QRectF(r.left() - notch, r.top() - notch, 2 * notch, 2 * notch), 270, 90);
-    path.closeSubpath();
-    return path;
-}
-
-double cartoucheNotch(const QRectF &r) { return shortSide(r) * 0.09; }
-
-// The line width unit of a cartouche and the inset of its inner line.
-double cartoucheUnit(const QRectF &r) { return std::clamp(shortSide(r) * 0.008, 2.5, 7.0); }
-double cartoucheInset(const QRectF &r) { return cartoucheUnit(r) * 3.5; }
-
 QPainterPath cardShape(const QRectF &r)
 {
     QPainterPath path;
@@ -85,27 +62,22 @@ void personCard(QPainter &p, const Scene &s, const Node &n, const QRectF &r)
     }
 }
 
-void cartouche(QPainter &p, const Scene &s, const QRectF &r, bool filled)
+void paintCartouche(QPainter &p, const Scene &s, const Cartouche &c, bool filled)
 {
-    const double unit = cartoucheUnit(r);
-    const double notch = cartoucheNotch(r);
-    const QPainterPath shape = cartoucheShape(r, notch);
     if (filled) {
-        shadow(p, [&](double g) { return cartoucheShape(grown(r, g), notch + g); }, unit * 4);
-        fillCard(p, s, shape, r);
+        shadow(p, [&](double g) { return c.grown(g).shape(); }, c.unit * 4);
+        fillCard(p, s, c.shape(), c.area);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(s.theme.ink, unit * 1.2));
-    p.drawPath(shape);
-    p.setPen(QPen(s.theme.accent, unit * 0.6));
-    p.drawPath(cartoucheInnerLine(r));
+    p.setPen(QPen(s.theme.ink, c.lineWidth()));
+    p.drawPath(c.shape());
+    p.setPen(QPen(s.theme.accent, c.unit * 0.6));
+    p.drawPath(c.innerLine());
     // Small diamonds at the middle of each side.
-    p.setPen(QPen(s.theme.ink, unit * 0.4));
+    p.setPen(QPen(s.theme.ink, c.unit * 0.4));
     p.setBrush(s.theme.accent);
-    const double d = unit * 4;
-    for (const QPointF c : {QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()),
-                            QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y())})
-        p.drawPolygon(QPolygonF{c + QPointF(-d, 0), c + QPointF(0, -d), c + QPointF(d, 0), c + QPointF(0, d)});
+    for (const QPolygonF &diamond : c.diamonds())
+        p.drawPolygon(diamond);
 }
 
 // Light that fades out around a rectangle: many faint layers, rounder as
@@ -156,35 +128,10 @@ MountOvals mountOvals(const QRectF &m)
 
 } // namespace
 
-QPainterPath cartoucheInnerLine(const QRectF &r)
-{
-    const double in = cartoucheInset(r);
-    return cartoucheShape(r.adjusted(in, in, -in, -in), std::max(1.0, cartoucheNotch(r) - in));
-}
-
-double cartouchePad(const QRectF &box, const QRectF &picture)
-{
-    double pad = std::clamp(shortSide(box) * 0.06, 30.0, 70.0);
-    if (picture.isEmpty())
-        return pad;
-    // The program fills the picture's rectangle white before drawing it:
-    // the cut corners and the inner line must lie outside it, with a line's
-    // width and more to spare. The notch grows with the cartouche, so settle
-    // the pad.
-    for (int i = 0; i < 8; ++i) {
-        const QRectF card = box.adjusted(-pad, -pad, pad, pad);
-        const double unit = cartoucheUnit(card), in = cartoucheInset(card), notch = cartoucheNotch(card);
-        const double outer = (notch + 2 * unit) / M_SQRT2;
-        const double inner = in + (std::max(1.0, notch - in) + 2 * unit) / M_SQRT2;
-        pad = std::max({pad, outer, inner});
-    }
-    return pad;
-}
-
 QPainterPath cardOutline(const Scene &s, std::size_t i)
 {
     const QRectF &r = s.cards[i];
-    return s.layout->nodes[i].isObject() ? cartoucheShape(r, cartoucheNotch(r)) : cardShape(r);
+    return s.layout->nodes[i].isObject() ? s.cartouches[i].shape() : cardShape(r);
 }
 
 QPainterPath mountOutline(const Scene &s, std::size_t i)
@@ -230,7 +177,7 @@ void paintCards(QPainter &p, const Scene &s)
     const auto &nodes = s.layout->nodes;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         if (nodes[i].isObject())
-            cartouche(p, s, s.cards[i], true);
+            paintCartouche(p, s, s.cartouches[i], true);
         else
             personCard(p, s, nodes[i], s.cards[i]);
     }
@@ -245,7 +192,7 @@ void paintPools(QPainter &p, const Scene &s)
     const auto &nodes = s.layout->nodes;
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].isObject())
-            cartouche(p, s, s.cards[i], false);
+            paintCartouche(p, s, s.cartouches[i], false);
     p.restore();
 }
 

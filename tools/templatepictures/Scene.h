@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/templatepictures/Cartouche.h"
 #include "tools/templatepictures/Layout.h"
 #include "tools/templatepictures/Theme.h"
 
@@ -25,6 +26,12 @@ struct Scene
     QRectF inner;           // inside the inner border line
     std::vector<QRectF> cards;   // per node: card (person) or cartouche (object) area
     std::vector<QRectF> mounts;  // per node: photo mount area, empty when none
+    std::vector<Cartouche> cartouches; // per node: the object's cartouche, empty for a person
+
+    // The width of the inner border line, drawn along `inner`.
+    double innerLineWidth() const;
+    // Inside the border as painted: nothing of it lies within.
+    QRectF insideBorder() const;
 
     // Everything frames occupy, grown by a margin: where ornaments may not go.
     bool isClear(const QRectF &r, double margin = 0) const;
@@ -38,12 +45,6 @@ struct Scene
 // `paint` draws in picture coordinates.
 void paintReduced(QPainter &p, const Scene &s, const std::function<void(QPainter &)> &paint);
 
-// The margin of a cartouche around an object's box: wider when it holds a
-// picture, so that the picture's rectangle stays inside its cut corners and
-// inner line.
-double cartouchePad(const QRectF &box, const QRectF &picture);
-// The inner line of a cartouche over the area `r`.
-QPainterPath cartoucheInnerLine(const QRectF &r);
 // The outline of node i's card (rounded) or cartouche (corners cut inward) as painted.
 QPainterPath cardOutline(const Scene &s, std::size_t i);
 // The outline of node i's photo mount, its gilt ring, as painted; empty without one.
