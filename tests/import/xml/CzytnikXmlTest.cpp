@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <iconv.h>
+
 namespace {
 
 using Wezel = CzytnikXml::Wezel;
@@ -222,33 +224,60 @@ TEST(CzytnikXmlTest, NestingDeeperThanTheParsersLimitIsRefused)
     }
 }
 
-TEST(CzytnikXmlTest, NamespaceDeclarationsAreRefusedBeforeTheParserReadsThem)
+// The text in the encoding, with a declaration naming it.
+QByteArray wKodowaniu(const char *kodowanie, const QByteArray &tekst)
 {
-    // libxml2 looks through every prefix in scope for each name, so prefixes
-    // declared on outer elements cost the square of the file; the export
-    // declares none. A default namespace costs nothing and is read.
-    QByteArray deklaracje;
-    for (int i = 1; i <= 2000; ++i)
-        deklaracje += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
-    const QByteArray zagniezdzone = "<a>\n" + ("<b" + deklaracje + ">\n").repeated(3) + QByteArray("<c/>").repeated(1000)
-                                    + QByteArray("</b>").repeated(3) + "</a>";
-    QByteArray utf16("\xFF\xFE", 2);
-    for (const QChar z : QStringLiteral("<a>\n<b\txmlns:q='u'/></a>"))
-        utf16 += char(z.unicode()) + QByteArray(1, '\0');
-    struct Przypadek { QByteArray tekst; int wiersz; };
-    for (const Przypadek &p : {Przypadek{"<a xmlns:p=\"u\"/>", 1}, Przypadek{zagniezdzone, 2},
-                               Przypadek{"<a" + deklaracje + ">" + QByteArray("<c/>").repeated(1000) + "</a>", 1},
-                               Przypadek{"<a>\n<b/>\n<c d=\"1\"\n  xmlns:p=\"u\"><p:e/></c></a>", 3}, Przypadek{utf16, 2},
-                               Przypadek{"<!DOCTYPE a [\n<!ATTLIST c xmlns:p CDATA #FIXED \"u\">]><a><c/></a>", 2}}) {
-        SCOPED_TRACE(p.tekst.left(60).toStdString());
-        CzytnikXml c;
-        MagazynElementow m;
-        EXPECT_FALSE(czytaj(c, m, p.tekst));
-        EXPECT_EQ(c.Blad(), QString::fromUtf8("Plik deklaruje w wierszu %1 przestrzeń nazw XML, a eksport bazy danych "
-                                              "ich nie używa.").arg(p.wiersz));
+    const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"" + QByteArray(kodowanie) + "\"?>\n" + tekst;
+    iconv_t cd = iconv_open(kodowanie, "UTF-8");
+    EXPECT_NE(cd, iconv_t(-1)) << kodowanie;
+    QByteArray wynik(utf8.size() * 4 + 4, '\0');
+    char *we = const_cast<char *>(utf8.constData());
+    char *wy = wynik.data();
+    std::size_t zostalo = std::size_t(utf8.size()), miejsce = std::size_t(wynik.size());
+    EXPECT_NE(iconv(cd, &we, &zostalo, &wy, &miejsce), std::size_t(-1));
+    iconv_close(cd);
+    wynik.truncate(wy - wynik.data());
+    return wynik;
+}
+
+TEST(CzytnikXmlTest, NamespacesInScopeAreReadUpToALimitInEveryEncoding)
+{
+    // libxml2 looks through every declaration in scope for each name it reads
+    // and compares a tag's declarations with each other: thousands cost their
+    // square. XML tools add a few ("xmlns:xsi"); more than 32 in scope are
+    // refused (a default namespace counts as well), a tag with thousands
+    // before the parser reads it.
+    const auto deklaracje = [](const char *przedrostek, int ile) {
+        QByteArray d;
+        for (int i = 1; i <= ile; ++i)
+            d += " xmlns:" + QByteArray(przedrostek) + QByteArray::number(i) + "=\"urn:" + QByteArray::number(i) + '"';
+        return d;
+    };
+    const QByteArray elementy = QByteArray("<c/>").repeated(1000);
+    struct Przypadek { QByteArray tekst; int wiersz; };  // wiersz 0: read
+    const Przypadek przypadki[] = {
+        {"<a xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"e.xsd\"/>", 0},
+        {"<a" + deklaracje("p", 32) + ">" + elementy + "<p32:e p1:f=\"1\"/></a>", 0},
+        {"<a" + deklaracje("p", 33) + ">" + elementy + "</a>", 2},
+        {"<a xmlns=\"urn:x\"" + deklaracje("p", 15) + ">\n<b xmlns=\"urn:y\"" + deklaracje("q", 15) + "/>\n</a>", 0},
+        {"<a" + deklaracje("p", 16) + ">\n<b" + deklaracje("q", 17) + "/>\n</a>", 3},
+        {"<a>\n<b" + deklaracje("p", 30) + "/>\n<b" + deklaracje("p", 30) + "/>\n</a>", 0},
+        {"<a>\n<b\n" + deklaracje("p", 5000) + ">" + elementy + "</b></a>", 3},
+        {"<a>\n" + ("<b" + deklaracje("p", 2000) + ">\n").repeated(3) + elementy + QByteArray("</b>").repeated(3) + "</a>", 3},
+    };
+    for (const char *kodowanie : {"UTF-8", "UTF-16", "IBM037"}) {
+        for (const Przypadek &p : przypadki) {
+            SCOPED_TRACE(std::string(kodowanie) + ": " + p.tekst.left(80).toStdString());
+            CzytnikXml c;
+            MagazynElementow m;
+            const ElementXml a = czytaj(c, m, wKodowaniu(kodowanie, p.tekst));
+            EXPECT_EQ(c.Blad(), p.wiersz ? QString::fromUtf8("Plik deklaruje w wierszu %1 zbyt wiele przestrzeni nazw XML "
+                                                             "naraz: program odczytuje najwyżej 32.").arg(p.wiersz)
+                                         : QString());
+            EXPECT_EQ(bool(a), p.wiersz == 0);
+        }
     }
-    for (const char *tekst : {"<a xmlns=\"urn:x\"><b xmlns=\"urn:y\" c=\"xmlns:p\"/></a>", "<a bxmlns:c=\"1\"/>",
-                              "<!DOCTYPE a [<!ATTLIST a t (x|y) #IMPLIED u CDATA #REQUIRED>]><a u=\"1\"/>"}) {
+    for (const char *tekst : {"<a xmlns=\"urn:x\"><b xmlns=\"urn:y\" c=\"xmlns:p\"/></a>", "<a bxmlns:c=\"1\"/>"}) {
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_TRUE(czytaj(c, m, tekst)) << tekst << ": " << c.Blad().toStdString();
@@ -263,7 +292,8 @@ TEST(CzytnikXmlTest, ADocumentTypeGivingAttributesDefaultsIsRefused)
     for (int i = 0; i < 3000; ++i)
         domyslne += " d" + QByteArray::number(i) + " CDATA \"x\"";
     domyslne += ">]><a>" + QByteArray("<b/>").repeated(100000) + "</a>";
-    for (const QByteArray &tekst : {QByteArray("<!DOCTYPE a [\n<!ATTLIST a t (x|y) \"x\">]><a/>"), domyslne}) {
+    for (const QByteArray &tekst : {QByteArray("<!DOCTYPE a [\n<!ATTLIST a t (x|y) \"x\">]><a/>"), domyslne,
+                                    QByteArray("<!DOCTYPE a [\n<!ATTLIST c xmlns:p CDATA #FIXED \"u\">]><a><c/></a>")}) {
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_FALSE(czytaj(c, m, tekst));
