@@ -70,6 +70,9 @@ bool tylkoOdstepy(const xmlChar *tekst, int dlugosc)
     return std::all_of(tekst, tekst + dlugosc, [](xmlChar c) { return odstep(c); });
 }
 
+// The line the parser's words end with.
+const QRegularExpression KoniecLinii(QStringLiteral(" line \\d+$"));
+
 QString opisBledu(const xmlError *blad)
 {
     if (!blad || !blad->message)
@@ -91,7 +94,6 @@ struct Parsowanie
     bool encje = false;
     QString pierwszyBlad;
     int pierwszyKod = 0;
-    QByteArray pierwszyTekst;        // the parser's own words
     int pierwszaLinia = 0;
     const char *pierwszyPowod = nullptr;  // our reason for the first error, where we have one
     bool ostatniNaKoncu = false;     // the last error came where the input ends
@@ -149,25 +151,20 @@ void zapiszBlad(void *stan, xmlError *blad)
         return;
     p.pierwszyBlad = opisBledu(blad);
     p.pierwszyKod = blad->code;
-    p.pierwszyTekst = blad->message;
     p.pierwszaLinia = blad->line;
     p.pierwszyPowod = powodBledu(*blad, p.kontekst);
 }
 
-// Our reason with its one line, then the parser's words, which name no line of their own.
-QString powodZeSzczegolami(const char *klucz, int linia, const QByteArray &slowaParsera)
+// Our reason with its one line.
+QString powodWlasny(const char *klucz, int linia)
 {
-    QString slowa = QString::fromUtf8(slowaParsera).trimmed();
-    slowa.remove(QRegularExpression(QStringLiteral(" line \\d+$")));
-    return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(linia)) + QLatin1Char(' ')
-           + gJezyk.Pobierz(QStringLiteral("TXT_XML_SZCZEGOLY"), slowa);
+    return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(linia));
 }
 
-// The first error, in our words where we have them.
+// The first error, in our words where we have them: they say all the parser's would.
 QString powodPierwszegoBledu(const Parsowanie &stan)
 {
-    return stan.pierwszyPowod ? powodZeSzczegolami(stan.pierwszyPowod, stan.pierwszaLinia, stan.pierwszyTekst)
-                              : stan.pierwszyBlad;
+    return stan.pierwszyPowod ? powodWlasny(stan.pierwszyPowod, stan.pierwszaLinia) : stan.pierwszyBlad;
 }
 
 void zatrzymajNaEncji(void *stan)
@@ -255,13 +252,19 @@ QString powodOdrzucenia(QIODevice &wejscie)
         powod = QString();
     else if (stan.pierwszyPowod)
         powod = powodPierwszegoBledu(stan);
-    else if (ostatni && ostatni->code == XML_ERR_DOCUMENT_EMPTY && ostatni->message && stan.ostatniNaKoncu)
-        // The input ended where the root element should begin: the file was cut short, maybe inside its declaration.
-        powod = powodZeSzczegolami("TXT_XML_BEZ_ELEMENTU", ostatni->line, QByteArray(ostatni->message));
+    else if (ostatni && ostatni->code == XML_ERR_DOCUMENT_EMPTY)
+        // The input ended where the root element should begin: the file was
+        // cut short, maybe inside its declaration; or something else than
+        // markup stands there: the file is no XML document at all.
+        powod = powodWlasny(stan.ostatniNaKoncu ? "TXT_XML_BEZ_ELEMENTU" : "TXT_XML_NIE_XML", ostatni->line);
     else if (ostatni && ostatni->code == XML_ERR_TAG_NOT_FINISHED && ostatni->message
              && stan.pierwszyKod != XML_ERR_TAG_NAME_MISMATCH)
-        // The end came while elements were open, and no end tag was wrong: the file was cut short.
-        powod = powodZeSzczegolami("TXT_XML_UCIETY", ostatni->line, QByteArray(ostatni->message));
+        // The end came while elements were open, and no end tag was wrong:
+        // the file was cut short. The parser's words name the element left
+        // open; they name no line of their own.
+        powod = powodWlasny("TXT_XML_UCIETY", ostatni->line) + QLatin1Char(' ')
+                + gJezyk.Pobierz(QStringLiteral("TXT_XML_SZCZEGOLY"),
+                                 QString::fromUtf8(ostatni->message).trimmed().remove(KoniecLinii));
     else
         powod = opisBledu(ostatni);
     zwolnij(stan.kontekst);

@@ -218,7 +218,7 @@ TEST(CzytnikXmlTest, NestingDeeperThanTheParsersLimitIsRefused)
         MagazynElementow m;
         const QByteArray tekst = QByteArray("<a>").repeated(glebokosc) + QByteArray("</a>").repeated(glebokosc);
         EXPECT_EQ(bool(czytaj(c, m, tekst)), glebokosc == 257) << glebokosc;
-        EXPECT_EQ(c.Blad().startsWith(QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na więcej niż 256")),
+        EXPECT_EQ(c.Blad().startsWith(QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na ponad 256")),
                   glebokosc != 257)
             << glebokosc;
     }
@@ -302,39 +302,52 @@ TEST(CzytnikXmlTest, ADocumentTypeGivingAttributesDefaultsIsRefused)
     }
 }
 
-TEST(CzytnikXmlTest, TheParsersLimitsAndEarlyEndsLeadWithOurReason)
+TEST(CzytnikXmlTest, TheParsersLimitsAndEarlyEndsAreSaidInOurWords)
 {
-    // Our reason first, the parser's words after it as detail.
-    struct Przypadek { QByteArray tekst; QString powod; const char *slowa; };
+    // Our reason with its line says all the parser's words would; those are
+    // kept only where they add to it (see the file cut inside its elements).
+    struct Przypadek { QByteArray tekst; QString powod; };
     const QByteArray deklaracja = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const auto przedElementem = [](int wiersz) {
-        return QString::fromUtf8("Plik urywa się w wierszu %1, zanim zaczyna się jego pierwszy element: eksport jest "
+        return QString::fromUtf8("Plik urywa się w wierszu %1, zanim zacznie się jego pierwszy element: eksport jest "
                                  "pusty albo niepełny.").arg(wiersz);
     };
-    const QString komentarz = QString::fromUtf8("Komentarz w wierszu 2 przekracza 10 MB, więcej niż program odczytuje.");
+    const auto nieXml = [](int wiersz) {
+        return QString::fromUtf8("Plik nie jest dokumentem XML: w wierszu %1, zamiast pierwszego elementu, są inne dane. "
+                                 "To nie jest eksport bazy danych; wybierz plik w formacie *.GED, *.QM8 lub *.QM.")
+            .arg(wiersz);
+    };
+    const QString komentarz = QString::fromUtf8("Komentarz w wierszu 2 ma ponad 10 MB, a program odczytuje komentarze do 10 MB.");
     const Przypadek przypadki[] = {
-        {"", QString::fromUtf8("Plik jest pusty: nie zawiera dokumentu XML."), "Document is empty"},
-        {"  \n", przedElementem(2), "Start tag expected, '<' not found"},
+        {"", QString::fromUtf8("Plik jest pusty: nie zawiera dokumentu XML.")},
+        {"  \n", przedElementem(2)},
         // Cut inside the declaration.
-        {deklaracja.left(25), przedElementem(1), "Start tag expected, '<' not found"},
-        {deklaracja + "<!-- c -->\n", przedElementem(3), "Start tag expected, '<' not found"},
+        {deklaracja.left(25), przedElementem(1)},
+        {deklaracja + "<!-- c -->\n", przedElementem(3)},
+        // Another format under the export's name.
+        {"0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n", nieXml(1)},
+        {deklaracja + "\nnie xml", nieXml(3)},
         {QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300),
-         QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na więcej niż 256 poziomach, więcej niż program odczytuje."),
-         "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+         QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na ponad 256 poziomach, a program odczytuje najwyżej 256 "
+                           "poziomów.")},
         // Read whole the parser counts a comment; fed in pieces it waits for the end of a longer one.
-        {"<a>\n<!--" + QByteArray(10000001, 'x') + "--></a>", komentarz, "Comment too big found"},
-        {"<a>\n<!--" + QByteArray(16 << 20, 'x') + "--></a>", komentarz, "internal error: Huge input lookup"},
+        {"<a>\n<!--" + QByteArray(10000001, 'x') + "--></a>", komentarz},
+        {"<a>\n<!--" + QByteArray(16 << 20, 'x') + "--></a>", komentarz},
         {"<a>\n<![CDATA[" + QByteArray(10000001, 'x') + "]]></a>",
-         QString::fromUtf8("Sekcja CDATA w wierszu 2 przekracza 10 MB, więcej niż program odczytuje."), "CData section too big found"},
+         QString::fromUtf8("Sekcja CDATA w wierszu 2 ma ponad 10 MB, a program odczytuje sekcje CDATA do 10 MB.")},
         {"<a>\n<b" + QByteArray(50001, 'x') + "/></a>",
-         QString::fromUtf8("Nazwa w wierszu 2 ma więcej niż 50 000 znaków, więcej niż program odczytuje."), "Name too long: NCName"},
+         QString::fromUtf8("Nazwa w wierszu 2 ma ponad 50 000 znaków, a program odczytuje nazwy do 50 000 znaków.")},
+        {"<a>\n<b c=\"" + QByteArray(16 << 20, 'x') + "\"/></a>",
+         QString::fromUtf8("Element lub wartość atrybutu w wierszu 2 ma ponad 10 MB, a program odczytuje je do 10 MB.")},
+        // The parser's words name the element left open.
+        {deklaracja + "<a>\n<b>\n<c/>", QString::fromUtf8("Plik urywa się w wierszu 4, zanim zamknięto jego elementy: "
+                                                          "eksport jest niepełny. (Szczegóły: Premature end of data in tag b)")},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.tekst.left(40).toStdString());
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_FALSE(czytaj(c, m, p.tekst));
-        EXPECT_EQ(c.Blad().toStdString(),
-                  (p.powod + QString::fromUtf8(" (Szczegóły: ") + QLatin1String(p.slowa) + QLatin1Char(')')).toStdString());
+        EXPECT_EQ(c.Blad().toStdString(), p.powod.toStdString());
     }
 }

@@ -275,7 +275,7 @@ TEST_F(XmlTest, UnreadableFilesLeaveTheDatabaseAlone)
         EXPECT_EQ(baza.Osoba(0)->Id, 1);
     }
     EXPECT_EQ(blad<EBladPlikuXml>(przypadki[1]), QString::fromUtf8("Plik deklaruje lub używa encji, których program nie odczytuje."));
-    EXPECT_TRUE(blad<EBladPlikuXml>(przypadki[0]).startsWith(QStringLiteral("Wiersz 1: ")));
+    EXPECT_TRUE(blad<EBladPlikuXml>(przypadki[0]).startsWith(QString::fromUtf8("Plik nie jest dokumentem XML: w wierszu 1,")));
 }
 
 namespace {
@@ -484,9 +484,8 @@ TEST_F(XmlTest, AValuePastTheParsersCapSaysSoWithOneLine)
 {
     const QByteArray tresc =
         dokument(("<Osoby>\n<Osoba ID=\"1\" Uwagi=\"" + QByteArray(10000001, 'x') + "\"/></Osoby>").constData());
-    EXPECT_EQ(blad<EBladPlikuXml>(tresc), QString::fromUtf8("Element lub wartość atrybutu w wierszu 4 przekracza 10 MB, "
-                                                           "więcej niż program odczytuje. (Szczegóły: internal error: "
-                                                           "Huge input lookup)"));
+    EXPECT_EQ(blad<EBladPlikuXml>(tresc), QString::fromUtf8("Element lub wartość atrybutu w wierszu 4 ma ponad 10 MB, "
+                                                           "a program odczytuje je do 10 MB."));
     EXPECT_EQ(baza.LiczbaOsob(), 0);
 }
 
