@@ -17,6 +17,10 @@
 //   xml_ns_ebcdic     an export of n MB in EBCDIC (IBM037): 250 nested
 //                     elements each declaring n MB / 8000 namespace prefixes,
 //                     then empty elements for the other half (five sizes)
+//   xml_tag_ebcdic    an export in EBCDIC whose root's tag of n MB holds a
+//                     long value and then declares namespace prefixes, and
+//                     one whose person has a long value and then attributes,
+//                     as many bytes of each (one file after the other)
 //   xml_group_empty   one group photo with n empty elements under Znaczniki
 //   group_probe       a group photo with 8 markers naming a junk file of n MB
 //                     that starts like a JPEG (sparse)
@@ -454,6 +458,26 @@ int main(int argc, char **argv)
                                                  + zagniezdzone + puste + QByteArray("</Z>").repeated(250) + "\n</BazaQM8>\n"));
              return std::function<void()>([plik] { wczytaj(plik); });
          }, 5},
+        {"xml_tag_ebcdic", "MB", 2, [](int n) {
+             // The value fills the pieces the parser waits through before the rest comes in one.
+             const QByteArray wartosc = " Uwagi=\"" + QByteArray(n << 19, 'x') + '"';
+             QByteArray przestrzenie = wartosc, atrybuty = wartosc;
+             for (int i = 1; przestrzenie.size() < (n << 20); ++i)
+                 przestrzenie += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+             for (int i = 1; atrybuty.size() < (n << 20); ++i)
+                 atrybuty += " ROD_" + QByteArray::number(i) + "=\"1\"";
+             const QByteArray deklaracja = "<?xml version=\"1.0\" encoding=\"IBM037\"?>\n";
+             const QString pliki[] = {
+                 zapisz(QStringLiteral("znacznik_ebcdic.qm8"),
+                        wEbcdic(deklaracja + "<BazaQM8 ID=\"900000\" Wersja=\"2\"" + przestrzenie + "/>\n")),
+                 zapisz(QStringLiteral("atrybuty_ebcdic.qm8"),
+                        wEbcdic(deklaracja + "<BazaQM8 ID=\"900000\" Wersja=\"2\">\n<Osoby><Osoba ID=\"1\"" + atrybuty
+                                + "/></Osoby></BazaQM8>\n"))};
+             return std::function<void()>([pliki] {
+                 for (const QString &plik : pliki)
+                     wczytaj(plik);
+             });
+         }},
         {"xml_group_empty", "elements", 1 << 20, [](int n) {
              const QString plik = zapisz(QStringLiteral("puste_znaczniki.qm8"),
                                          eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\"><Znaczniki>" + QByteArray("<Z/>").repeated(n)
