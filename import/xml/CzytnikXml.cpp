@@ -321,10 +321,10 @@ constexpr std::array<unsigned char, 256> ZEbcdic = [] {
 
 // Where a piece of raw input may end: right after the equals sign that gives
 // a start tag one attribute more than allowed, or after the "xmlns:" that
-// gives it one namespace declaration more than allowed in scope, so that the
-// parser waits for the rest of that tag and the tag is refused unread: libxml2
-// would compare the tag's declarations with each other before anything else
-// sees them. A light scan of the markup, code unit by code unit, in ASCII-based
+// gives it more namespace declarations than may be in scope at all, so that
+// the parser waits for the rest of that tag and the tag is refused unread:
+// libxml2 would compare the tag's declarations with each other before anything
+// else sees them. A light scan of the markup, code unit by code unit, in ASCII-based
 // text, UTF-16, UCS-4 and EBCDIC; it only decides where pieces end, the refusal
 // itself looks at what the parser holds, decoded.
 class PodzialNaKawalki
@@ -529,7 +529,7 @@ struct CzytnikXml::Stan : Parsowanie
     {
         return !kontekst->wellFormed || encje || zaGleboko || liniaDomyslnej > 0 || !wlasnyPowod.isEmpty();
     }
-    bool Zepsuty() const { return koniec && (Zatrzymany() || !wlasnyPowod.isEmpty()); }
+    bool Zepsuty() const { return koniec && Zatrzymany(); }
     bool Dostepne(std::size_t i);
     void Uprzatnij();
     bool PoliczOczekujacy();
@@ -607,7 +607,8 @@ void CzytnikXml::Stan::PoczatekElementu(void *stan, const xmlChar *nazwa, const 
     s.przestrzenie.push_back(przestrzenie);
     s.przestrzenieWZasiegu += przestrzenie;
     if (s.przestrzenieWZasiegu > PrzestrzenieNaraz) {
-        s.wlasnyPowod = gJezyk.Pobierz(QStringLiteral("TXT_XML_PRZESTRZEN_NAZW"), QString::number(s.kontekst->input->line));
+        s.wlasnyPowod =
+            gJezyk.Pobierz(QStringLiteral("TXT_XML_PRZESTRZEN_NAZW"), QString::number(s.kontekst->input->line));
         xmlStopParser(s.kontekst);
         return;
     }
