@@ -296,7 +296,21 @@ TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosciZNaglowka)
         EXPECT_EQ(dpi, std::round(zdekodowany.dotsPerMeterY() * 0.0254));
     }
 
+    // Pixels that cannot be decoded do not matter: they are never read.
+    QByteArray zlePiksele = zapisany("PNG", 11811);
+    const qsizetype idat = zlePiksele.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    zlePiksele.replace(idat + 4, 8, QByteArray(8, '\xAA'));
+    QFile zlePlik(dir.filePath("zle_piksele.png"));
+    ASSERT_TRUE(zlePlik.open(QIODevice::WriteOnly));
+    zlePlik.write(zlePiksele);
+    zlePlik.close();
+    ASSERT_TRUE(QImage(zlePlik.fileName()).isNull());
     double w = 0, h = 0, dpi = 0;
+    ASSERT_TRUE(OdczytajRozmiarZdjecia(zlePlik.fileName(), w, h, dpi));
+    EXPECT_EQ(QSize(int(w), int(h)), QSize(300, 120));
+    EXPECT_EQ(dpi, 300);
+
     QFile zly(dir.filePath("zly.png"));
     ASSERT_TRUE(zly.open(QIODevice::WriteOnly));
     zly.write("nie obraz");
