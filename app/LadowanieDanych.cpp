@@ -71,12 +71,14 @@ void LadowanieDanych::LoadBazaDanych()
         try {
             (*wybrany)(*m_baza, m_plikDanych);
         } catch (...) {
-            // A half-filled database would pass for the file's data: drop it and say which file failed.
+            // A half-filled database would pass for the file's data: drop it
+            // and say which file failed and why. The file is in a format the
+            // program reads, so no other format is suggested.
             usunBaze();
             const QString powod = OpisBledu(std::current_exception());
-            uiServices().showMessage(MessageKind::Error, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"),
-                                     TekstKomunikatu(QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"), m_plikDanych)
-                                         + QStringLiteral("\n\n") + powod);
+            const QString klucz = QStringLiteral("TXT_KOM_BLAD_ODCZYTU_DANYCH");
+            uiServices().showMessage(MessageKind::Error, klucz,
+                                     TekstKomunikatu(klucz, m_plikDanych) + QStringLiteral("\n\n") + powod);
             return;
         }
     }

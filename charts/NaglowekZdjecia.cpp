@@ -12,6 +12,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -97,6 +99,56 @@ std::optional<double> dpmJfif(const QByteArray &d)
     return std::nullopt;
 }
 
+std::uint32_t slowo32be(const QByteArray &d, qsizetype i)
+{
+    return qFromBigEndian<quint32>(d.constData() + i);
+}
+
+// The vertical dots per metre of a PNG's pHYs chunk, as the PNG reader sets
+// them: only a chunk before the pixel data, whole and with a good checksum,
+// in pixels per metre; nothing for 0 or another unit, which leave the default.
+std::optional<double> dpmPng(const QByteArray &d)
+{
+    for (qsizetype i = 8; i + 12 <= d.size();) {
+        const qint64 dlugosc = slowo32be(d, i);
+        const QByteArray typ = d.mid(i + 4, 4);
+        if (typ == "IDAT" || dlugosc > d.size() - i - 12)
+            break;
+        // A broken chunk is passed over; the first whole one counts.
+        const auto *tresc = reinterpret_cast<const Bytef *>(d.constData() + i + 4);
+        if (typ == "pHYs" && dlugosc == 9 && crc32(0, tresc, 13) == slowo32be(d, i + 17)) {
+            const auto dpm = std::int32_t(slowo32be(d, i + 12));
+            return dpm && bajt(d, i + 16) == 1 ? std::optional<double>(dpm) : std::nullopt;
+        }
+        i += 12 + dlugosc;
+    }
+    return std::nullopt;
+}
+
+// The vertical pixels per metre of a BMP's Windows info header (any but the
+// OS/2 one of 12 bytes); nothing for 0, which leaves the default.
+std::optional<double> dpmBmp(const QByteArray &d)
+{
+    if (d.size() < 46 || slowo32(d, 14) < 40)
+        return std::nullopt;
+    const auto dpm = std::int32_t(slowo32(d, 42));
+    return dpm ? std::optional<double>(dpm) : std::nullopt;
+}
+
+// The vertical dots per metre that the header of a picture in the format
+// gives, as its reader sets them on the decoded picture; nothing where the
+// format keeps none and the picture takes the default.
+std::optional<double> dpmNaglowka(const QByteArray &d, const QByteArray &format)
+{
+    if (format == "jpeg")
+        return dpmJfif(d);
+    if (format == "png")
+        return dpmPng(d);
+    if (format == "bmp")
+        return dpmBmp(d);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
@@ -125,11 +177,8 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
     n.bajtyNaPiksel = std::max(4, QImage::toPixelFormat(czytnik.imageFormat()).bitsPerPixel() / 8);
     n.odcisk = qHash(poczatek);
     n.najmniejszaDlugosc = najmniejszaDlugoscBmp(poczatek);
-    if (n.jpeg) {
-        // From whole dots per metre, as a decoded picture holds them.
-        if (const std::optional<double> dpm = dpmJfif(poczatek))
-            n.dpiPionowe = *dpm * 0.0254;
-    }
+    if (const std::optional<double> dpm = dpmNaglowka(poczatek, czytnik.format()))
+        n.dpiPionowe = *dpm * 0.0254;
     return n;
 }
 

@@ -19,7 +19,7 @@ struct NaglowekZdjecia
 {
     QSize rozmiar;                       // pixels, as declared
     bool jpeg = false;
-    std::optional<double> dpiPionowe;    // JPEG: the vertical resolution its JFIF header gives, unrounded
+    std::optional<double> dpiPionowe;    // the vertical resolution the header gives (JPEG, PNG, BMP), unrounded
     qint64 najmniejszaDlugosc = 0;       // bytes the declared pixels need in the file; 0: no such bound
     int bajtyNaPiksel = 4;               // what the decoder fills for each pixel (8 for 16-bit channels)
     size_t odcisk = 0;                   // a hash of the bytes read, told apart from another file's

@@ -6,7 +6,6 @@
 #include "platform/KnownFolders.h"
 
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPalette>
@@ -198,27 +197,18 @@ QString PrzygotujZdjecie(const QString &plik, const std::optional<Q_Wycinek> &wy
 bool OdczytajRozmiarZdjecia(const QString &plik, double &szerokosc, double &wysokosc,
                             double &rozdzielczoscPionowa)
 {
-    // Only the header is read: a JPEG's size and resolution stand near its start.
-    const std::optional<NaglowekZdjecia> naglowek = CzytajNaglowekZdjecia(plik);
-    if (!naglowek)
+    // Only the header is read: each format keeps its size and resolution
+    // there. A picture not drawn gives no size, except a JPEG, which is
+    // drawn scaled.
+    const OcenaZdjecia ocena = OcenZdjecie(plik);
+    if (!ocena.naglowek || (!ocena.naglowek->jpeg && !ocena.wynik))
         return false;
-    szerokosc = naglowek->rozmiar.width();
-    wysokosc = naglowek->rozmiar.height();
-    double dpm = QImage(1, 1, QImage::Format_RGB32).dotsPerMeterY(); // what a picture without its own holds
-    if (naglowek->jpeg) {
-        if (naglowek->dpiPionowe)
-            dpm = *naglowek->dpiPionowe / 0.0254;
-    } else {
-        // Other formats scale their stored resolution with the pixels, so they decode whole.
-        if (!ZdjecieDoDekodowania(plik))
-            return false;
-        QImageReader czytnik(KnownFolders::localPath(plik));
-        czytnik.setAutoTransform(false);
-        const QImage probka = czytnik.read();
-        if (probka.isNull())
-            return false;
-        dpm = probka.dotsPerMeterY();
-    }
+    const NaglowekZdjecia &naglowek = *ocena.naglowek;
+    szerokosc = naglowek.rozmiar.width();
+    wysokosc = naglowek.rozmiar.height();
+    // What a decoded picture without a resolution of its own holds.
+    const double dpm = naglowek.dpiPionowe ? *naglowek.dpiPionowe / 0.0254
+                                           : QImage(1, 1, QImage::Format_RGB32).dotsPerMeterY();
     rozdzielczoscPionowa = std::round(dpm * 0.0254); // JPEG and PNG keep whole dots per inch
     return true;
 }

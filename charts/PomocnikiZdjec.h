@@ -74,6 +74,7 @@ QString PrzygotujZdjecie(const QString &plik, const std::optional<Q_Wycinek> &wy
                          QRect *rozmiar = nullptr);
 
 // Reads a picture's width and height in pixels and its vertical resolution in
-// dots per inch; true when both sizes are greater than 0.
+// dots per inch from its header alone; true when both sizes are greater than
+// 0 and the picture is one the program draws.
 bool OdczytajRozmiarZdjecia(const QString &plik, double &szerokosc, double &wysokosc,
                             double &rozdzielczoscPionowa);

@@ -14,10 +14,21 @@
 //                     prefixes, then n empty elements
 //   xml_ns_root       the export's root declaring 64000 namespace prefixes,
 //                     then n empty elements
+//   xml_ns_ebcdic     an export of n MB in EBCDIC (IBM037): 250 nested
+//                     elements each declaring n MB / 8000 namespace prefixes,
+//                     then empty elements for the other half (five sizes)
+//   xml_tag_ebcdic    an export in EBCDIC whose root's tag of n MB holds a
+//                     long value and then declares namespace prefixes, and
+//                     one whose person has a long value and then attributes,
+//                     as many bytes of each (one file after the other)
 //   xml_group_empty   one group photo with n empty elements under Znaczniki
 //   group_probe       a group photo with 8 markers naming a junk file of n MB
 //                     that starts like a JPEG (sparse)
 //   group_markers     one group photo with n markers
+//   group_spellings   n group photos with a marker each, naming one GIF of 35
+//                     bytes declaring 4096 x 4096, each in another spelling
+//                     of its path (doubled slashes, "./")
+//   group_copies      the same naming n copies of that GIF
 //   jpeg_segments     a JPEG of n MB of empty comment segments, walked for a PDF
 //   photo_decode      a project photo: a small JPEG followed by n MB (sparse)
 //   template_shp      a template picture of n MB whose deciphered bytes are no JPEG
@@ -88,6 +99,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <iconv.h>
 #include <memory>
 #include <malloc.h>
 #include <zlib.h>
@@ -296,6 +308,32 @@ std::function<void()> wykres(const QStringList &pliki)
     };
 }
 
+// The text in IBM037, as an EBCDIC system writes it.
+QByteArray wEbcdic(const QByteArray &tekst)
+{
+    iconv_t cd = iconv_open("IBM037", "UTF-8");
+    QByteArray wynik(tekst.size(), '\0');
+    char *we = const_cast<char *>(tekst.constData());
+    char *wy = wynik.data();
+    std::size_t zostalo = std::size_t(tekst.size()), miejsce = std::size_t(wynik.size());
+    iconv(cd, &we, &zostalo, &wy, &miejsce);
+    iconv_close(cd);
+    return wynik;
+}
+
+// An export of n group photos with a marker each that leaves its box to the
+// picture's resolution, the i-th naming plik(i).
+std::function<void()> grupoweZPlikami(int n, const std::function<QString(int)> &plik,
+                                      const TDM::SondaRozmiaruZdjecia &sonda)
+{
+    QByteArray grupowe = "<ZdjeciaGrupowe>";
+    for (int i = 0; i < n; ++i)
+        grupowe += "<ZdjecieGrupowe ID=\"" + QByteArray::number(i + 1) + "\" Plik=\"" + plik(i).toUtf8()
+                   + "\"><Znaczniki><Z X=\"50\" Y=\"50\"/></Znaczniki></ZdjecieGrupowe>\n";
+    const QString eksportGrupowych = zapisz(QStringLiteral("grupowe.qm8"), eksport(grupowe + "</ZdjeciaGrupowe>"));
+    return [eksportGrupowych, sonda] { wczytaj(eksportGrupowych, sonda); };
+}
+
 // Prepares the input of size n and returns the measurement.
 using Przygotowanie = std::function<std::function<void()>(int n)>;
 
@@ -305,6 +343,7 @@ struct Przypadek
     const char *jednostka;
     int najmniejszy;
     Przygotowanie przygotuj;
+    int rozmiary = 4;
 };
 
 // One size of a case, in this process: its first run against the floor.
@@ -407,6 +446,38 @@ int main(int argc, char **argv)
                                          korzen + ">\n" + QByteArray("<a/>").repeated(n) + "\n</BazaQM8>\n");
              return std::function<void()>([plik] { wczytaj(plik); });
          }},
+        {"xml_ns_ebcdic", "MB", 2, [](int n) {
+             const int deklaracje = (n << 20) / 8000;
+             QByteArray zagniezdzone = "<Z";
+             for (int i = 1; i <= deklaracje; ++i)
+                 zagniezdzone += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+             zagniezdzone = (zagniezdzone + ">\n").repeated(250);
+             const QByteArray puste = QByteArray("<a/>").repeated(std::max<qsizetype>(0, (n << 20) - zagniezdzone.size()) / 4);
+             const QString plik = zapisz(QStringLiteral("przestrzenie_ebcdic.qm8"),
+                                         wEbcdic("<?xml version=\"1.0\" encoding=\"IBM037\"?>\n<BazaQM8 ID=\"900000\" Wersja=\"2\">\n"
+                                                 + zagniezdzone + puste + QByteArray("</Z>").repeated(250) + "\n</BazaQM8>\n"));
+             return std::function<void()>([plik] { wczytaj(plik); });
+         }, 5},
+        {"xml_tag_ebcdic", "MB", 2, [](int n) {
+             // The value fills the pieces the parser waits through before the rest comes in one.
+             const QByteArray wartosc = " Uwagi=\"" + QByteArray(n << 19, 'x') + '"';
+             QByteArray przestrzenie = wartosc, atrybuty = wartosc;
+             for (int i = 1; przestrzenie.size() < (n << 20); ++i)
+                 przestrzenie += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
+             for (int i = 1; atrybuty.size() < (n << 20); ++i)
+                 atrybuty += " ROD_" + QByteArray::number(i) + "=\"1\"";
+             const QByteArray deklaracja = "<?xml version=\"1.0\" encoding=\"IBM037\"?>\n";
+             const QString pliki[] = {
+                 zapisz(QStringLiteral("znacznik_ebcdic.qm8"),
+                        wEbcdic(deklaracja + "<BazaQM8 ID=\"900000\" Wersja=\"2\"" + przestrzenie + "/>\n")),
+                 zapisz(QStringLiteral("atrybuty_ebcdic.qm8"),
+                        wEbcdic(deklaracja + "<BazaQM8 ID=\"900000\" Wersja=\"2\">\n<Osoby><Osoba ID=\"1\"" + atrybuty
+                                + "/></Osoby></BazaQM8>\n"))};
+             return std::function<void()>([pliki] {
+                 for (const QString &plik : pliki)
+                     wczytaj(plik);
+             });
+         }},
         {"xml_group_empty", "elements", 1 << 20, [](int n) {
              const QString plik = zapisz(QStringLiteral("puste_znaczniki.qm8"),
                                          eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\"><Znaczniki>" + QByteArray("<Z/>").repeated(n)
@@ -422,6 +493,21 @@ int main(int argc, char **argv)
                                          eksport("<ZdjeciaGrupowe><ZdjecieGrupowe ID=\"1\" Plik=\"" + smiec.toUtf8()
                                                  + "\"><Znaczniki>" + znaczniki + "</Znaczniki></ZdjecieGrupowe></ZdjeciaGrupowe>"));
              return std::function<void()>([plik, sonda] { wczytaj(plik, sonda); });
+         }},
+        {"group_spellings", "photos", 32, [sonda](int n) {
+             const QString gif = zapisz(QStringLiteral("grupa.gif"), GifDeklarujacy({4096, 4096}));
+             const QString folder = gFolder->path();
+             return grupoweZPlikami(n, [folder](int i) {
+                 return folder + QStringLiteral("/").repeated(1 + i / 16) + QStringLiteral("./").repeated(i % 16)
+                        + QStringLiteral("grupa.gif");
+             }, sonda);
+         }},
+        {"group_copies", "photos", 32, [sonda](int n) {
+             const QByteArray gif = GifDeklarujacy({4096, 4096});
+             for (int i = 0; i < n; ++i)
+                 zapisz(QStringLiteral("kopia%1.gif").arg(i), gif);
+             const QString folder = gFolder->path();
+             return grupoweZPlikami(n, [folder](int i) { return folder + QStringLiteral("/kopia%1.gif").arg(i); }, sonda);
          }},
         {"group_markers", "markers", 100000, [](int n) {
              QByteArray znaczniki;
@@ -585,7 +671,7 @@ int main(int argc, char **argv)
         if (rozmiar >= 0)
             zmierzRozmiar(p, rozmiar);
         else
-            zmierzRozmiaryOsobno(p.nazwa, 4);
+            zmierzRozmiaryOsobno(p.nazwa, p.rozmiary);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -33,6 +34,13 @@ constexpr qsizetype Kawalek = 64 * 1024;
 // reads its tag.
 constexpr int AtrybutyBezLimitu = 2000;
 constexpr double PracaNaBajt = 64;
+
+// libxml2 looks through every namespace declaration in scope for each name it
+// reads, and through all of a tag's declarations for each one it adds: the
+// cost grows with the square of their number. Files that passed through XML
+// tools carry a few ("xmlns:xsi"); past this many in scope the file is refused.
+// The message names the number.
+constexpr int PrzestrzenieNaraz = 32;
 
 // Elements kept inside another (a group photo's markers) are held whole until
 // the caller converts them, each into far more memory than its few bytes of
@@ -62,6 +70,9 @@ bool tylkoOdstepy(const xmlChar *tekst, int dlugosc)
     return std::all_of(tekst, tekst + dlugosc, [](xmlChar c) { return odstep(c); });
 }
 
+// The line the parser's words end with.
+const QRegularExpression KoniecLinii(QStringLiteral(" line \\d+$"));
+
 QString opisBledu(const xmlError *blad)
 {
     if (!blad || !blad->message)
@@ -83,11 +94,9 @@ struct Parsowanie
     bool encje = false;
     QString pierwszyBlad;
     int pierwszyKod = 0;
-    QByteArray pierwszyTekst;        // the parser's own words
     int pierwszaLinia = 0;
     const char *pierwszyPowod = nullptr;  // our reason for the first error, where we have one
     bool ostatniNaKoncu = false;     // the last error came where the input ends
-    int liniaPrzestrzeni = 0;        // where a document type declared a namespace prefix, if one did
     int liniaDomyslnej = 0;          // where a document type gave an attribute a default, if one did
 };
 
@@ -142,25 +151,20 @@ void zapiszBlad(void *stan, xmlError *blad)
         return;
     p.pierwszyBlad = opisBledu(blad);
     p.pierwszyKod = blad->code;
-    p.pierwszyTekst = blad->message;
     p.pierwszaLinia = blad->line;
     p.pierwszyPowod = powodBledu(*blad, p.kontekst);
 }
 
-// Our reason with its one line, then the parser's words, which name no line of their own.
-QString powodZeSzczegolami(const char *klucz, int linia, const QByteArray &slowaParsera)
+// Our reason with its one line.
+QString powodWlasny(const char *klucz, int linia)
 {
-    QString slowa = QString::fromUtf8(slowaParsera).trimmed();
-    slowa.remove(QRegularExpression(QStringLiteral(" line \\d+$")));
-    return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(linia)) + QLatin1Char(' ')
-           + gJezyk.Pobierz(QStringLiteral("TXT_XML_SZCZEGOLY"), slowa);
+    return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(linia));
 }
 
-// The first error, in our words where we have them.
+// The first error, in our words where we have them: they say all the parser's would.
 QString powodPierwszegoBledu(const Parsowanie &stan)
 {
-    return stan.pierwszyPowod ? powodZeSzczegolami(stan.pierwszyPowod, stan.pierwszaLinia, stan.pierwszyTekst)
-                              : stan.pierwszyBlad;
+    return stan.pierwszyPowod ? powodWlasny(stan.pierwszyPowod, stan.pierwszaLinia) : stan.pierwszyBlad;
 }
 
 void zatrzymajNaEncji(void *stan)
@@ -189,18 +193,15 @@ xmlEntity *odrzucOdwolanieDoEncji(void *stan, const xmlChar *)
 // A default that a document type gives an attribute is added to every
 // element it names, and libxml2 compares each default with all before it
 // there: many of them cost their square on each such element, outside the
-// attribute budget. The export gives none; a default "xmlns:..." declares a
-// namespace, refused as a declaration in a tag is.
-void odrzucDomyslnyAtrybut(void *stan, const xmlChar *, const xmlChar *nazwa, int, int, const xmlChar *domyslna,
+// attribute budget. The export gives none.
+void odrzucDomyslnyAtrybut(void *stan, const xmlChar *, const xmlChar *, int, int, const xmlChar *domyslna,
                            xmlEnumeration *wyliczenie)
 {
     xmlFreeEnumeration(wyliczenie);
     auto &p = *static_cast<Parsowanie *>(stan);
     if (!domyslna)
         return;
-    const int linia = std::max(1, p.kontekst->input->line);
-    (std::string_view(reinterpret_cast<const char *>(nazwa)).starts_with("xmlns:") ? p.liniaPrzestrzeni
-                                                                                    : p.liniaDomyslnej) = linia;
+    p.liniaDomyslnej = std::max(1, p.kontekst->input->line);
     xmlStopParser(p.kontekst);
 }
 
@@ -245,21 +246,25 @@ QString powodOdrzucenia(QIODevice &wejscie)
     QString powod;
     if (stan.encje)
         powod = bladEncji();
-    else if (stan.liniaPrzestrzeni > 0)
-        powod = gJezyk.Pobierz(QStringLiteral("TXT_XML_PRZESTRZEN_NAZW"), QString::number(stan.liniaPrzestrzeni));
     else if (stan.liniaDomyslnej > 0)
         powod = gJezyk.Pobierz(QStringLiteral("TXT_XML_DOMYSLNY_ATRYBUT"), QString::number(stan.liniaDomyslnej));
     else if (stan.kontekst->wellFormed)
         powod = QString();
     else if (stan.pierwszyPowod)
         powod = powodPierwszegoBledu(stan);
-    else if (ostatni && ostatni->code == XML_ERR_DOCUMENT_EMPTY && ostatni->message && stan.ostatniNaKoncu)
-        // The input ended where the root element should begin: the file was cut short, maybe inside its declaration.
-        powod = powodZeSzczegolami("TXT_XML_BEZ_ELEMENTU", ostatni->line, QByteArray(ostatni->message));
+    else if (ostatni && ostatni->code == XML_ERR_DOCUMENT_EMPTY)
+        // The input ended where the root element should begin: the file was
+        // cut short, maybe inside its declaration; or something else than
+        // markup stands there: the file is no XML document at all.
+        powod = powodWlasny(stan.ostatniNaKoncu ? "TXT_XML_BEZ_ELEMENTU" : "TXT_XML_NIE_XML", ostatni->line);
     else if (ostatni && ostatni->code == XML_ERR_TAG_NOT_FINISHED && ostatni->message
              && stan.pierwszyKod != XML_ERR_TAG_NAME_MISMATCH)
-        // The end came while elements were open, and no end tag was wrong: the file was cut short.
-        powod = powodZeSzczegolami("TXT_XML_UCIETY", ostatni->line, QByteArray(ostatni->message));
+        // The end came while elements were open, and no end tag was wrong:
+        // the file was cut short. The parser's words name the element left
+        // open; they name no line of their own.
+        powod = powodWlasny("TXT_XML_UCIETY", ostatni->line) + QLatin1Char(' ')
+                + gJezyk.Pobierz(QStringLiteral("TXT_XML_SZCZEGOLY"),
+                                 QString::fromUtf8(ostatni->message).trimmed().remove(KoniecLinii));
     else
         powod = opisBledu(ostatni);
     zwolnij(stan.kontekst);
@@ -267,9 +272,7 @@ QString powodOdrzucenia(QIODevice &wejscie)
 }
 
 // An attribute name that declares a namespace prefix, "xmlns:" after a blank,
-// found character by character in a tag outside its quoted values. libxml2
-// looks through every prefix in scope for each name it reads, so such
-// declarations cost the square of their number; the export uses none.
+// found character by character in a tag outside its quoted values.
 class DeklaracjaPrzestrzeni
 {
 public:
@@ -295,12 +298,35 @@ private:
     int m_dopasowane = -1;  // characters of Wzor matched from a name's start; -1: none
 };
 
+// The characters the scan below looks for, from the bytes of EBCDIC text
+// (IBM037 and IBM1047 write the brackets apart; both are taken); 0x80 for
+// anything else.
+constexpr std::array<unsigned char, 256> ZEbcdic = [] {
+    std::array<unsigned char, 256> t{};
+    t.fill(0x80);
+    struct Litery { int bajt; char pierwsza; int ile; };
+    for (const Litery l : {Litery{0x81, 'a', 9}, Litery{0x91, 'j', 9}, Litery{0xA2, 's', 8}, Litery{0xC1, 'A', 9},
+                           Litery{0xD1, 'J', 9}, Litery{0xE2, 'S', 8}}) {
+        for (int k = 0; k < l.ile; ++k)
+            t[std::size_t(l.bajt + k)] = static_cast<unsigned char>(l.pierwsza + k);
+    }
+    struct Znak { int bajt; char znak; };
+    for (const Znak z : {Znak{0x40, ' '}, Znak{0x05, '\t'}, Znak{0x25, '\n'}, Znak{0x15, '\n'}, Znak{0x0D, '\r'},
+                         Znak{0x4C, '<'}, Znak{0x6E, '>'}, Znak{0x6F, '?'}, Znak{0x5A, '!'}, Znak{0x4F, '!'},
+                         Znak{0x60, '-'}, Znak{0xBA, '['}, Znak{0xAD, '['}, Znak{0xBB, ']'}, Znak{0xBD, ']'},
+                         Znak{0x7F, '"'}, Znak{0x7D, '\''}, Znak{0x7E, '='}, Znak{0x7A, ':'}})
+        t[std::size_t(z.bajt)] = static_cast<unsigned char>(z.znak);
+    return t;
+}();
+
 // Where a piece of raw input may end: right after the equals sign that gives
-// a start tag one attribute more than allowed, or after the "xmlns:" of a
-// namespace declaration, so that the parser waits for the rest of that tag
-// and the tag is refused unread. A light scan of the markup, code unit by
-// code unit; it only decides where pieces end, the refusal itself looks at
-// what the parser holds.
+// a start tag one attribute more than allowed, or after the "xmlns:" that
+// gives it more namespace declarations than may be in scope at all, so that
+// the parser waits for the rest of that tag and the tag is refused unread:
+// libxml2 would compare the tag's declarations with each other before anything
+// else sees them. A light scan of the markup, code unit by code unit, in ASCII-based
+// text, UTF-16, UCS-4 and EBCDIC; it only decides where pieces end, the refusal
+// itself looks at what the parser holds, decoded.
 class PodzialNaKawalki
 {
 public:
@@ -316,6 +342,8 @@ public:
             m_szerokosc = 4, m_mlodszy = 3;
         else if ((b(0) == '<' && b(1) == 0 && b(2) == 0 && b(3) == 0) || (b(0) == 0xFF && b(1) == 0xFE))
             m_szerokosc = 4, m_mlodszy = 0;
+        else if (b(0) == 0x4C && b(1) == 0x6F && b(2) == 0xA7 && b(3) == 0x94)  // "<?xm"
+            m_ebcdic = true;
     }
 
     /// The length of the piece of `dane` to hand over now, when a start tag
@@ -325,7 +353,7 @@ public:
         m_najwiecej = najwiecej;
         qsizetype i = 0;
         for (; i + m_szerokosc <= dlugosc; i += m_szerokosc) {
-            if (m_szerokosc == 1 && !Pomin(dane, dlugosc, i))
+            if (m_szerokosc == 1 && !m_ebcdic && !Pomin(dane, dlugosc, i))
                 return dlugosc;
             if (Znak(znak(dane + i)))
                 return i + m_szerokosc;
@@ -357,6 +385,8 @@ private:
     // The code unit as an ASCII character; 0x80 for anything else.
     unsigned znak(const char *jednostka) const
     {
+        if (m_ebcdic)
+            return ZEbcdic[static_cast<unsigned char>(*jednostka)];
         unsigned wynik = 0x80;
         for (int k = 0; k < m_szerokosc; ++k) {
             const auto b = static_cast<unsigned char>(jednostka[k]);
@@ -380,7 +410,7 @@ private:
             m_stan = c == '!' ? Stan::PoWykrzykniku : c == '?' ? Stan::Instrukcja : Stan::Znacznik;
             m_rownosci = 0;
             m_uciete = false;
-            m_ucietaPrzestrzen = false;
+            m_deklaracje = 0;
             m_przestrzen.Zeruj();
             m_cudzyslow = 0;
             m_dopasowane = 0;
@@ -415,8 +445,7 @@ private:
             if (m_cudzyslow) {
                 if (c == m_cudzyslow)
                     m_cudzyslow = 0;
-            } else if (m_stan == Stan::Znacznik && m_przestrzen.Znak(c) && !m_ucietaPrzestrzen) {
-                m_ucietaPrzestrzen = true;
+            } else if (m_stan == Stan::Znacznik && m_przestrzen.Znak(c) && ++m_deklaracje == PrzestrzenieNaraz + 1) {
                 return true;
             } else if (c == '"' || c == '\'') {
                 m_cudzyslow = c;
@@ -442,12 +471,13 @@ private:
 
     int m_szerokosc = 1;
     int m_mlodszy = 0;
+    bool m_ebcdic = false;
     Stan m_stan = Stan::Tekst;
     int m_najwiecej = AtrybutyBezLimitu;
     int m_rownosci = 0;
     bool m_uciete = false;
     DeklaracjaPrzestrzeni m_przestrzen;
-    bool m_ucietaPrzestrzen = false;
+    int m_deklaracje = 0;
     unsigned m_cudzyslow = 0;
     int m_dopasowane = 0;
     std::string m_poczatek;
@@ -497,9 +527,9 @@ struct CzytnikXml::Stan : Parsowanie
     bool Dalej();
     bool Zatrzymany() const
     {
-        return !kontekst->wellFormed || encje || zaGleboko || liniaPrzestrzeni > 0 || liniaDomyslnej > 0;
+        return !kontekst->wellFormed || encje || zaGleboko || liniaDomyslnej > 0 || !wlasnyPowod.isEmpty();
     }
-    bool Zepsuty() const { return koniec && (Zatrzymany() || !wlasnyPowod.isEmpty()); }
+    bool Zepsuty() const { return koniec && Zatrzymany(); }
     bool Dostepne(std::size_t i);
     void Uprzatnij();
     bool PoliczOczekujacy();
@@ -507,7 +537,7 @@ struct CzytnikXml::Stan : Parsowanie
 
     // The parser holds the base: its error handlers know only that.
     static Stan &Z(void *stan) { return static_cast<Stan &>(*static_cast<Parsowanie *>(stan)); }
-    static void PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *, int,
+    static void PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *, int przestrzenie,
                                  const xmlChar **, int liczba, int domyslne, const xmlChar **atrybuty);
     static void KoniecElementu(void *stan, const xmlChar *, const xmlChar *, const xmlChar *);
     static void Znaki(void *stan, const xmlChar *tekst, int dlugosc);
@@ -530,7 +560,9 @@ struct CzytnikXml::Stan : Parsowanie
     PodzialNaKawalki podzial;
     bool koniec = false;     // the parser has seen the whole input or stopped
     bool zaGleboko = false;  // elements nested deeper than libxml2 allows
-    QString wlasnyPowod;     // a refusal of ours (too many attributes, a read error)
+    QString wlasnyPowod;     // a refusal of ours (too many attributes or namespaces, a read error)
+    std::vector<int> przestrzenie;  // namespace declarations of each open element
+    int przestrzenieWZasiegu = 0;
 
     // The nodes parsed and not yet passed: the current one is `biezacy`.
     std::vector<Zdarzenie> zdarzenia;
@@ -557,16 +589,26 @@ struct CzytnikXml::Stan : Parsowanie
     int oczekujaceAtrybuty = 0;
     xmlChar oczekujacyCudzyslow = 0;
     DeklaracjaPrzestrzeni oczekujacaDeklaracja;
-    bool oczekujacaPrzestrzen = false;  // the tag declares a namespace prefix
+    int oczekujacePrzestrzenie = 0;  // namespace prefixes the tag declares
 };
 
-void CzytnikXml::Stan::PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *, int,
-                                        const xmlChar **, int liczba, int domyslne, const xmlChar **atrybuty)
+void CzytnikXml::Stan::PoczatekElementu(void *stan, const xmlChar *nazwa, const xmlChar *, const xmlChar *,
+                                        int przestrzenie, const xmlChar **, int liczba, int domyslne,
+                                        const xmlChar **atrybuty)
 {
     Stan &s = Z(stan);
     // Fed in pieces, libxml2 leaves the depth unchecked; read whole, it stops here.
     if (s.glebokosc > int(xmlParserMaxDepth)) {
         s.zaGleboko = true;
+        xmlStopParser(s.kontekst);
+        return;
+    }
+    // Counted decoded, whatever the file's encoding.
+    s.przestrzenie.push_back(przestrzenie);
+    s.przestrzenieWZasiegu += przestrzenie;
+    if (s.przestrzenieWZasiegu > PrzestrzenieNaraz) {
+        s.wlasnyPowod =
+            gJezyk.Pobierz(QStringLiteral("TXT_XML_PRZESTRZEN_NAZW"), QString::number(s.kontekst->input->line));
         xmlStopParser(s.kontekst);
         return;
     }
@@ -598,6 +640,8 @@ void CzytnikXml::Stan::KoniecElementu(void *stan, const xmlChar *, const xmlChar
 {
     Stan &s = Z(stan);
     --s.glebokosc;
+    s.przestrzenieWZasiegu -= s.przestrzenie.back();
+    s.przestrzenie.pop_back();
     Zdarzenie *ostatnie = s.zdarzenia.empty() ? nullptr : &s.zdarzenia.back();
     if (ostatnie && ostatnie->rodzaj == Rodzaj::Element && ostatnie->glebokosc == s.glebokosc
         && s.Nowe(s.zdarzenia.size() - 1))
@@ -663,7 +707,7 @@ bool CzytnikXml::Stan::PoliczOczekujacy()
         oczekujaceAtrybuty = 0;
         oczekujacyCudzyslow = 0;
         oczekujacaDeklaracja.Zeruj();
-        oczekujacaPrzestrzen = false;
+        oczekujacePrzestrzenie = 0;
     }
     for (const xmlChar *p = we->cur + oczekujacePoliczone; p < we->end; ++p) {
         if (oczekujacyCudzyslow) {
@@ -671,7 +715,7 @@ bool CzytnikXml::Stan::PoliczOczekujacy()
             continue;
         }
         if (oczekujacaDeklaracja.Znak(*p))
-            oczekujacaPrzestrzen = true;
+            ++oczekujacePrzestrzenie;
         if (*p == '"' || *p == '\'')
             oczekujacyCudzyslow = *p;
         else if (*p == '=')
@@ -686,9 +730,10 @@ bool CzytnikXml::Stan::Dalej()
     if (koniec)
         return false;
     const int dozwolone = Dozwolone();
-    if (PoliczOczekujacy() && (oczekujacaPrzestrzen || oczekujaceAtrybuty > dozwolone)) {
-        wlasnyPowod = gJezyk.Pobierz(QString::fromLatin1(oczekujacaPrzestrzen ? "TXT_XML_PRZESTRZEN_NAZW"
-                                                                              : "TXT_XML_ZA_DUZO_ATRYBUTOW"),
+    if (PoliczOczekujacy() && (oczekujacePrzestrzenie > PrzestrzenieNaraz || oczekujaceAtrybuty > dozwolone)) {
+        wlasnyPowod = gJezyk.Pobierz(QString::fromLatin1(oczekujacePrzestrzenie > PrzestrzenieNaraz
+                                                             ? "TXT_XML_PRZESTRZEN_NAZW"
+                                                             : "TXT_XML_ZA_DUZO_ATRYBUTOW"),
                                      QString::number(kontekst->input->line));
         koniec = true;
         return false;

@@ -4,9 +4,10 @@
 // that only the nodes of the piece at hand are in memory and no tree is built.
 // Data files are outside input: nothing is fetched from the network, no DTD is
 // loaded, and a document that declares or uses its own entities is refused
-// rather than expanded, and so is one that declares a namespace prefix, which
-// the export never does. Text of blanks only is passed over, so the nodes met
-// are elements, their ends, comments, processing instructions and real text.
+// rather than expanded, and so is one with more namespace declarations in
+// scope at once than the few that XML tools add. Text of blanks only is passed
+// over, so the nodes met are elements, their ends, comments, processing
+// instructions and real text.
 // When a file turns out broken, the reason is the one a parse of the whole
 // document gives for it.
 

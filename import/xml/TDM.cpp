@@ -10,6 +10,7 @@
 #include "model/QMBaza.h"
 #include "model/RozbijListeLiczb.h"
 
+#include <QFileInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -336,6 +337,7 @@ private:
     void ZdjecieGrupowe(const ElementXml &e);
     ZG_Element Znacznik(const ElementXml &e, const ZG_Zdjecie &zdjecie);
     std::optional<double> Rozdzielczosc(const ZG_Zdjecie &zdjecie);
+    std::optional<double> RozdzielczoscPliku(const QString &plik);
     void Odwolanie(const ElementXml &e);
 
     /// Passes every attribute the catalogue names to the setter, in document
@@ -366,9 +368,12 @@ private:
     std::unordered_map<const char *, std::optional<int>> m_kodyNazw;
     std::optional<int> m_kodPrzyczynyZgonu;
 
-    // Pictures of group photos probed so far, by file: the resolution, or none
-    // when the picture could not be read. Each file is probed once.
+    // Pictures of group photos probed so far: the resolution, or none when
+    // the picture could not be read. Each file is probed once, however many
+    // ways its path is spelled (doubled slashes, "..", links): by the path's
+    // text, then by the file's canonical path.
     std::unordered_map<QString, std::optional<double>> m_rozdzielczosci;
+    std::unordered_map<QString, std::optional<double>> m_rozdzielczosciPlikow;
 };
 
 void CzytnikWersji2::Czytaj(const ElementXml &korzen)
@@ -744,6 +749,15 @@ std::optional<double> CzytnikWersji2::Rozdzielczosc(const ZG_Zdjecie &zdjecie)
         return std::nullopt;
     const QString plik = KnownFolders::localPath(zdjecie.Plik(false));
     const auto [it, nowy] = m_rozdzielczosci.try_emplace(plik);
+    if (nowy)
+        it->second = RozdzielczoscPliku(plik);
+    return it->second;
+}
+
+std::optional<double> CzytnikWersji2::RozdzielczoscPliku(const QString &plik)
+{
+    const QString kanoniczna = QFileInfo(plik).canonicalFilePath();
+    const auto [it, nowy] = m_rozdzielczosciPlikow.try_emplace(kanoniczna.isEmpty() ? plik : kanoniczna);
     double szerokosc = 0, wysokosc = 0, rozdzielczosc = 0;
     if (nowy && m_sonda(plik, szerokosc, wysokosc, rozdzielczosc) && szerokosc > 0 && wysokosc > 0)
         it->second = rozdzielczosc;

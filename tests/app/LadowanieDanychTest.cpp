@@ -67,7 +67,7 @@ TEST_F(LadowanieDanychTest, DecisionTable)
         {"rodzina.xml", Xml, "", 0, "TXT_KOM_NIEZNANY_FORMAT"},
         {"rodzina", Ged, "", 0, "TXT_KOM_NIEZNANY_FORMAT"},
         {"pusta.ged", GedBezOsob, "ged", 0, "TXT_BRAK_DANYCH_W_PLIKU"},
-        {"zepsuta.qm8", Xml + "<osoba BLAD/>\n", "xml", 0, "TXT_KOM_NIEZNANY_FORMAT"},
+        {"zepsuta.qm8", Xml + "<osoba BLAD/>\n", "xml", 0, "TXT_KOM_BLAD_ODCZYTU_DANYCH"},
     };
     for (const auto &p : przypadki) {
         const QString nazwa = p.nazwa ? QString::fromUtf8(p.nazwa) : QString();
@@ -94,8 +94,9 @@ TEST_F(LadowanieDanychTest, DecisionTable)
             EXPECT_TRUE(ui.messages.first().text.contains(QLatin1Char('[') + sciezka + QLatin1Char(']'))) << p.nazwa;
         }
     }
-    // The reader's own words follow the file name.
-    EXPECT_TRUE(ui.messages.first().text.contains(QStringLiteral("'x1' is not a valid integer value")));
+    // A file in a format the program reads says why it was refused, after its name; no other format is suggested.
+    EXPECT_EQ(ui.messages.first().text, QString::fromUtf8("Nie udało się odczytać danych z pliku [%1].\n\n'x1' is not a "
+                                                          "valid integer value").arg(plik("zepsuta.qm8", {})));
     EXPECT_EQ(ui.messages.first().kind, MessageKind::Error);
 }
 

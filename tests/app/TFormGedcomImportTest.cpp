@@ -161,7 +161,7 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     dane.LoadBazaDanych();
     EXPECT_EQ(gBaza, nullptr);
     ASSERT_EQ(ui.messages.size(), 2);
-    EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
+    EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_BLAD_ODCZYTU_DANYCH"));
     EXPECT_TRUE(ui.messages[1].text.contains(zly));
     EXPECT_TRUE(ui.messages[1].text.contains(TekstKomunikatu(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"))))
         << "why, in the program's language";
@@ -173,7 +173,7 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     dane.LoadBazaDanych();
     EXPECT_EQ(gBaza, nullptr);
     ASSERT_EQ(ui.messages.size(), 3);
-    EXPECT_EQ(ui.messages[2].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
+    EXPECT_EQ(ui.messages[2].key, QStringLiteral("TXT_KOM_BLAD_ODCZYTU_DANYCH"));
     EXPECT_TRUE(ui.messages[2].text.contains(TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH"))));
 }
 

@@ -127,6 +127,42 @@ TEST_F(TFormWczytywanieDanychTest, TheStartWindowLoadsAnExportThroughTheDataModu
     EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("ZDA_1")));
 }
 
+TEST_F(TFormWczytywanieDanychTest, ARefusedExportSaysWhatIsWrongWithIt)
+{
+    // The file is named, then why it was refused, in Polish alone; another
+    // format is suggested only for a file that is no XML at all.
+    TFormZadaniaForm start(QStringLiteral("PL"));
+    ModulDanych modul(&start);
+    start.Dane.UstawCzytniki(modul.CzytnikXml(), {});
+    QByteArray przestrzenie = "<BazaQM8 ID=\"50\" Wersja=\"2\"";
+    for (int i = 1; i <= 33; ++i)
+        przestrzenie += " xmlns:p" + QByteArray::number(i) + "=\"urn:" + QByteArray::number(i) + '"';
+    struct Przypadek { const char *nazwa; QByteArray tresc; const char *powod; };
+    const Przypadek przypadki[] = {
+        {"pusty.qm8", "", "Plik jest pusty: nie zawiera dokumentu XML."},
+        {"bez_elementu.qm8", "<?xml version=\"1.0\"?>\n",
+         "Plik urywa się w wierszu 2, zanim zacznie się jego pierwszy element: eksport jest pusty albo niepełny."},
+        {"przestrzenie.qm8", przestrzenie + "/>",
+         "Plik deklaruje w wierszu 1 zbyt wiele przestrzeni nazw XML naraz: program odczytuje najwyżej 32."},
+        {"gedcom.qm8", "0 HEAD\n1 CHAR UTF-8\n0 TRLR\n",
+         "Plik nie jest dokumentem XML: w wierszu 1, zamiast pierwszego elementu, są inne dane. To nie jest eksport "
+         "bazy danych; wybierz plik w formacie *.GED, *.QM8 lub *.QM."},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString plik = sciezka(QString::fromLatin1(p.nazwa));
+        zapiszPlik(plik, p.tresc);
+        ui.messages.clear();
+        start.Dane.UstawPlikDanych(plik);
+        start.Dane.LoadBazaDanych();
+        EXPECT_EQ(gBaza, nullptr);
+        ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_KOM_BLAD_ODCZYTU_DANYCH")});
+        EXPECT_EQ(ui.messages[0].text.toStdString(),
+                  (QString::fromUtf8("Nie udało się odczytać danych z pliku [%1].\n\n").arg(plik)
+                   + QString::fromUtf8(p.powod)).toStdString());
+    }
+}
+
 TEST_F(TFormWczytywanieDanychTest, MarkersStoredByTheirCentreAreSizedByThePicture)
 {
     TFormZadaniaForm start(QStringLiteral("PL"));

@@ -1,9 +1,11 @@
 #include "model/Globals.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/ZdjecieDoRysowania.h"
+#include "tests/support/ZdjeciaNaPokaz.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+
+#include <cmath>
 
 namespace {
 
@@ -213,22 +217,99 @@ TEST(ZdjecieDoRysowania, WycinekJpegPomniejszonyJakCalyPrzyciety)
         }
 }
 
-TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosci)
+namespace {
+
+// The file saved in the format with the resolution (dots per metre, 0: the default).
+QByteArray zapisany(const char *format, int dpm)
 {
-    QTemporaryDir dir;
     QImage obraz(300, 120, QImage::Format_RGB32);
     obraz.fill(Qt::gray);
-    obraz.setDotsPerMeterX(11811);
-    obraz.setDotsPerMeterY(11811);
-    double w = 0, h = 0, dpi = 0;
-    // Formats decoded in full keep their resolution as well as JPEG, decoded small.
-    for (const char *nazwa : {"a.jpg", "a.png", "a.bmp"}) {
-        ASSERT_TRUE(obraz.save(dir.filePath(QLatin1String(nazwa))));
-        ASSERT_TRUE(OdczytajRozmiarZdjecia(dir.filePath(QLatin1String(nazwa)), w, h, dpi)) << nazwa;
-        EXPECT_EQ(w, 300) << nazwa;
-        EXPECT_EQ(h, 120) << nazwa;
-        EXPECT_EQ(dpi, 300) << nazwa;
+    if (dpm) {
+        obraz.setDotsPerMeterX(dpm);
+        obraz.setDotsPerMeterY(dpm);
     }
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(obraz.save(&bufor, format));
+    return bajty;
+}
+
+// The PNG with its pHYs chunk replaced by `phys`, placed right after the image header.
+QByteArray zPhys(QByteArray png, const QByteArray &phys)
+{
+    const qsizetype i = png.indexOf("pHYs");
+    if (i > 0)
+        png.remove(i - 4, 21);
+    return png.insert(33, phys);
+}
+
+QByteArray phys(int dpm, int jednostka)
+{
+    using namespace zdjecia_na_pokaz;
+    return kawalekPng("pHYs", slowo32BE(dpm) + slowo32BE(dpm) + QByteArray(1, char(jednostka)));
+}
+
+// The BMP with the pixels per metre of its info header replaced.
+QByteArray zDpmBmp(QByteArray bmp, qint32 dpm)
+{
+    qToLittleEndian<qint32>(dpm, bmp.data() + 38);
+    qToLittleEndian<qint32>(dpm, bmp.data() + 42);
+    return bmp;
+}
+
+} // namespace
+
+TEST(PomocnikiZdjec, OdczytRozmiaruIRozdzielczosciZNaglowka)
+{
+    // Only the header is read, and it gives what the picture decoded whole
+    // holds: the format's own resolution, or the default where it keeps none.
+    QByteArray zlaSuma = phys(11811, 1);
+    zlaSuma[zlaSuma.size() - 1] = char(zlaSuma.at(zlaSuma.size() - 1) ^ 1);
+    struct Przypadek { const char *nazwa; QByteArray dane; QSize rozmiar; int dpi; };
+    const Przypadek przypadki[] = {
+        {"a.jpg", zapisany("JPEG", 11811), {300, 120}, 300},
+        {"a.png", zapisany("PNG", 11811), {300, 120}, 300},
+        {"a.bmp", zapisany("BMP", 11811), {300, 120}, 300},
+        {"domyslna.png", zapisany("PNG", 0), {300, 120}, 96},
+        {"bez_phys.png", zPhys(zapisany("PNG", 11811), {}), {300, 120}, 96},
+        {"w_calach.png", zPhys(zapisany("PNG", 11811), phys(5000, 1)), {300, 120}, 127},
+        {"bez_jednostki.png", zPhys(zapisany("PNG", 11811), phys(5000, 0)), {300, 120}, 96},
+        {"zla_suma.png", zPhys(zapisany("PNG", 11811), zlaSuma), {300, 120}, 96},
+        {"zero.bmp", zDpmBmp(zapisany("BMP", 11811), 0), {300, 120}, 96},
+        {"w_calach.bmp", zDpmBmp(zapisany("BMP", 11811), 5000), {300, 120}, 127},
+        {"gif_35_bajtow.gif", GifDeklarujacy({4096, 4096}), {4096, 4096}, 96},
+    };
+    QTemporaryDir dir;
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        QFile f(dir.filePath(QLatin1String(p.nazwa)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.dane);
+        f.close();
+        double w = 0, h = 0, dpi = 0;
+        ASSERT_TRUE(OdczytajRozmiarZdjecia(f.fileName(), w, h, dpi));
+        EXPECT_EQ(QSize(int(w), int(h)), p.rozmiar);
+        EXPECT_EQ(dpi, p.dpi);
+        const QImage zdekodowany(f.fileName());
+        ASSERT_FALSE(zdekodowany.isNull());
+        EXPECT_EQ(dpi, std::round(zdekodowany.dotsPerMeterY() * 0.0254));
+    }
+
+    // Pixels that cannot be decoded do not matter: they are never read.
+    QByteArray zlePiksele = zapisany("PNG", 11811);
+    const qsizetype idat = zlePiksele.indexOf("IDAT");
+    ASSERT_GT(idat, 0);
+    zlePiksele.replace(idat + 4, 8, QByteArray(8, '\xAA'));
+    QFile zlePlik(dir.filePath("zle_piksele.png"));
+    ASSERT_TRUE(zlePlik.open(QIODevice::WriteOnly));
+    zlePlik.write(zlePiksele);
+    zlePlik.close();
+    ASSERT_TRUE(QImage(zlePlik.fileName()).isNull());
+    double w = 0, h = 0, dpi = 0;
+    ASSERT_TRUE(OdczytajRozmiarZdjecia(zlePlik.fileName(), w, h, dpi));
+    EXPECT_EQ(QSize(int(w), int(h)), QSize(300, 120));
+    EXPECT_EQ(dpi, 300);
 
     QFile zly(dir.filePath("zly.png"));
     ASSERT_TRUE(zly.open(QIODevice::WriteOnly));

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <iconv.h>
+
 namespace {
 
 using Wezel = CzytnikXml::Wezel;
@@ -216,39 +218,66 @@ TEST(CzytnikXmlTest, NestingDeeperThanTheParsersLimitIsRefused)
         MagazynElementow m;
         const QByteArray tekst = QByteArray("<a>").repeated(glebokosc) + QByteArray("</a>").repeated(glebokosc);
         EXPECT_EQ(bool(czytaj(c, m, tekst)), glebokosc == 257) << glebokosc;
-        EXPECT_EQ(c.Blad().startsWith(QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na więcej niż 256")),
+        EXPECT_EQ(c.Blad().startsWith(QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na ponad 256")),
                   glebokosc != 257)
             << glebokosc;
     }
 }
 
-TEST(CzytnikXmlTest, NamespaceDeclarationsAreRefusedBeforeTheParserReadsThem)
+// The text in the encoding, with a declaration naming it.
+QByteArray wKodowaniu(const char *kodowanie, const QByteArray &tekst)
 {
-    // libxml2 looks through every prefix in scope for each name, so prefixes
-    // declared on outer elements cost the square of the file; the export
-    // declares none. A default namespace costs nothing and is read.
-    QByteArray deklaracje;
-    for (int i = 1; i <= 2000; ++i)
-        deklaracje += " xmlns:p" + QByteArray::number(i) + "=\"u\"";
-    const QByteArray zagniezdzone = "<a>\n" + ("<b" + deklaracje + ">\n").repeated(3) + QByteArray("<c/>").repeated(1000)
-                                    + QByteArray("</b>").repeated(3) + "</a>";
-    QByteArray utf16("\xFF\xFE", 2);
-    for (const QChar z : QStringLiteral("<a>\n<b\txmlns:q='u'/></a>"))
-        utf16 += char(z.unicode()) + QByteArray(1, '\0');
-    struct Przypadek { QByteArray tekst; int wiersz; };
-    for (const Przypadek &p : {Przypadek{"<a xmlns:p=\"u\"/>", 1}, Przypadek{zagniezdzone, 2},
-                               Przypadek{"<a" + deklaracje + ">" + QByteArray("<c/>").repeated(1000) + "</a>", 1},
-                               Przypadek{"<a>\n<b/>\n<c d=\"1\"\n  xmlns:p=\"u\"><p:e/></c></a>", 3}, Przypadek{utf16, 2},
-                               Przypadek{"<!DOCTYPE a [\n<!ATTLIST c xmlns:p CDATA #FIXED \"u\">]><a><c/></a>", 2}}) {
-        SCOPED_TRACE(p.tekst.left(60).toStdString());
-        CzytnikXml c;
-        MagazynElementow m;
-        EXPECT_FALSE(czytaj(c, m, p.tekst));
-        EXPECT_EQ(c.Blad(), QString::fromUtf8("Plik deklaruje w wierszu %1 przestrzeń nazw XML, a eksport bazy danych "
-                                              "ich nie używa.").arg(p.wiersz));
+    const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"" + QByteArray(kodowanie) + "\"?>\n" + tekst;
+    iconv_t cd = iconv_open(kodowanie, "UTF-8");
+    EXPECT_NE(cd, iconv_t(-1)) << kodowanie;
+    QByteArray wynik(utf8.size() * 4 + 4, '\0');
+    char *we = const_cast<char *>(utf8.constData());
+    char *wy = wynik.data();
+    std::size_t zostalo = std::size_t(utf8.size()), miejsce = std::size_t(wynik.size());
+    EXPECT_NE(iconv(cd, &we, &zostalo, &wy, &miejsce), std::size_t(-1));
+    iconv_close(cd);
+    wynik.truncate(wy - wynik.data());
+    return wynik;
+}
+
+TEST(CzytnikXmlTest, NamespacesInScopeAreReadUpToALimitInEveryEncoding)
+{
+    // libxml2 looks through every declaration in scope for each name it reads
+    // and compares a tag's declarations with each other: thousands cost their
+    // square. XML tools add a few ("xmlns:xsi"); more than 32 in scope are
+    // refused (a default namespace counts as well), a tag with thousands
+    // before the parser reads it.
+    const auto deklaracje = [](const char *przedrostek, int ile) {
+        QByteArray d;
+        for (int i = 1; i <= ile; ++i)
+            d += " xmlns:" + QByteArray(przedrostek) + QByteArray::number(i) + "=\"urn:" + QByteArray::number(i) + '"';
+        return d;
+    };
+    const QByteArray elementy = QByteArray("<c/>").repeated(1000);
+    struct Przypadek { QByteArray tekst; int wiersz; };  // wiersz 0: read
+    const Przypadek przypadki[] = {
+        {"<a xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:noNamespaceSchemaLocation=\"e.xsd\"/>", 0},
+        {"<a" + deklaracje("p", 32) + ">" + elementy + "<p32:e p1:f=\"1\"/></a>", 0},
+        {"<a" + deklaracje("p", 33) + ">" + elementy + "</a>", 2},
+        {"<a xmlns=\"urn:x\"" + deklaracje("p", 15) + ">\n<b xmlns=\"urn:y\"" + deklaracje("q", 15) + "/>\n</a>", 0},
+        {"<a" + deklaracje("p", 16) + ">\n<b" + deklaracje("q", 17) + "/>\n</a>", 3},
+        {"<a>\n<b" + deklaracje("p", 30) + "/>\n<b" + deklaracje("p", 30) + "/>\n</a>", 0},
+        {"<a>\n<b\n" + deklaracje("p", 5000) + ">" + elementy + "</b></a>", 3},
+        {"<a>\n" + ("<b" + deklaracje("p", 2000) + ">\n").repeated(3) + elementy + QByteArray("</b>").repeated(3) + "</a>", 3},
+    };
+    for (const char *kodowanie : {"UTF-8", "UTF-16", "IBM037"}) {
+        for (const Przypadek &p : przypadki) {
+            SCOPED_TRACE(std::string(kodowanie) + ": " + p.tekst.left(80).toStdString());
+            CzytnikXml c;
+            MagazynElementow m;
+            const ElementXml a = czytaj(c, m, wKodowaniu(kodowanie, p.tekst));
+            EXPECT_EQ(c.Blad(), p.wiersz ? QString::fromUtf8("Plik deklaruje w wierszu %1 zbyt wiele przestrzeni nazw XML "
+                                                             "naraz: program odczytuje najwyżej 32.").arg(p.wiersz)
+                                         : QString());
+            EXPECT_EQ(bool(a), p.wiersz == 0);
+        }
     }
-    for (const char *tekst : {"<a xmlns=\"urn:x\"><b xmlns=\"urn:y\" c=\"xmlns:p\"/></a>", "<a bxmlns:c=\"1\"/>",
-                              "<!DOCTYPE a [<!ATTLIST a t (x|y) #IMPLIED u CDATA #REQUIRED>]><a u=\"1\"/>"}) {
+    for (const char *tekst : {"<a xmlns=\"urn:x\"><b xmlns=\"urn:y\" c=\"xmlns:p\"/></a>", "<a bxmlns:c=\"1\"/>"}) {
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_TRUE(czytaj(c, m, tekst)) << tekst << ": " << c.Blad().toStdString();
@@ -263,7 +292,8 @@ TEST(CzytnikXmlTest, ADocumentTypeGivingAttributesDefaultsIsRefused)
     for (int i = 0; i < 3000; ++i)
         domyslne += " d" + QByteArray::number(i) + " CDATA \"x\"";
     domyslne += ">]><a>" + QByteArray("<b/>").repeated(100000) + "</a>";
-    for (const QByteArray &tekst : {QByteArray("<!DOCTYPE a [\n<!ATTLIST a t (x|y) \"x\">]><a/>"), domyslne}) {
+    for (const QByteArray &tekst : {QByteArray("<!DOCTYPE a [\n<!ATTLIST a t (x|y) \"x\">]><a/>"), domyslne,
+                                    QByteArray("<!DOCTYPE a [\n<!ATTLIST c xmlns:p CDATA #FIXED \"u\">]><a><c/></a>")}) {
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_FALSE(czytaj(c, m, tekst));
@@ -272,39 +302,52 @@ TEST(CzytnikXmlTest, ADocumentTypeGivingAttributesDefaultsIsRefused)
     }
 }
 
-TEST(CzytnikXmlTest, TheParsersLimitsAndEarlyEndsLeadWithOurReason)
+TEST(CzytnikXmlTest, TheParsersLimitsAndEarlyEndsAreSaidInOurWords)
 {
-    // Our reason first, the parser's words after it as detail.
-    struct Przypadek { QByteArray tekst; QString powod; const char *slowa; };
+    // Our reason with its line says all the parser's words would; those are
+    // kept only where they add to it (see the file cut inside its elements).
+    struct Przypadek { QByteArray tekst; QString powod; };
     const QByteArray deklaracja = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const auto przedElementem = [](int wiersz) {
-        return QString::fromUtf8("Plik urywa się w wierszu %1, zanim zaczyna się jego pierwszy element: eksport jest "
+        return QString::fromUtf8("Plik urywa się w wierszu %1, zanim zacznie się jego pierwszy element: eksport jest "
                                  "pusty albo niepełny.").arg(wiersz);
     };
-    const QString komentarz = QString::fromUtf8("Komentarz w wierszu 2 przekracza 10 MB, więcej niż program odczytuje.");
+    const auto nieXml = [](int wiersz) {
+        return QString::fromUtf8("Plik nie jest dokumentem XML: w wierszu %1, zamiast pierwszego elementu, są inne dane. "
+                                 "To nie jest eksport bazy danych; wybierz plik w formacie *.GED, *.QM8 lub *.QM.")
+            .arg(wiersz);
+    };
+    const QString komentarz = QString::fromUtf8("Komentarz w wierszu 2 ma ponad 10 MB, a program odczytuje komentarze do 10 MB.");
     const Przypadek przypadki[] = {
-        {"", QString::fromUtf8("Plik jest pusty: nie zawiera dokumentu XML."), "Document is empty"},
-        {"  \n", przedElementem(2), "Start tag expected, '<' not found"},
+        {"", QString::fromUtf8("Plik jest pusty: nie zawiera dokumentu XML.")},
+        {"  \n", przedElementem(2)},
         // Cut inside the declaration.
-        {deklaracja.left(25), przedElementem(1), "Start tag expected, '<' not found"},
-        {deklaracja + "<!-- c -->\n", przedElementem(3), "Start tag expected, '<' not found"},
+        {deklaracja.left(25), przedElementem(1)},
+        {deklaracja + "<!-- c -->\n", przedElementem(3)},
+        // Another format under the export's name.
+        {"0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n", nieXml(1)},
+        {deklaracja + "\nnie xml", nieXml(3)},
         {QByteArray("<a>").repeated(300) + QByteArray("</a>").repeated(300),
-         QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na więcej niż 256 poziomach, więcej niż program odczytuje."),
-         "Excessive depth in document: 256 use XML_PARSE_HUGE option"},
+         QString::fromUtf8("Elementy w wierszu 1 są zagnieżdżone na ponad 256 poziomach, a program odczytuje najwyżej 256 "
+                           "poziomów.")},
         // Read whole the parser counts a comment; fed in pieces it waits for the end of a longer one.
-        {"<a>\n<!--" + QByteArray(10000001, 'x') + "--></a>", komentarz, "Comment too big found"},
-        {"<a>\n<!--" + QByteArray(16 << 20, 'x') + "--></a>", komentarz, "internal error: Huge input lookup"},
+        {"<a>\n<!--" + QByteArray(10000001, 'x') + "--></a>", komentarz},
+        {"<a>\n<!--" + QByteArray(16 << 20, 'x') + "--></a>", komentarz},
         {"<a>\n<![CDATA[" + QByteArray(10000001, 'x') + "]]></a>",
-         QString::fromUtf8("Sekcja CDATA w wierszu 2 przekracza 10 MB, więcej niż program odczytuje."), "CData section too big found"},
+         QString::fromUtf8("Sekcja CDATA w wierszu 2 ma ponad 10 MB, a program odczytuje sekcje CDATA do 10 MB.")},
         {"<a>\n<b" + QByteArray(50001, 'x') + "/></a>",
-         QString::fromUtf8("Nazwa w wierszu 2 ma więcej niż 50 000 znaków, więcej niż program odczytuje."), "Name too long: NCName"},
+         QString::fromUtf8("Nazwa w wierszu 2 ma ponad 50 000 znaków, a program odczytuje nazwy do 50 000 znaków.")},
+        {"<a>\n<b c=\"" + QByteArray(16 << 20, 'x') + "\"/></a>",
+         QString::fromUtf8("Element lub wartość atrybutu w wierszu 2 ma ponad 10 MB, a program odczytuje je do 10 MB.")},
+        // The parser's words name the element left open.
+        {deklaracja + "<a>\n<b>\n<c/>", QString::fromUtf8("Plik urywa się w wierszu 4, zanim zamknięto jego elementy: "
+                                                          "eksport jest niepełny. (Szczegóły: Premature end of data in tag b)")},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.tekst.left(40).toStdString());
         CzytnikXml c;
         MagazynElementow m;
         EXPECT_FALSE(czytaj(c, m, p.tekst));
-        EXPECT_EQ(c.Blad().toStdString(),
-                  (p.powod + QString::fromUtf8(" (Szczegóły: ") + QLatin1String(p.slowa) + QLatin1Char(')')).toStdString());
+        EXPECT_EQ(c.Blad().toStdString(), p.powod.toStdString());
     }
 }

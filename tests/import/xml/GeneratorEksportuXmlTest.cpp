@@ -38,6 +38,24 @@ TEST_F(GeneratorEksportuXmlTest, AGeneratedExportLoadsBackAsWritten)
     }
 }
 
+TEST_F(GeneratorEksportuXmlTest, AnExportPassedThroughXmlToolsLoads)
+{
+    // Tools add the schema instance namespace to the root, and a few of their own.
+    for (const char *deklaracje : {" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"",
+                                   " xmlns=\"urn:eksport\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""
+                                   " xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xsi:noNamespaceSchemaLocation=\"baza.xsd\""}) {
+        SCOPED_TRACE(deklaracje);
+        OpcjeEksportu opcje;
+        opcje.liczbaOsob = 200;
+        OczekiwanyEksport oczekiwany;
+        QByteArray tresc = generuj(opcje, oczekiwany);
+        tresc.insert(tresc.indexOf("<BazaQM8") + 8, deklaracje);
+        ASSERT_TRUE(wczytaj(tresc));
+        EXPECT_EQ(baza.LiczbaOsob(), 200);
+        EXPECT_EQ(PorownajZBaza(baza, oczekiwany), QStringList());
+    }
+}
+
 TEST_F(GeneratorEksportuXmlTest, TheFileVariesWhatTheFormatAllows)
 {
     OpcjeEksportu opcje;

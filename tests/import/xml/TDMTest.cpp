@@ -1,5 +1,8 @@
 #include "tests/import/xml/XmlTestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <vector>
 
 using Liczby = std::vector<int>;
@@ -272,7 +275,7 @@ TEST_F(XmlTest, UnreadableFilesLeaveTheDatabaseAlone)
         EXPECT_EQ(baza.Osoba(0)->Id, 1);
     }
     EXPECT_EQ(blad<EBladPlikuXml>(przypadki[1]), QString::fromUtf8("Plik deklaruje lub używa encji, których program nie odczytuje."));
-    EXPECT_TRUE(blad<EBladPlikuXml>(przypadki[0]).startsWith(QStringLiteral("Wiersz 1: ")));
+    EXPECT_TRUE(blad<EBladPlikuXml>(przypadki[0]).startsWith(QString::fromUtf8("Plik nie jest dokumentem XML: w wierszu 1,")));
 }
 
 namespace {
@@ -340,6 +343,45 @@ TEST_F(XmlTest, MarkersStoredByTheirCentreGetABoxFromThePicture)
         EXPECT_EQ(bez->SzerokoscEksport, 800);
         EXPECT_TRUE(bez->Data.JestPusta());
     }
+}
+
+TEST_F(XmlTest, EachPictureFileIsProbedOnceHoweverItsPathIsSpelled)
+{
+    // Group photos naming one picture in many spellings of its path, and its copies.
+    const QString folder = tmp.filePath(QStringLiteral("zdjecia"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/x")));
+    for (const char *nazwa : {"grupa.gif", "kopia1.gif", "kopia2.gif"}) {
+        QFile f(folder + QLatin1Char('/') + QLatin1String(nazwa));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a");
+    }
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/grupa.gif"), tmp.filePath(QStringLiteral("dowiazanie.gif"))));
+    const QString t = tmp.path();
+    const QStringList sciezki = {t + "/zdjecia/grupa.gif",    t + "//zdjecia//grupa.gif", t + "/zdjecia/./grupa.gif",
+                                 t + "/zdjecia/x/../grupa.gif", t + "\\zdjecia\\grupa.gif", t + "/dowiazanie.gif",
+                                 t + "/zdjecia/kopia1.gif",   t + "/zdjecia//kopia1.gif", t + "/zdjecia/kopia2.gif",
+                                 t + "/zdjecia/brak.gif",     t + "/zdjecia//brak.gif"};
+    QByteArray grupowe = "<ZdjeciaGrupowe>";
+    for (int i = 0; i < sciezki.size(); ++i)
+        grupowe += "<ZdjecieGrupowe ID=\"" + QByteArray::number(i + 1) + "\" Plik=\"" + sciezki.at(i).toUtf8()
+                   + "\"><Znaczniki><Z X=\"100\" Y=\"100\"/></Znaczniki></ZdjecieGrupowe>";
+    grupowe += "</ZdjeciaGrupowe>";
+    QStringList sondowane;
+    dm.UstawSondeRozmiaruZdjecia([&](const QString &plik, double &sz, double &wy, double &dpi) {
+        sondowane << QFileInfo(plik).fileName();
+        sz = wy = 100;
+        dpi = 72;
+        return !plik.endsWith(QLatin1String("brak.gif"));
+    });
+    ASSERT_TRUE(wczytaj(dokument(grupowe.constData())));
+    sondowane.sort();
+    EXPECT_EQ(sondowane, (QStringList{QStringLiteral("brak.gif"), QStringLiteral("brak.gif"), QStringLiteral("grupa.gif"),
+                                      QStringLiteral("kopia1.gif"), QStringLiteral("kopia2.gif")}));
+    // Every marker took its picture's resolution; a missing file (each spelling probed) none.
+    ASSERT_EQ(baza.LiczbaZdjecGrupowych(), int(sciezki.size()));
+    for (int i = 0; i < sciezki.size(); ++i)
+        EXPECT_EQ(baza.ZdjecieGrupowe(i)->Element(0).W, sciezki.at(i).endsWith(QLatin1String("brak.gif")) ? 40 : 28)
+            << sciezki.at(i).toStdString();
 }
 
 TEST_F(XmlTest, WithoutAProbeEveryPictureCountsAsUnreadable)
@@ -442,9 +484,8 @@ TEST_F(XmlTest, AValuePastTheParsersCapSaysSoWithOneLine)
 {
     const QByteArray tresc =
         dokument(("<Osoby>\n<Osoba ID=\"1\" Uwagi=\"" + QByteArray(10000001, 'x') + "\"/></Osoby>").constData());
-    EXPECT_EQ(blad<EBladPlikuXml>(tresc), QString::fromUtf8("Element lub wartość atrybutu w wierszu 4 przekracza 10 MB, "
-                                                           "więcej niż program odczytuje. (Szczegóły: internal error: "
-                                                           "Huge input lookup)"));
+    EXPECT_EQ(blad<EBladPlikuXml>(tresc), QString::fromUtf8("Element lub wartość atrybutu w wierszu 4 ma ponad 10 MB, "
+                                                           "a program odczytuje je do 10 MB."));
     EXPECT_EQ(baza.LiczbaOsob(), 0);
 }
 
