@@ -1,13 +1,17 @@
 #pragma once
 
 // Picture files that declare far more pixels than they hold: a few bytes
-// each, whatever the size they declare.
+// each, whatever the size they declare; and real pictures of the sizes
+// family historians keep (scans, coats of arms), written row by row so that
+// making them takes no more memory than a row.
 
 #include <QByteArray>
 #include <QSize>
 #include <QtEndian>
 
 #include <cstdint>
+
+#include <zlib.h>
 
 namespace zdjecia_na_pokaz {
 
@@ -73,10 +77,13 @@ inline QByteArray BmpRleDeklarujacy(QSize rozmiar)
         + QByteArray(256 * 4, '\x7F') + wiersze;
 }
 
-/// The JPEG with its frame header declaring `rozmiar` (at most 65535 each way).
+/// The JPEG with its frame header (baseline or progressive) declaring
+/// `rozmiar` (at most 65535 each way).
 inline QByteArray JpegDeklarujacy(QByteArray jpeg, QSize rozmiar)
 {
-    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
     if (sof < 0)
         return {};
     qToBigEndian<quint16>(quint16(rozmiar.height()), jpeg.data() + sof + 5);
@@ -93,4 +100,76 @@ inline QByteArray PngDeklarujacy(QSize rozmiar, int bity, const QByteArray &zlib
         + QByteArray("\x06\x00\x00\x00", 4);
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + kawalekPng("IHDR", ihdr) + kawalekPng("IDAT", zlib)
         + kawalekPng("IEND", {});
+}
+
+/// A PNG whose rows are all `wiersz` (the row's pixel bytes, without the
+/// filter byte): `glebia` bits a sample, `typ` the PNG colour type (0 grey,
+/// 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA); `paleta` the PLTE data.
+inline QByteArray PngZWiersza(QSize rozmiar, int glebia, int typ, const QByteArray &wiersz,
+                              const QByteArray &paleta = {})
+{
+    using namespace zdjecia_na_pokaz;
+    QByteArray filtrowany = QByteArray(1, '\0') + wiersz;
+    z_stream z{};
+    deflateInit(&z, Z_BEST_SPEED);
+    QByteArray idat;
+    QByteArray kawalek(64 * 1024, Qt::Uninitialized);
+    for (int y = 0; y < rozmiar.height(); ++y) {
+        z.next_in = reinterpret_cast<Bytef *>(filtrowany.data());
+        z.avail_in = uInt(filtrowany.size());
+        const int tryb = y + 1 == rozmiar.height() ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(kawalek.data());
+            z.avail_out = uInt(kawalek.size());
+            deflate(&z, tryb);
+            idat.append(kawalek.constData(), kawalek.size() - z.avail_out);
+        } while (z.avail_out == 0 || (tryb == Z_FINISH && z.avail_in > 0));
+    }
+    deflateEnd(&z);
+    const QByteArray ihdr = slowo32BE(rozmiar.width()) + slowo32BE(rozmiar.height()) + char(glebia) + char(typ)
+        + QByteArray(3, '\0');
+    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + kawalekPng("IHDR", ihdr);
+    if (!paleta.isEmpty())
+        png += kawalekPng("PLTE", paleta);
+    return png + kawalekPng("IDAT", idat) + kawalekPng("IEND", {});
+}
+
+/// A GIF of `szerokosc` x `wysokosc` pixels of four colours (the palette:
+/// 12 bytes of RGB), coded without compression; `piksel` gives each
+/// pixel's index.
+template <typename Piksel>
+QByteArray GifZPikseli(int szerokosc, int wysokosc, const QByteArray &paleta, Piksel piksel)
+{
+    using namespace zdjecia_na_pokaz;
+    // Codes of three bits: a clear code before every two pixels keeps them that short.
+    QByteArray kody;
+    quint32 bufor = 0;
+    int bity = 0;
+    const auto kod = [&](int k) {
+        bufor |= quint32(k) << bity;
+        bity += 3;
+        while (bity >= 8) {
+            kody.append(char(bufor & 0xFF));
+            bufor >>= 8;
+            bity -= 8;
+        }
+    };
+    int n = 0;
+    for (int y = 0; y < wysokosc; ++y)
+        for (int x = 0; x < szerokosc; ++x) {
+            if (n++ % 2 == 0)
+                kod(4);
+            kod(piksel(x, y));
+        }
+    kod(5);
+    if (bity > 0)
+        kody.append(char(bufor & 0xFF));
+    QByteArray bloki;
+    for (qsizetype i = 0; i < kody.size(); i += 255) {
+        const QByteArray blok = kody.mid(i, 255);
+        bloki += char(blok.size()) + blok;
+    }
+    const QByteArray w = slowo16(szerokosc), h = slowo16(wysokosc);
+    return "GIF89a" + w + h + QByteArray("\x81\x00\x00", 3) + paleta + ',' + QByteArray(4, '\0') + w + h
+        + QByteArray("\x00\x02", 2) + bloki + QByteArray("\x00;", 2);
 }

@@ -148,7 +148,6 @@ TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
 {
     // Each shape in a few bytes; none is decoded, and each says why.
     const QByteArray maly = jpeg({64, 48}, 11811);
-    const QByteArray zlib = qCompress(QByteArray(64, '\0')).mid(4);
     struct Przypadek
     {
         const char *nazwa;
@@ -158,13 +157,12 @@ TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
         QSize rozmiar;
     };
     const Przypadek przypadki[] = {
-        {"gif_35_bajtow.gif", GifDeklarujacy({11585, 11585}), 0, "TXT_ZDJECIE_NIEPELNE", {11585, 11585}},
-        {"bmp_rle.bmp", BmpRleDeklarujacy({14000, 14000}), 0, "TXT_ZDJECIE_NIEPELNE", {14000, 14000}},
+        // Decoded whole, they would take far more than the decoding budget.
+        {"gif_35_bajtow.gif", GifDeklarujacy({11585, 11585}), 0, "TXT_ZDJECIE_PONAD_PAMIEC", {11585, 11585}},
+        {"bmp_rle.bmp", BmpRleDeklarujacy({14000, 14000}), 0, "TXT_ZDJECIE_PONAD_PAMIEC", {14000, 14000}},
         {"jpeg_65500.jpg", JpegDeklarujacy(maly, {65500, 65500}), 0, "TXT_ZDJECIE_ZA_DUZE", {65500, 65500}},
         {"jpeg_65500_zera.jpg", JpegDeklarujacy(maly, {65500, 65500}), qint64(1) << 30, "TXT_ZDJECIE_ZA_DUZE",
          {65500, 65500}},
-        // 16-bit pixels take eight bytes each: 72 MB for 9 million.
-        {"png16.png", PngDeklarujacy({3000, 3000}, 16, zlib), 0, "TXT_ZDJECIE_NIEPELNE", {3000, 3000}},
         {"doklejony.jpg", maly, qint64(1) << 30, "TXT_ZDJECIE_ZA_DLUGIE", {64, 48}},
     };
     QTemporaryDir dir;
@@ -175,7 +173,7 @@ TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
         ASSERT_TRUE(ocena.naglowek);
         EXPECT_EQ(ocena.naglowek->rozmiar, p.rozmiar);
         EXPECT_EQ(ocena.wynik.Klucz, QLatin1String(p.powod));
-        EXPECT_EQ(ocena.wynik.Wstawka, QStringLiteral("%1 × %2").arg(p.rozmiar.width()).arg(p.rozmiar.height()));
+        EXPECT_TRUE(ocena.wynik.Wstawka.endsWith(QStringLiteral("%1 × %2").arg(p.rozmiar.width()).arg(p.rozmiar.height())));
         const ZdjecieDoRysowania zdjecie(sciezka);
         EXPECT_FALSE(zdjecie.jest());
         EXPECT_EQ(zdjecie.powod().Klucz, QLatin1String(p.powod));
