@@ -10,6 +10,7 @@
 #include <QtEndian>
 
 #include <cstdint>
+#include <vector>
 
 #include <zlib.h>
 
@@ -105,33 +106,95 @@ inline QByteArray PngDeklarujacy(QSize rozmiar, int bity, const QByteArray &zlib
 /// A PNG whose rows are all `wiersz` (the row's pixel bytes, without the
 /// filter byte): `glebia` bits a sample, `typ` the PNG colour type (0 grey,
 /// 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA); `paleta` the PLTE data.
+/// Interlaced (Adam7) only with whole bytes a pixel.
 inline QByteArray PngZWiersza(QSize rozmiar, int glebia, int typ, const QByteArray &wiersz,
-                              const QByteArray &paleta = {})
+                              const QByteArray &paleta = {}, bool przeplot = false)
 {
     using namespace zdjecia_na_pokaz;
-    QByteArray filtrowany = QByteArray(1, '\0') + wiersz;
+    // Each pass: first column and row, then the steps between them.
+    struct Przebieg { int x, y, dx, dy; };
+    const std::vector<Przebieg> przebiegi = przeplot
+        ? std::vector<Przebieg>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+        : std::vector<Przebieg>{{0, 0, 1, 1}};
+    const int kanaly = typ == 2 ? 3 : typ == 4 ? 2 : typ == 6 ? 4 : 1;
+    const int bajtyPiksela = kanaly * glebia / 8;
     z_stream z{};
     deflateInit(&z, Z_BEST_SPEED);
     QByteArray idat;
     QByteArray kawalek(64 * 1024, Qt::Uninitialized);
-    for (int y = 0; y < rozmiar.height(); ++y) {
-        z.next_in = reinterpret_cast<Bytef *>(filtrowany.data());
-        z.avail_in = uInt(filtrowany.size());
-        const int tryb = y + 1 == rozmiar.height() ? Z_FINISH : Z_NO_FLUSH;
+    const auto dodaj = [&](QByteArray &dane, int tryb) {
+        z.next_in = reinterpret_cast<Bytef *>(dane.data());
+        z.avail_in = uInt(dane.size());
         do {
             z.next_out = reinterpret_cast<Bytef *>(kawalek.data());
             z.avail_out = uInt(kawalek.size());
             deflate(&z, tryb);
             idat.append(kawalek.constData(), kawalek.size() - z.avail_out);
         } while (z.avail_out == 0 || (tryb == Z_FINISH && z.avail_in > 0));
+    };
+    for (const Przebieg &p : przebiegi) {
+        const int w = (rozmiar.width() - p.x + p.dx - 1) / p.dx, h = (rozmiar.height() - p.y + p.dy - 1) / p.dy;
+        if (w <= 0 || h <= 0)
+            continue;
+        QByteArray filtrowany(1, '\0');
+        if (p.dx == 1)
+            filtrowany += wiersz;
+        else
+            for (int x = p.x; x < rozmiar.width(); x += p.dx)
+                filtrowany += wiersz.mid(qsizetype(x) * bajtyPiksela, bajtyPiksela);
+        for (int y = 0; y < h; ++y)
+            dodaj(filtrowany, Z_NO_FLUSH);
     }
+    QByteArray nic;
+    dodaj(nic, Z_FINISH);
     deflateEnd(&z);
     const QByteArray ihdr = slowo32BE(rozmiar.width()) + slowo32BE(rozmiar.height()) + char(glebia) + char(typ)
-        + QByteArray(3, '\0');
+        + QByteArray(2, '\0') + char(przeplot ? 1 : 0);
     QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + kawalekPng("IHDR", ihdr);
     if (!paleta.isEmpty())
         png += kawalekPng("PLTE", paleta);
     return png + kawalekPng("IDAT", idat) + kawalekPng("IEND", {});
+}
+
+/// A row of `szerokosc` pixels: the left half `lewy`, the right half `prawy` (each one pixel's bytes).
+inline QByteArray WierszPolowek(int szerokosc, const QByteArray &lewy, const QByteArray &prawy)
+{
+    return lewy.repeated(szerokosc / 2) + prawy.repeated(szerokosc - szerokosc / 2);
+}
+
+/// A coat of arms of flat colours: red (220, 30, 30) on the left, blue
+/// (30, 30, 220) on the right; 8-bit RGB, or 16-bit RGBA whose right
+/// twentieth is transparent.
+inline QByteArray HerbPng(QSize rozmiar, int bity)
+{
+    if (bity == 8)
+        return PngZWiersza(rozmiar, 8, 2, WierszPolowek(rozmiar.width(), "\xDC\x1E\x1E", "\x1E\x1E\xDC"));
+    const int w = rozmiar.width(), przezroczyste = w / 20;
+    const QByteArray wiersz = WierszPolowek(w, QByteArray("\xDC\x00\x1E\x00\x1E\x00\xFF\xFF", 8),
+                                            QByteArray("\x1E\x00\x1E\x00\xDC\x00\xFF\xFF", 8));
+    return PngZWiersza(rozmiar, 16, 6, wiersz.left(8 * (w - przezroczyste)) + QByteArray(8 * przezroczyste, '\0'));
+}
+
+/// A 1-bit document scan: the left half black, the right half white.
+inline QByteArray SkanPng(QSize rozmiar)
+{
+    QByteArray bity((rozmiar.width() + 7) / 8, '\xFF');
+    for (int x = 0; x < rozmiar.width() / 2; ++x)
+        bity[x / 8] = char(bity[x / 8] & ~(0x80 >> (x % 8)));
+    return PngZWiersza(rozmiar, 1, 0, bity);
+}
+
+/// A smooth 16-bit gradient in red, from black on the left to full red on the right.
+inline QByteArray GradientPng16(QSize rozmiar)
+{
+    QByteArray w;
+    for (int x = 0; x < rozmiar.width(); ++x) {
+        const quint16 v = quint16(qint64(x) * 65535 / (rozmiar.width() - 1));
+        w += char(v >> 8);
+        w += char(v & 0xFF);
+        w += QByteArray(4, '\0');
+    }
+    return PngZWiersza(rozmiar, 16, 2, w);
 }
 
 /// A GIF of `szerokosc` x `wysokosc` pixels of four colours (the palette:

@@ -61,33 +61,6 @@ QByteArray zapisany(const QImage &obraz, const char *format, bool progresywny = 
     return bajty;
 }
 
-// One row of pixels: `n` repeats of `piksel`, then the rest of the width of `reszta`.
-QByteArray wiersz(int szerokosc, int n, const QByteArray &piksel, const QByteArray &reszta)
-{
-    return piksel.repeated(n) + reszta.repeated(szerokosc - n);
-}
-
-// A 1-bit scan: the left half black, the right half white.
-QByteArray skan(QSize rozmiar)
-{
-    QByteArray bity((rozmiar.width() + 7) / 8, '\xFF');
-    for (int x = 0; x < rozmiar.width() / 2; ++x)
-        bity[x / 8] = char(bity[x / 8] & ~(0x80 >> (x % 8)));
-    return PngZWiersza(rozmiar, 1, 0, bity);
-}
-
-QByteArray gradient16(QSize rozmiar)
-{
-    QByteArray w;
-    for (int x = 0; x < rozmiar.width(); ++x) {
-        const quint16 v = quint16(qint64(x) * 65535 / (rozmiar.width() - 1));
-        w += char(v >> 8);
-        w += char(v & 0xFF);
-        w += QByteArray(4, '\0'); // red only: every shade stands apart from the card
-    }
-    return PngZWiersza(rozmiar, 16, 2, w);
-}
-
 struct Przypadek
 {
     const char *nazwa;
@@ -245,29 +218,31 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
     const QImage malyRgb = polowy({120, 80}, QImage::Format_RGB32, Czerwony, Niebieski);
     const QImage malyMono = polowy({120, 80}, QImage::Format_Mono, Qt::black, Qt::white);
     const QByteArray czerwony("\xDC\x1E\x1E", 3), niebieski("\x1E\x1E\xDC", 3);
-    const QByteArray czerwonyA = QByteArray("\xDC\x00\x1E\x00\x1E\x00\xFF\xFF", 8);
-    const QByteArray niebieskiA = QByteArray("\x1E\x00\x1E\x00\xDC\x00\xFF\xFF", 8);
     const Przypadek przypadki[] = {
         // Coats of arms of flat colours, 8-bit RGB and 16-bit RGBA with a transparent edge.
-        {"herb8.png", [&] { return PngZWiersza({6000, 6000}, 8, 2, wiersz(6000, 3000, czerwony, niebieski)); },
-         nullptr, Czerwony, Niebieski},
-        {"herb16.png",
-         [&] {
-             return PngZWiersza({6000, 6000}, 16, 6,
-                                wiersz(6000, 3000, czerwonyA, niebieskiA).left(8 * 5800) + QByteArray(8 * 200, '\0'));
-         },
-         nullptr, Czerwony, Niebieski},
+        {"herb8.png", [] { return HerbPng({6000, 6000}, 8); }, nullptr, Czerwony, Niebieski},
+        {"herb16.png", [] { return HerbPng({6000, 6000}, 16); }, nullptr, Czerwony, Niebieski},
         // Document scans at 600 dpi, A4 and A3, and a larger one; a grey photograph scan as JPEG.
-        {"a4.png", [] { return skan({4960, 7016}); }, nullptr, Qt::black, Qt::white},
-        {"a3.png", [] { return skan({7016, 9920}); }, nullptr, Qt::black, Qt::white},
-        {"skan.png", [] { return skan({10000, 14000}); }, nullptr, Qt::black, Qt::white},
+        {"a4.png", [] { return SkanPng({4960, 7016}); }, nullptr, Qt::black, Qt::white},
+        {"a3.png", [] { return SkanPng({7016, 9920}); }, nullptr, Qt::black, Qt::white},
+        {"skan.png", [] { return SkanPng({10000, 14000}); }, nullptr, Qt::black, Qt::white},
         {"szary.jpg", [] { return zapisany(polowy({7087, 4724}, QImage::Format_Grayscale8, QColor(50, 50, 50),
                                                   QColor(250, 250, 250)), "JPEG"); },
          nullptr, QColor(50, 50, 50), QColor(250, 250, 250)},
-        {"gradient16.png", [] { return gradient16({3000, 4000}); }, nullptr, QColor(64, 0, 0), QColor(191, 0, 0)},
+        {"gradient16.png", [] { return GradientPng16({3000, 4000}); }, nullptr, QColor(64, 0, 0), QColor(191, 0, 0)},
+        // Interlaced rows come whole first (their memory reserved); a JPEG cut
+        // short is drawn as far as it goes, as the reader always did.
+        {"przeplot.png", [&] { return PngZWiersza({1200, 800}, 8, 2, WierszPolowek(1200, czerwony, niebieski), {}, true); },
+         nullptr, Czerwony, Niebieski},
+        {"urwany.jpg",
+         [&] {
+             const QByteArray j = zapisany(polowy({600, 400}, QImage::Format_RGB32, Czerwony, Niebieski), "JPEG");
+             return j.left(j.size() * 9 / 10);
+         },
+         nullptr, Czerwony, Niebieski},
         // Every format the program reads, small.
         {"paleta.png",
-         [&] { return PngZWiersza({120, 80}, 8, 3, wiersz(120, 60, QByteArray(1, '\0'), QByteArray(1, '\1')), czerwony + niebieski); },
+         [&] { return PngZWiersza({120, 80}, 8, 3, WierszPolowek(120, QByteArray(1, '\0'), QByteArray(1, '\1')), czerwony + niebieski); },
          nullptr, Czerwony, Niebieski},
         {"a.jpg", [&] { return zapisany(jpegMaly, "JPEG"); }, nullptr, Czerwony, Niebieski},
         {"progresywny.jpg", [&] { return zapisany(jpegMaly, "JPEG", true); }, nullptr, Czerwony, Niebieski},
@@ -337,7 +312,9 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         const qint64 zarezerwowane = PamiecDekodowania(plik, *CzytajNaglowekZdjecia(plik));
         EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), zarezerwowane);
         const QLatin1String nazwa(p.nazwa);
-        if (nazwa.endsWith(QLatin1String(".png")) || nazwa == QLatin1String("szary.jpg") || nazwa == QLatin1String("a.jpg")) {
+        const bool wierszami = nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png");
+        if (wierszami || nazwa == QLatin1String("szary.jpg") || nazwa == QLatin1String("a.jpg")
+            || nazwa == QLatin1String("urwany.jpg")) {
             EXPECT_EQ(zarezerwowane, 0);
         } else {
             EXPECT_GT(zarezerwowane, 0);

@@ -179,8 +179,9 @@ TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
         EXPECT_EQ(zdjecie.powod().Klucz, QLatin1String(p.powod));
         EXPECT_TRUE(zdjecie.obraz(QSize(16, 16)).isNull());
         double w = 0, h = 0, dpi = 0;
-        if (!p.dlugosc && !ocena.naglowek->jpeg)
+        if (!p.dlugosc && !ocena.naglowek->jpeg) {
             EXPECT_FALSE(OdczytajRozmiarZdjecia(sciezka, w, h, dpi));
+        }
     }
 }
 
