@@ -23,23 +23,22 @@ SkalerPowierzchniowy::SkalerPowierzchniowy(int szerokoscZrodla, const QRectF &zr
     zaOstatnim_ = static_cast<int>(std::ceil(zrodlo.bottom()));
     naWiersz_ = zrodlo.height() / wynik.height();
     const double naKolumne = zrodlo.width() / wynik.width();
-    poczatki_.reserve(wynik.width() + 1);
+    kolumny_.reserve(wynik.width());
     wagiKolumn_.reserve(wynik.width());
     for (int o = 0; o < wynik.width(); ++o) {
-        poczatki_.push_back(static_cast<int>(udzialy_.size()));
         const double a = zrodlo.left() + o * naKolumne;
         const double b = o + 1 == wynik.width() ? zrodlo.right() : a + naKolumne;
-        float suma = 0;
-        for (int j = std::max(0, static_cast<int>(std::floor(a))); j < std::min(szerokoscZrodla, int(std::ceil(b))); ++j) {
-            const float w = static_cast<float>(std::min<double>(b, j + 1) - std::max<double>(a, j));
-            if (w > 0) {
-                udzialy_.push_back({j, w});
-                suma += w;
-            }
-        }
-        wagiKolumn_.push_back(suma);
+        Kolumna k;
+        k.pierwsza = std::clamp(static_cast<int>(std::floor(a)), 0, szerokoscZrodla - 1);
+        k.ostatnia = std::clamp(static_cast<int>(std::ceil(b)) - 1, k.pierwsza, szerokoscZrodla - 1);
+        k.wagaPierwszej = static_cast<float>(std::min<double>(b, k.pierwsza + 1) - std::max<double>(a, k.pierwsza));
+        k.wagaOstatniej = k.ostatnia == k.pierwsza
+            ? 0.f
+            : static_cast<float>(std::min<double>(b, k.ostatnia + 1) - std::max<double>(a, k.ostatnia));
+        kolumny_.push_back(k);
+        wagiKolumn_.push_back(k.wagaPierwszej + k.wagaOstatniej + std::max(0, k.ostatnia - k.pierwsza - 1));
     }
-    poczatki_.push_back(static_cast<int>(udzialy_.size()));
+    poprzedni_.reserve(szerokoscZrodla);
     pozioma_.assign(std::size_t(4) * wynik.width(), 0.f);
     sumy_.assign(pozioma_.size(), 0.f);
 }
@@ -48,22 +47,7 @@ void SkalerPowierzchniowy::dodajWiersz(int y, const QRgb *wiersz)
 {
     if (wynik_.isNull() || y < pierwszy_ || y >= zaOstatnim_ || wiersz_ >= wynik_.height())
         return;
-    const int szerokosc = wynik_.width();
-    for (int o = 0; o < szerokosc; ++o) {
-        float r = 0, g = 0, b = 0, a = 0;
-        for (int k = poczatki_[o]; k < poczatki_[o + 1]; ++k) {
-            const QRgb p = wiersz[udzialy_[k].kolumna];
-            const int alfa = qAlpha(p);
-            nieprzezroczysty_ &= alfa == 255;
-            const float w = udzialy_[k].waga * alfa;
-            r += w * qRed(p);
-            g += w * qGreen(p);
-            b += w * qBlue(p);
-            a += w;
-        }
-        float *s = &pozioma_[std::size_t(4) * o];
-        s[0] = r, s[1] = g, s[2] = b, s[3] = a;
-    }
+    zwezWiersz(wiersz);
     // The part of the source row inside the part, spread over the output rows it covers.
     double od = std::max<double>(y, zrodlo_.top());
     const double doKonca = std::min<double>(y + 1, zrodlo_.bottom());
@@ -81,6 +65,43 @@ void SkalerPowierzchniowy::dodajWiersz(int y, const QRgb *wiersz)
             break;
         zamknijWiersz();
         od = koniecWiersza;
+    }
+}
+
+void SkalerPowierzchniowy::zwezWiersz(const QRgb *wiersz)
+{
+    const int szerokosc = kolumny_.back().ostatnia + 1;
+    if (int(poprzedni_.size()) == szerokosc && std::equal(wiersz, wiersz + szerokosc, poprzedni_.begin()))
+        return;
+    poprzedni_.assign(wiersz, wiersz + szerokosc);
+    // Colour times alpha, summed whole over the columns between the edges.
+    const auto dodaj = [this](QRgb p, float w, float *s) {
+        const int alfa = qAlpha(p);
+        nieprzezroczysty_ &= alfa == 255;
+        const float wa = w * alfa;
+        s[0] += wa * qRed(p);
+        s[1] += wa * qGreen(p);
+        s[2] += wa * qBlue(p);
+        s[3] += wa;
+    };
+    for (std::size_t o = 0; o < kolumny_.size(); ++o) {
+        const Kolumna &k = kolumny_[o];
+        quint32 r = 0, g = 0, b = 0, a = 0, nieprzezroczyste = 0xFF;
+        for (int j = k.pierwsza + 1; j < k.ostatnia; ++j) {
+            const QRgb p = wiersz[j];
+            const quint32 alfa = qAlpha(p);
+            nieprzezroczyste &= alfa;
+            r += alfa * qRed(p);
+            g += alfa * qGreen(p);
+            b += alfa * qBlue(p);
+            a += alfa;
+        }
+        nieprzezroczysty_ &= nieprzezroczyste == 0xFF;
+        float *s = &pozioma_[4 * o];
+        s[0] = float(r), s[1] = float(g), s[2] = float(b), s[3] = float(a);
+        dodaj(wiersz[k.pierwsza], k.wagaPierwszej, s);
+        if (k.ostatnia != k.pierwsza)
+            dodaj(wiersz[k.ostatnia], k.wagaOstatniej, s);
     }
 }
 

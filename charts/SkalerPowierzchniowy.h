@@ -33,22 +33,27 @@ public:
     QImage obraz();
 
 private:
-    struct Udzial
+    // The source columns an output column covers: the first and last with
+    // the parts of them it covers, those between whole.
+    struct Kolumna
     {
-        int kolumna;
-        float waga;
+        int pierwsza;
+        int ostatnia;
+        float wagaPierwszej;
+        float wagaOstatniej;
     };
 
     void zamknijWiersz();
+    void zwezWiersz(const QRgb *wiersz);
 
     QRectF zrodlo_;
     QImage wynik_;
     int pierwszy_ = 0;
     int zaOstatnim_ = 0;
     double naWiersz_ = 1; // source rows for each output row
-    std::vector<Udzial> udzialy_;    // for each output column in turn, the source columns it covers
-    std::vector<int> poczatki_;      // where each output column's share starts in udzialy_
+    std::vector<Kolumna> kolumny_;
     std::vector<float> wagiKolumn_;  // the area each output column covers across
+    std::vector<QRgb> poprzedni_;    // the row taken last: an equal row (a blank band) is not summed again
     std::vector<float> pozioma_;     // the row taken, brought to the output's width
     std::vector<float> sumy_;        // the output row being filled
     double wagaWiersza_ = 0;
