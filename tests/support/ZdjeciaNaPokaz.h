@@ -10,8 +10,11 @@
 #include <QtEndian>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#include <cstdio>
+#include <jpeglib.h>
 #include <zlib.h>
 
 namespace zdjecia_na_pokaz {
@@ -235,4 +238,34 @@ QByteArray GifZPikseli(int szerokosc, int wysokosc, const QByteArray &paleta, Pi
     const QByteArray w = slowo16(szerokosc), h = slowo16(wysokosc);
     return "GIF89a" + w + h + QByteArray("\x81\x00\x00", 3) + paleta + ',' + QByteArray(4, '\0') + w + h
         + QByteArray("\x00\x02", 2) + bloki + QByteArray("\x00;", 2);
+}
+
+/// A CMYK JPEG as Adobe writes them (inks stored inverted): the left half
+/// `lewy`, the right half `prawy`, each four bytes as stored.
+inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr blad{};
+    c.err = jpeg_std_error(&blad);
+    jpeg_create_compress(&c);
+    unsigned char *bufor = nullptr;
+    unsigned long dlugosc = 0;
+    jpeg_mem_dest(&c, &bufor, &dlugosc);
+    c.image_width = JDIMENSION(rozmiar.width());
+    c.image_height = JDIMENSION(rozmiar.height());
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    QByteArray wiersz = WierszPolowek(rozmiar.width(), lewy, prawy);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW w = reinterpret_cast<JSAMPROW>(wiersz.data());
+        jpeg_write_scanlines(&c, &w, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray jpeg(reinterpret_cast<const char *>(bufor), qsizetype(dlugosc));
+    std::free(bufor);
+    return jpeg;
 }

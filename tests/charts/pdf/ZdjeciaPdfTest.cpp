@@ -246,6 +246,9 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
          nullptr, Czerwony, Niebieski},
         {"a.jpg", [&] { return zapisany(jpegMaly, "JPEG"); }, nullptr, Czerwony, Niebieski},
         {"progresywny.jpg", [&] { return zapisany(jpegMaly, "JPEG", true); }, nullptr, Czerwony, Niebieski},
+        {"cmyk.jpg",
+         [] { return JpegCmyk({120, 80}, QByteArray("\xFF\x00\x00\xFF", 4), QByteArray("\x00\x00\xFF\xFF", 4)); },
+         nullptr, Qt::red, Qt::blue},
         {"a.bmp", [&] { return zapisany(malyRgb, "BMP"); }, nullptr, Czerwony, Niebieski},
         {"a.ppm", [&] { return zapisany(malyRgb, "PPM"); }, nullptr, Czerwony, Niebieski},
         {"a.pgm", [&] { return zapisany(malyRgb.convertToFormat(QImage::Format_Grayscale8), "PGM"); }, nullptr,
@@ -314,7 +317,7 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         const QLatin1String nazwa(p.nazwa);
         const bool wierszami = nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png");
         if (wierszami || nazwa == QLatin1String("szary.jpg") || nazwa == QLatin1String("a.jpg")
-            || nazwa == QLatin1String("urwany.jpg")) {
+            || nazwa == QLatin1String("urwany.jpg") || nazwa == QLatin1String("cmyk.jpg")) {
             EXPECT_EQ(zarezerwowane, 0);
         } else {
             EXPECT_GT(zarezerwowane, 0);
