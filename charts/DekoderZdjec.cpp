@@ -5,9 +5,12 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <atomic>
 #include <csetjmp>
+#include <cstdlib>
+#include <limits>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -321,6 +324,89 @@ WynikDekodowania dekodujPng(const QString &sciezka, const NaglowekZdjecia &n, co
     return {skaler.obraz(), {}};
 }
 
+// ---- BMP with plain rows ------------------------------------------------
+
+// Where the rows of a BMP with the common header and plain rows of 1, 4, 8
+// or 24 bits lie, and its palette; the rows are then read one at a time,
+// in any order. Other BMPs (run-length, bit fields, newer headers) are
+// decoded whole.
+struct BmpWierszami
+{
+    qint64 poczatek = 0;
+    qint64 dlugoscWiersza = 0;
+    int szerokosc = 0;
+    int wysokosc = 0;
+    bool odGory = false;
+    int bity = 0;
+    QList<QRgb> paleta;
+};
+
+std::optional<BmpWierszami> bmpWierszami(const QString &sciezka)
+{
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray d = f.read(14 + 40 + 256 * 4);
+    if (d.size() < 54 || !d.startsWith("BM") || qFromLittleEndian<quint32>(d.constData() + 14) != 40)
+        return std::nullopt;
+    BmpWierszami b;
+    b.poczatek = qFromLittleEndian<quint32>(d.constData() + 10);
+    b.szerokosc = qFromLittleEndian<qint32>(d.constData() + 18);
+    const qint32 wysokosc = qFromLittleEndian<qint32>(d.constData() + 22);
+    b.bity = qFromLittleEndian<quint16>(d.constData() + 28);
+    const quint32 kompresja = qFromLittleEndian<quint32>(d.constData() + 30);
+    const quint32 kolory = qFromLittleEndian<quint32>(d.constData() + 46);
+    const bool bity = b.bity == 1 || b.bity == 4 || b.bity == 8 || b.bity == 24;
+    if (!bity || kompresja != 0 || b.szerokosc <= 0 || wysokosc == 0 || wysokosc == std::numeric_limits<qint32>::min())
+        return std::nullopt;
+    b.odGory = wysokosc < 0;
+    b.wysokosc = std::abs(wysokosc);
+    b.dlugoscWiersza = (qint64(b.szerokosc) * b.bity + 31) / 32 * 4;
+    if (b.bity <= 8) {
+        const int ile = kolory == 0 || kolory > (1u << b.bity) ? 1 << b.bity : int(kolory);
+        for (int i = 0; i < ile && 54 + 4 * i + 3 < d.size(); ++i) {
+            const char *k = d.constData() + 54 + 4 * i;
+            b.paleta.append(qRgb(uchar(k[2]), uchar(k[1]), uchar(k[0])));
+        }
+        b.paleta.resize(1 << b.bity, qRgb(0, 0, 0)); // indexes past the palette are black
+    }
+    return b;
+}
+
+void wierszBmp(const BmpWierszami &b, const uchar *we, QRgb *wy)
+{
+    if (b.bity == 24) {
+        for (int x = 0; x < b.szerokosc; ++x, we += 3)
+            wy[x] = qRgb(we[2], we[1], we[0]);
+        return;
+    }
+    const int naBajt = 8 / b.bity, maska = (1 << b.bity) - 1;
+    for (int x = 0; x < b.szerokosc; ++x) {
+        const int przesuniecie = 8 - b.bity * (x % naBajt + 1);
+        wy[x] = b.paleta[(we[x / naBajt] >> przesuniecie) & maska];
+    }
+}
+
+WynikDekodowania dekodujBmp(const QString &sciezka, const BmpWierszami &b, const QRect &wycinek, QSize docelowy)
+{
+    QFile f(sciezka);
+    if (!f.open(QIODevice::ReadOnly))
+        return {{}, nieczytelny(sciezka)};
+    SkalerPowierzchniowy skaler(b.szerokosc, QRectF(wycinek), docelowy);
+    QByteArray surowy(b.dlugoscWiersza, '\0');
+    std::vector<QRgb> wiersz(b.szerokosc);
+    for (int y = skaler.pierwszyWiersz(); y < std::min(b.wysokosc, skaler.zaOstatnimWierszem()); ++y) {
+        // Rows stand bottom up unless the height is negative; the last may lack its padding.
+        const int wPliku = b.odGory ? y : b.wysokosc - 1 - y;
+        surowy.fill('\0');
+        if (!f.seek(b.poczatek + wPliku * b.dlugoscWiersza) || f.read(surowy.data(), surowy.size()) < 0)
+            return {{}, nieczytelny(sciezka)};
+        wierszBmp(b, reinterpret_cast<const uchar *>(surowy.constData()), wiersz.data());
+        skaler.dodajWiersz(y, wiersz.data());
+    }
+    return {skaler.obraz(), {}};
+}
+
 // ---- any other format: decoded whole by Qt ----------------------------------
 
 WynikDekodowania dekodujCaly(const QString &sciezka, const QRect &wycinek, QSize docelowy)
@@ -352,11 +438,16 @@ WynikDekodowania dekodujCaly(const QString &sciezka, const QRect &wycinek, QSize
 qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &n)
 {
     const qint64 w = n.rozmiar.width(), h = n.rozmiar.height();
+    // A row as read, in 32 bits, and the scaler's copy: a picture a few
+    // pixels high and millions wide pays for its rows too.
+    const qint64 wiersze = 16 * w;
     if (n.format == "jpeg")
-        return pamiecJpeg(sciezka);
+        return wiersze + pamiecJpeg(sciezka);
     if (n.format == "png")
-        return przeplotPng(sciezka) ? w * h * 4 : 0;
-    return (w * n.bityNaPiksel + 31) / 32 * 4 * h;
+        return wiersze + (przeplotPng(sciezka) ? w * h * 4 : 0);
+    if (n.format == "bmp" && bmpWierszami(sciezka))
+        return wiersze;
+    return wiersze + (w * n.bityNaPiksel + 31) / 32 * 4 * h;
 }
 
 Wynik PowodPonadPamiec(const NaglowekZdjecia &n)
@@ -378,6 +469,8 @@ WynikDekodowania DekodujZdjecie(const QString &sciezka, const NaglowekZdjecia &n
         return dekodujJpeg(sciezka, n, wycinek, docelowy, pamiec);
     if (n.format == "png")
         return dekodujPng(sciezka, n, wycinek, docelowy);
+    if (const std::optional<BmpWierszami> bmp = n.format == "bmp" ? bmpWierszami(sciezka) : std::nullopt)
+        return dekodujBmp(sciezka, *bmp, wycinek, docelowy);
     return dekodujCaly(sciezka, wycinek, docelowy);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Decoding a picture file at the size it is drawn: a JPEG at the smallest
-// of its own scales that is not smaller, a PNG row by row, any other format
-// whole. Either way the rows pass one at a time through an area-averaging
+// of its own scales that is not smaller, a PNG and a BMP of plain rows row
+// by row, any other format whole. Either way the rows pass one at a time through an area-averaging
 // scaler, so a decode holds the output, a row, and what its format cannot
 // do without (reserved from BudzetDekodowania first).
 
@@ -20,9 +20,9 @@ struct WynikDekodowania
     Wynik powod;  // why not
 };
 
-/// Returns the memory decoding the picture takes beyond its rows: the
-/// pixels of a format decoded whole, a progressive JPEG's coefficients, an
-/// interlaced PNG's pixels; 0 for a JPEG or PNG read row by row.
+/// Returns the memory decoding the picture takes beside its output: its
+/// rows (16 bytes a pixel across), and the pixels of a format decoded
+/// whole, a progressive JPEG's coefficients, an interlaced PNG's pixels.
 qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &naglowek);
 
 /// Returns the reason given for a picture whose decoding would take more than

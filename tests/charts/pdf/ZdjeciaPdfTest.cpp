@@ -298,7 +298,8 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         if (p.powod) {
             EXPECT_EQ(zdjecie.powod().Klucz, QLatin1String(p.powod));
             EXPECT_TRUE(narysowany.isEmpty());
-            EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), 0);
+            // Refused before decoding, or (rows that end early) having held no more than a row.
+            EXPECT_LE(BudzetDekodowania::najwiecejZajete(), 16 * CzytajNaglowekZdjecia(plik)->rozmiar.width());
             continue;
         }
         EXPECT_TRUE(zdjecie.powod()) << qPrintable(zdjecie.powod().Klucz);
@@ -309,18 +310,20 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         const QImage jpeg = eksportJpeg();
         sprawdzPolowy("eksport JPEG", jpeg, nieKarta(jpeg), p);
 
-        // What a decode held beyond its rows: nothing for JPEG and PNG read
-        // row by row, else the pixels of a format decoded whole or a
-        // progressive JPEG's coefficients.
-        const qint64 zarezerwowane = PamiecDekodowania(plik, *CzytajNaglowekZdjecia(plik));
+        // What a decode held beside its output: its rows (16 bytes a pixel
+        // across) for pictures read row by row; more for a format decoded
+        // whole, a progressive JPEG's coefficients, an interlaced PNG.
+        const std::optional<NaglowekZdjecia> naglowek = CzytajNaglowekZdjecia(plik);
+        const qint64 zarezerwowane = PamiecDekodowania(plik, *naglowek);
         EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), zarezerwowane);
         const QLatin1String nazwa(p.nazwa);
-        const bool wierszami = nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png");
-        if (wierszami || nazwa == QLatin1String("szary.jpg") || nazwa == QLatin1String("a.jpg")
-            || nazwa == QLatin1String("urwany.jpg") || nazwa == QLatin1String("cmyk.jpg")) {
-            EXPECT_EQ(zarezerwowane, 0);
+        const bool wierszami = (nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png"))
+            || (nazwa.endsWith(QLatin1String(".jpg")) && nazwa != QLatin1String("progresywny.jpg"))
+            || nazwa == QLatin1String("a.bmp");
+        if (wierszami) {
+            EXPECT_EQ(zarezerwowane, 16 * naglowek->rozmiar.width());
         } else {
-            EXPECT_GT(zarezerwowane, 0);
+            EXPECT_GT(zarezerwowane, 16 * naglowek->rozmiar.width());
         }
     }
     // The transparent edge of the 16-bit coat of arms shows what is under it.

@@ -1,3 +1,4 @@
+#include "charts/DekoderZdjec.h"
 #include "charts/NaglowekZdjecia.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/ZdjecieDoRysowania.h"
@@ -141,6 +142,37 @@ TEST(NaglowekZdjecia, BmpKrotszyNizJegoWierszeNieJestDekodowany)
         if (p.dekodowany) {
             EXPECT_EQ(ZdjecieDoRysowania(sciezka).obraz().size(), p.rozmiar);
         }
+    }
+}
+
+TEST(NaglowekZdjecia, BmpZwyklychWierszyCzytanyWierszamiJakCzytaGoQt)
+{
+    // 1, 8 and 24 bits a pixel, rows padded (41 pixels), bottom up and top
+    // down: read row by row, holding only a row, and the same pixels as Qt
+    // decodes whole; a clip too.
+    QImage wzor(41, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 41; ++x)
+            wzor.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) % 2 ? 255 : 0));
+    const struct
+    {
+        const char *nazwa;
+        QByteArray dane;
+    } przypadki[] = {
+        {"24.bmp", zapisany(wzor, "BMP")},
+        {"24_od_gory.bmp", zWysokoscia(zapisany(wzor, "BMP"), -30)},
+        {"8.bmp", zapisany(wzor.convertToFormat(QImage::Format_Indexed8), "BMP")},
+        {"1.bmp", zapisany(wzor.convertToFormat(QImage::Format_Mono), "BMP")},
+    };
+    QTemporaryDir dir;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString sciezka = plik(dir, p.nazwa, p.dane, 0);
+        const QImage qt = QImage(sciezka).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(qt.size(), QSize(41, 30));
+        EXPECT_EQ(ZdjecieDoRysowania(sciezka).obraz(), qt);
+        EXPECT_EQ(ZdjecieDoRysowania(sciezka, Q_Wycinek{3, 5, 20, 29}).obraz(), qt.copy(3, 5, 17, 24));
+        EXPECT_EQ(PamiecDekodowania(sciezka, *CzytajNaglowekZdjecia(sciezka)), 16 * 41);
     }
 }
 
