@@ -1,5 +1,7 @@
 #include "charts/NaglowekZdjecia.h"
 
+#include "charts/BudzetDekodowania.h"
+#include "charts/DekoderZdjec.h"
 #include "charts/NaglowekJpeg.h"
 
 #include "model/Pliki.h"
@@ -173,8 +175,11 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
         n.rozmiar = czytnik.read().size();
     if (n.rozmiar.isEmpty())
         return std::nullopt;
-    n.jpeg = czytnik.format() == "jpeg";
-    n.bajtyNaPiksel = std::max(4, QImage::toPixelFormat(czytnik.imageFormat()).bitsPerPixel() / 8);
+    n.format = czytnik.format();
+    n.jpeg = n.format == "jpeg";
+    // GIF frames are drawn onto a 32-bit picture whatever the reader says.
+    if (czytnik.imageFormat() != QImage::Format_Invalid && n.format != "gif")
+        n.bityNaPiksel = QImage::toPixelFormat(czytnik.imageFormat()).bitsPerPixel();
     n.odcisk = qHash(poczatek);
     n.najmniejszaDlugosc = najmniejszaDlugoscBmp(poczatek);
     if (const std::optional<double> dpm = dpmNaglowka(poczatek, czytnik.format()))
@@ -203,9 +208,10 @@ OcenaZdjecia OcenZdjecie(const QString &plik)
         o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_ZA_DUZE"), rozmiar);
     else if (dlugosc > ZapasNaMetadane + BajtyNaPiksel * piksele)
         o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_ZA_DLUGIE"), rozmiar);
-    else if (dlugosc < n.najmniejszaDlugosc
-             || (!n.jpeg && n.bajtyNaPiksel * piksele > ZapasDekodowania + 8 * dlugosc))
+    else if (dlugosc < n.najmniejszaDlugosc)
         o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), rozmiar);
+    else if (PamiecDekodowania(KnownFolders::localPath(plik), n) > BudzetDekodowania::Calosc)
+        o.wynik = PowodPonadPamiec(n);
     return o;
 }
 

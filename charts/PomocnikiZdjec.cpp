@@ -73,13 +73,19 @@ std::optional<UlozenieZdjecia> rysujNaMacie(QPainter &painter, const QRect &pros
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     std::optional<UlozenieZdjecia> u;
-    if (!zdjecie.jest()) {
-        rysujZastepnik(painter, zastepnik);
-    } else {
+    QImage obraz;
+    if (zdjecie.jest()) {
         u = uloz(zdjecie.rozmiar());
+        obraz = zdjecie.obrazDoRysowania(painter.deviceTransform(), u->prostokat.translated(prostokat.topLeft()));
+    }
+    // A picture whose decoding fails (its data end early) is no picture either.
+    if (obraz.isNull()) {
+        rysujZastepnik(painter, zastepnik);
+        u.reset();
+    } else {
         const QRect pudelko = u->prostokat.translated(prostokat.topLeft());
         rysujPasparture(painter, pudelko);
-        zdjecie.rysuj(painter, pudelko);
+        ZdjecieDoRysowania::rysujObraz(painter, pudelko, obraz, false);
     }
     painter.restore();
     return u;

@@ -149,7 +149,8 @@ bool RysownikPdf::PdfDrawBackground(const QRectF &cel, const QString &plik)
         return false;
     if (wstawJpeg(zdjecie, cel, plik, false))
         return true;
-    const QImage obraz = zdjecie.obraz();
+    // Any other picture at the photos' print resolution, not its own size.
+    const QImage obraz = zdjecie.obraz(PikseleZdjeciaPdf(cel.size(), zdjecie.rozmiar(), RozdzielczoscZdjecPdf / PunktowNaCal));
     if (obraz.isNull())
         return false;
     m_painter.drawImage(cel, obraz);

@@ -1,5 +1,6 @@
 #include "charts/ZdjecieDoRysowania.h"
 
+#include "charts/DekoderZdjec.h"
 #include "charts/NaglowekZdjecia.h"
 
 #include "platform/KnownFolders.h"
@@ -22,23 +23,25 @@
 
 namespace {
 
-// JPEG decodes straight at 1/2, 1/4 or 1/8 of its size. When such a size is
-// only a little larger than the one drawn, decoding at it and leaving the
-// last step to the painter saves a full smoothing pass over the picture.
-// The reader takes a scale only when the size asked for divides the
-// picture's by at least that much, so the sizes are rounded down (a pixel
-// short is left to the painter).
-QSize rozmiarDekodowania(QSize zrodlo, QSize docelowy)
+// A picture is kept at up to three times the size asked for (the magnifier
+// shows the chart at three times the window), as long as that stays within
+// this many pixels or the size asked for.
+constexpr double PikseleZapasu = 1'000'000;
+
+// Returns the size at which to decode a part of `czesc` pixels drawn at `wynikowy`.
+QSize rozmiarZapasu(QSize wynikowy, QSize czesc)
 {
-    QSize wybrany = zrodlo;
-    for (int dzielnik = 2; dzielnik <= 8; dzielnik *= 2) {
-        const QSize mniejszy(zrodlo.width() / dzielnik, zrodlo.height() / dzielnik);
-        if (mniejszy.width() + 1 < docelowy.width() || mniejszy.height() + 1 < docelowy.height())
-            break;
-        wybrany = mniejszy;
-    }
-    const bool blisko = wybrany.width() * 4 <= docelowy.width() * 5 && wybrany.height() * 4 <= docelowy.height() * 5;
-    return blisko ? wybrany : docelowy;
+    const double pole = double(wynikowy.width()) * wynikowy.height();
+    const double skala = std::clamp(std::sqrt(PikseleZapasu / pole), 1.0, 3.0);
+    return QSize(static_cast<int>(wynikowy.width() * skala), static_cast<int>(wynikowy.height() * skala))
+        .expandedTo(wynikowy)
+        .boundedTo(czesc);
+}
+
+// Returns the kept picture brought to `rozmiar`: itself when it is that size.
+QImage doRozmiaru(const QImage &obraz, QSize rozmiar)
+{
+    return obraz.size() == rozmiar ? obraz : obraz.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void otworz(QImageReader &czytnik, const QString &plik)
@@ -49,7 +52,7 @@ void otworz(QImageReader &czytnik, const QString &plik)
 
 // The chart window draws every photo again at each redraw (a resize, the
 // magnifier at three times the size). Pictures decoded lately are kept by
-// file, part and size, up to a bound on their memory; a picture larger than
+// file and part, up to a bound on their memory; a picture larger than
 // a quarter of it (a template picture at window size) is not kept, so that
 // it does not push the photos out. Frames that show one file decode it one
 // after another: a frame drawn at the size of another takes its picture, and
@@ -89,12 +92,27 @@ public:
         obrazy_.insert(klucz, new QImage(obraz), kib);
     }
 
+    std::optional<Wynik> blad(const QString &plik)
+    {
+        const QMutexLocker blokada(&mutex_);
+        if (const Wynik *w = bledy_.object(plik))
+            return *w;
+        return std::nullopt;
+    }
+
+    void dodajBlad(const QString &plik, const Wynik &powod)
+    {
+        const QMutexLocker blokada(&mutex_);
+        bledy_.insert(plik, new Wynik(powod));
+    }
+
 private:
     static constexpr qsizetype NajwiecejKiB = 96 * 1024;
     QMutex mutex_;
     QWaitCondition zwolniony_;
     QSet<QString> dekodowane_; // files a frame is decoding now
     QCache<QString, QImage> obrazy_{NajwiecejKiB};
+    QCache<QString, Wynik> bledy_{1000}; // why a file's decode failed
 };
 
 ZdjeciaZdekodowane &zdekodowane()
@@ -141,17 +159,14 @@ ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<
     powod_ = ocena.wynik;
     if (!powod_)
         return;
+    naglowek_ = *ocena.naglowek;
+    pelny_ = naglowek_.rozmiar;
     QImageReader czytnik;
     otworz(czytnik, plik);
-    pelny_ = czytnik.size();
-    if (!pelny_.isValid()) {
-        calosc_ = czytnik.read();
-        pelny_ = calosc_.size();
-    }
-    tozsamosc_ = tozsamoscPliku(plik, ocena.naglowek->odcisk);
     orientacja_ = czytnik.transformation();
-    if (pelny_.isEmpty()) {
-        powod_ = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIECZYTELNE"), plik);
+    tozsamosc_ = tozsamoscPliku(plik, naglowek_.odcisk);
+    if (const std::optional<Wynik> blad = zdekodowane().blad(tozsamosc_)) {
+        powod_ = *blad;
         return;
     }
     if (!wycinek) {
@@ -175,73 +190,43 @@ QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
     const QSize wPliku = RozmiarPionowy(docelowy, orientacja_); // a quarter turn swaps the sides both ways
     const bool pomniejsz = wPliku.isValid() && !wPliku.isEmpty()
         && wPliku.width() < zrodlo_.width() && wPliku.height() < zrodlo_.height();
+    return zdekodowany(pomniejsz ? wPliku : zrodlo_.size());
+}
+
+QImage ZdjecieDoRysowania::zdekodowany(QSize wynikowy) const
+{
+    const QSize pionowy = RozmiarPionowy(wynikowy, orientacja_);
     const QString klucz = tozsamosc_.isEmpty()
         ? QString()
-        : tozsamosc_ + QStringLiteral("|%1,%2,%3,%4|%5x%6")
-                           .arg(zrodlo_.x()).arg(zrodlo_.y()).arg(zrodlo_.width()).arg(zrodlo_.height())
-                           .arg(docelowy.width()).arg(docelowy.height());
-    if (klucz.isEmpty())
-        return ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
-    if (const std::optional<QImage> zapamietany = zdekodowane().znajdz(klucz))
-        return *zapamietany;
-    const DekodowaniePliku wylacznie(tozsamosc_);
-    if (const std::optional<QImage> zapamietany = zdekodowane().znajdz(klucz))
-        return *zapamietany; // decoded by another frame meanwhile
-    const QImage wynik = ObrocPionowo(obrazWPliku(wPliku, pomniejsz), orientacja_);
-    zdekodowane().dodaj(klucz, wynik);
-    return wynik;
-}
-
-QImage ZdjecieDoRysowania::obrazWPliku(QSize docelowy, bool pomniejsz) const
-{
-    if (!calosc_.isNull()) {
-        const QImage czesc = calosc_.copy(zrodlo_);
-        return pomniejsz ? czesc.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : czesc;
+        : tozsamosc_ + QStringLiteral("|%1,%2,%3,%4")
+                           .arg(zrodlo_.x()).arg(zrodlo_.y()).arg(zrodlo_.width()).arg(zrodlo_.height());
+    const auto zapamietany = [&]() -> std::optional<QImage> {
+        const std::optional<QImage> obraz = zdekodowane().znajdz(klucz);
+        if (obraz && obraz->width() >= pionowy.width() && obraz->height() >= pionowy.height())
+            return doRozmiaru(*obraz, pionowy);
+        return std::nullopt;
+    };
+    std::optional<DekodowaniePliku> wylacznie;
+    if (!klucz.isEmpty()) {
+        if (const std::optional<QImage> obraz = zapamietany())
+            return *obraz;
+        wylacznie.emplace(tozsamosc_);
+        if (const std::optional<QImage> obraz = zapamietany())
+            return *obraz; // decoded by another frame meanwhile
     }
-    QImageReader czytnik;
-    otworz(czytnik, plik_);
-    if (!calyObraz()) {
-        const int dzielnik = pomniejsz && czytnik.format() == "jpeg" ? dzielnikWycinka(docelowy) : 1;
-        if (dzielnik > 1)
-            return pomniejszonyWycinek(czytnik, dzielnik, docelowy);
-        czytnik.setClipRect(zrodlo_);
+    const QSize rozmiar = klucz.isEmpty() ? wynikowy : rozmiarZapasu(wynikowy, zrodlo_.size());
+    const WynikDekodowania wynik
+        = DekodujZdjecie(KnownFolders::localPath(plik_), naglowek_, zrodlo_, rozmiar);
+    if (wynik.obraz.isNull()) {
+        powod_ = wynik.powod;
+        if (!tozsamosc_.isEmpty())
+            zdekodowane().dodajBlad(tozsamosc_, powod_);
+        return {};
     }
-    if (pomniejsz)
-        czytnik.setScaledSize(docelowy); // JPEG decodes straight at a reduced scale
-    return czytnik.read();
-}
-
-// The reader decodes a JPEG's clip at a reduced scale only when the clip's
-// edges lie on that scale's grid, else at full size: ten times the work for a
-// photo's thumbnail. The whole picture decodes straight at a reduced scale
-// instead, and the clip is cut from it.
-int ZdjecieDoRysowania::dzielnikWycinka(QSize docelowy) const
-{
-    int dzielnik = 1;
-    while (dzielnik < 8 && zrodlo_.width() / (2 * dzielnik) >= docelowy.width()
-           && zrodlo_.height() / (2 * dzielnik) >= docelowy.height())
-        dzielnik *= 2;
-    return dzielnik;
-}
-
-QImage ZdjecieDoRysowania::pomniejszonyWycinek(QImageReader &czytnik, int dzielnik, QSize docelowy) const
-{
-    czytnik.setScaledSize(QSize(std::max(1, pelny_.width() / dzielnik), std::max(1, pelny_.height() / dzielnik)));
-    const QImage calosc = czytnik.read();
-    if (calosc.isNull())
-        return {};
-    const double sx = static_cast<double>(calosc.width()) / pelny_.width();
-    const double sy = static_cast<double>(calosc.height()) / pelny_.height();
-    const QPoint lewyGorny(static_cast<int>(std::lround(zrodlo_.left() * sx)),
-                           static_cast<int>(std::lround(zrodlo_.top() * sy)));
-    const QPoint zaPrawymDolnym(static_cast<int>(std::lround((zrodlo_.left() + zrodlo_.width()) * sx)),
-                                static_cast<int>(std::lround((zrodlo_.top() + zrodlo_.height()) * sy)));
-    const QRect czesc = QRect(lewyGorny, zaPrawymDolnym - QPoint(1, 1)) & calosc.rect();
-    if (czesc.isEmpty())
-        return {};
-    const QImage wyciety = calosc.copy(czesc);
-    return wyciety.size() == docelowy ? wyciety
-                                      : wyciety.scaled(docelowy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage obraz = ObrocPionowo(wynik.obraz, orientacja_);
+    if (!klucz.isEmpty())
+        zdekodowane().dodaj(klucz, obraz);
+    return doRozmiaru(obraz, pionowy);
 }
 
 QTransform ZdjecieDoRysowania::naCel(const QRectF &cel) const
@@ -268,7 +253,7 @@ QImage ZdjecieDoRysowania::obrazDoRysowania(const QTransform &naUrzadzenie, cons
                          static_cast<int>(std::ceil(naUrzadzeniu.height())));
     if (docelowy.isEmpty())
         return {};
-    return obraz(rozmiarDekodowania(rozmiar(), docelowy));
+    return obraz(docelowy);
 }
 
 void ZdjecieDoRysowania::rysujObraz(QPainter &painter, const QRectF &cel, const QImage &img, bool elipsa)

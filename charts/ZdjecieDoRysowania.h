@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "charts/NaglowekZdjecia.h"
 #include "charts/OrientacjaZdjecia.h"
 #include "charts/Q_RamkaDane.h"
 #include "platform/Wynik.h"
@@ -19,8 +20,10 @@ class QPainter;
 // A picture file opened for drawing: the part of it to show (the whole picture
 // or a clip rectangle in the file's own pixels), turned upright by its EXIF
 // orientation. Only the header is read until a drawing asks for pixels, which
-// are then decoded at the size drawn; pictures decoded lately are kept (up to
-// a bound on their memory) and not decoded again while the file is unchanged.
+// are then decoded near the size drawn (see DekoderZdjec). A picture decoded
+// is kept (up to a bound on their memory) at up to three times the size
+// asked for, so that a resize or the magnifier scales it down instead of
+// decoding the file again while it is unchanged.
 class ZdjecieDoRysowania
 {
 public:
@@ -46,6 +49,8 @@ public:
 
     // Returns why the file's picture is not drawn (a language-table key and
     // its placeholder's text); success when it is, also for a clip beside it.
+    // A decode that failed, here or for an earlier object on the same file,
+    // tells its reason too.
     const Wynik &powod() const { return powod_; }
 
     // Returns whether the part to show is the whole picture.
@@ -67,23 +72,15 @@ public:
     static void rysujObraz(QPainter &painter, const QRectF &cel, const QImage &obraz, bool elipsa);
 
 private:
-    // Returns the power-of-two scale (1 to 8) at which the whole picture
-    // decodes for a clip drawn at docelowy: the clip stays at least that large.
-    int dzielnikWycinka(QSize docelowy) const;
-
-    // Returns the part decoded as the file stores it, at docelowy (file
-    // orientation), or at its own size.
-    QImage obrazWPliku(QSize docelowy, bool pomniejsz) const;
-
-    // Returns the clip cut from the whole picture decoded at 1/dzielnik,
-    // brought to docelowy.
-    QImage pomniejszonyWycinek(QImageReader &czytnik, int dzielnik, QSize docelowy) const;
+    // Returns the part decoded upright at `wynikowy` (file orientation), from
+    // the kept picture when it is at least that large.
+    QImage zdekodowany(QSize wynikowy) const;
 
     QString plik_;
     QString tozsamosc_; // the file's identity in the kept pictures; empty: not kept
-    Wynik powod_;
+    mutable Wynik powod_;
+    NaglowekZdjecia naglowek_;
     QSize pelny_;
     QRect zrodlo_; // in file pixels
     OrientacjaZdjecia orientacja_ = QImageIOHandler::TransformationNone;
-    QImage calosc_; // kept only for formats that tell their size by decoding
 };

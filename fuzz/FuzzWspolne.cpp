@@ -56,6 +56,8 @@ void NoweWejscie()
     gTeksty.KodJezyka = QStringLiteral("PL");
     gFormatDaty = QStringLiteral("dd.mm.yyyy");
     gFolderDanychProgramu = gFolder->path() + QStringLiteral("/home/.config/tolvane/arvelin/");
+    // The program creates its data folder at start; a deciphered template picture is written there.
+    QDir().mkpath(gFolderDanychProgramu);
     gUi->messages.clear();
     gUi->questions.clear();
 }

@@ -1,13 +1,21 @@
 #pragma once
 
 // Picture files that declare far more pixels than they hold: a few bytes
-// each, whatever the size they declare.
+// each, whatever the size they declare; and real pictures of the sizes
+// family historians keep (scans, coats of arms), written row by row so that
+// making them takes no more memory than a row.
 
 #include <QByteArray>
 #include <QSize>
 #include <QtEndian>
 
 #include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <zlib.h>
 
 namespace zdjecia_na_pokaz {
 
@@ -73,10 +81,13 @@ inline QByteArray BmpRleDeklarujacy(QSize rozmiar)
         + QByteArray(256 * 4, '\x7F') + wiersze;
 }
 
-/// The JPEG with its frame header declaring `rozmiar` (at most 65535 each way).
+/// The JPEG with its frame header (baseline or progressive) declaring
+/// `rozmiar` (at most 65535 each way).
 inline QByteArray JpegDeklarujacy(QByteArray jpeg, QSize rozmiar)
 {
-    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        sof = jpeg.indexOf(QByteArray("\xFF\xC2", 2));
     if (sof < 0)
         return {};
     qToBigEndian<quint16>(quint16(rozmiar.height()), jpeg.data() + sof + 5);
@@ -93,4 +104,168 @@ inline QByteArray PngDeklarujacy(QSize rozmiar, int bity, const QByteArray &zlib
         + QByteArray("\x06\x00\x00\x00", 4);
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + kawalekPng("IHDR", ihdr) + kawalekPng("IDAT", zlib)
         + kawalekPng("IEND", {});
+}
+
+/// A PNG whose rows are all `wiersz` (the row's pixel bytes, without the
+/// filter byte): `glebia` bits a sample, `typ` the PNG colour type (0 grey,
+/// 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA); `paleta` the PLTE data.
+/// Interlaced (Adam7) only with whole bytes a pixel.
+inline QByteArray PngZWiersza(QSize rozmiar, int glebia, int typ, const QByteArray &wiersz,
+                              const QByteArray &paleta = {}, bool przeplot = false)
+{
+    using namespace zdjecia_na_pokaz;
+    // Each pass: first column and row, then the steps between them.
+    struct Przebieg { int x, y, dx, dy; };
+    const std::vector<Przebieg> przebiegi = przeplot
+        ? std::vector<Przebieg>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+        : std::vector<Przebieg>{{0, 0, 1, 1}};
+    const int kanaly = typ == 2 ? 3 : typ == 4 ? 2 : typ == 6 ? 4 : 1;
+    const int bajtyPiksela = kanaly * glebia / 8;
+    z_stream z{};
+    deflateInit(&z, Z_BEST_SPEED);
+    QByteArray idat;
+    QByteArray kawalek(64 * 1024, Qt::Uninitialized);
+    const auto dodaj = [&](QByteArray &dane, int tryb) {
+        z.next_in = reinterpret_cast<Bytef *>(dane.data());
+        z.avail_in = uInt(dane.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(kawalek.data());
+            z.avail_out = uInt(kawalek.size());
+            deflate(&z, tryb);
+            idat.append(kawalek.constData(), kawalek.size() - z.avail_out);
+        } while (z.avail_out == 0 || (tryb == Z_FINISH && z.avail_in > 0));
+    };
+    for (const Przebieg &p : przebiegi) {
+        const int w = (rozmiar.width() - p.x + p.dx - 1) / p.dx, h = (rozmiar.height() - p.y + p.dy - 1) / p.dy;
+        if (w <= 0 || h <= 0)
+            continue;
+        QByteArray filtrowany(1, '\0');
+        if (p.dx == 1)
+            filtrowany += wiersz;
+        else
+            for (int x = p.x; x < rozmiar.width(); x += p.dx)
+                filtrowany += wiersz.mid(qsizetype(x) * bajtyPiksela, bajtyPiksela);
+        for (int y = 0; y < h; ++y)
+            dodaj(filtrowany, Z_NO_FLUSH);
+    }
+    QByteArray nic;
+    dodaj(nic, Z_FINISH);
+    deflateEnd(&z);
+    const QByteArray ihdr = slowo32BE(rozmiar.width()) + slowo32BE(rozmiar.height()) + char(glebia) + char(typ)
+        + QByteArray(2, '\0') + char(przeplot ? 1 : 0);
+    QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + kawalekPng("IHDR", ihdr);
+    if (!paleta.isEmpty())
+        png += kawalekPng("PLTE", paleta);
+    return png + kawalekPng("IDAT", idat) + kawalekPng("IEND", {});
+}
+
+/// A row of `szerokosc` pixels: the left half `lewy`, the right half `prawy` (each one pixel's bytes).
+inline QByteArray WierszPolowek(int szerokosc, const QByteArray &lewy, const QByteArray &prawy)
+{
+    return lewy.repeated(szerokosc / 2) + prawy.repeated(szerokosc - szerokosc / 2);
+}
+
+/// A coat of arms of flat colours: red (220, 30, 30) on the left, blue
+/// (30, 30, 220) on the right; 8-bit RGB, or 16-bit RGBA whose right
+/// twentieth is transparent.
+inline QByteArray HerbPng(QSize rozmiar, int bity)
+{
+    if (bity == 8)
+        return PngZWiersza(rozmiar, 8, 2, WierszPolowek(rozmiar.width(), "\xDC\x1E\x1E", "\x1E\x1E\xDC"));
+    const int w = rozmiar.width(), przezroczyste = w / 20;
+    const QByteArray wiersz = WierszPolowek(w, QByteArray("\xDC\x00\x1E\x00\x1E\x00\xFF\xFF", 8),
+                                            QByteArray("\x1E\x00\x1E\x00\xDC\x00\xFF\xFF", 8));
+    return PngZWiersza(rozmiar, 16, 6, wiersz.left(8 * (w - przezroczyste)) + QByteArray(8 * przezroczyste, '\0'));
+}
+
+/// A 1-bit document scan: the left half black, the right half white.
+inline QByteArray SkanPng(QSize rozmiar)
+{
+    QByteArray bity((rozmiar.width() + 7) / 8, '\xFF');
+    for (int x = 0; x < rozmiar.width() / 2; ++x)
+        bity[x / 8] = char(bity[x / 8] & ~(0x80 >> (x % 8)));
+    return PngZWiersza(rozmiar, 1, 0, bity);
+}
+
+/// A smooth 16-bit gradient in red, from black on the left to full red on the right.
+inline QByteArray GradientPng16(QSize rozmiar)
+{
+    QByteArray w;
+    for (int x = 0; x < rozmiar.width(); ++x) {
+        const quint16 v = quint16(qint64(x) * 65535 / (rozmiar.width() - 1));
+        w += char(v >> 8);
+        w += char(v & 0xFF);
+        w += QByteArray(4, '\0');
+    }
+    return PngZWiersza(rozmiar, 16, 2, w);
+}
+
+/// A GIF of `szerokosc` x `wysokosc` pixels of four colours (the palette:
+/// 12 bytes of RGB), coded without compression; `piksel` gives each
+/// pixel's index.
+template <typename Piksel>
+QByteArray GifZPikseli(int szerokosc, int wysokosc, const QByteArray &paleta, Piksel piksel)
+{
+    using namespace zdjecia_na_pokaz;
+    // Codes of three bits: a clear code before every two pixels keeps them that short.
+    QByteArray kody;
+    quint32 bufor = 0;
+    int bity = 0;
+    const auto kod = [&](int k) {
+        bufor |= quint32(k) << bity;
+        bity += 3;
+        while (bity >= 8) {
+            kody.append(char(bufor & 0xFF));
+            bufor >>= 8;
+            bity -= 8;
+        }
+    };
+    int n = 0;
+    for (int y = 0; y < wysokosc; ++y)
+        for (int x = 0; x < szerokosc; ++x) {
+            if (n++ % 2 == 0)
+                kod(4);
+            kod(piksel(x, y));
+        }
+    kod(5);
+    if (bity > 0)
+        kody.append(char(bufor & 0xFF));
+    QByteArray bloki;
+    for (qsizetype i = 0; i < kody.size(); i += 255) {
+        const QByteArray blok = kody.mid(i, 255);
+        bloki += char(blok.size()) + blok;
+    }
+    const QByteArray w = slowo16(szerokosc), h = slowo16(wysokosc);
+    return "GIF89a" + w + h + QByteArray("\x81\x00\x00", 3) + paleta + ',' + QByteArray(4, '\0') + w + h
+        + QByteArray("\x00\x02", 2) + bloki + QByteArray("\x00;", 2);
+}
+
+/// A CMYK JPEG as Adobe writes them (inks stored inverted): the left half
+/// `lewy`, the right half `prawy`, each four bytes as stored.
+inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy)
+{
+    jpeg_compress_struct c{};
+    jpeg_error_mgr blad{};
+    c.err = jpeg_std_error(&blad);
+    jpeg_create_compress(&c);
+    unsigned char *bufor = nullptr;
+    unsigned long dlugosc = 0;
+    jpeg_mem_dest(&c, &bufor, &dlugosc);
+    c.image_width = JDIMENSION(rozmiar.width());
+    c.image_height = JDIMENSION(rozmiar.height());
+    c.input_components = 4;
+    c.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    jpeg_start_compress(&c, TRUE);
+    QByteArray wiersz = WierszPolowek(rozmiar.width(), lewy, prawy);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW w = reinterpret_cast<JSAMPROW>(wiersz.data());
+        jpeg_write_scanlines(&c, &w, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    const QByteArray jpeg(reinterpret_cast<const char *>(bufor), qsizetype(dlugosc));
+    std::free(bufor);
+    return jpeg;
 }

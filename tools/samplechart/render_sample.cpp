@@ -3,13 +3,16 @@
 //   arvelin_render_sample --template <id> [--scale <s>] [--tlo <1|2>]
 //                         [--out <file.png>] [--export <file.jpg|file.bmp>]
 //                         [--pictures <templates folder>] [--long-names] [--group <id>]
+//                         [--photo <file>] [--group-picture <file>]
 //                         [--data <file.ged> [--proband <id>]]
 //                         [--pdf <file.pdf> [--a3] [--margin <mm>]]
 //
 // --out draws the chart at the scale (default 0.25) as the window and the
 // export draw it; --export writes the picture export itself, --pdf the PDF
 // export. --long-names gives every person the longest texts, --group puts
-// the group photo into that object frame. --data fills the chart from a
+// the group photo into that object frame; --photo shows that file in every
+// person frame with a photo, --group-picture in the group's object frame
+// (its outline kept). --data fills the chart from a
 // GEDCOM file as the program does, for the proband with that internal id
 // (default the file's first person). --sizes prints
 // the smallest text of the PDF layout in points (paper and margin as --pdf).
@@ -142,6 +145,8 @@ int main(int argc, char **argv)
                     {"pictures", "Templates folder.", "folder", QStringLiteral(ARVELIN_TEMPLATES_DIR)},
                     {"long-names", "Every person with the longest texts."},
                     {"group", "Object frame that holds the group photo.", "id", "0"},
+                    {"photo", "Picture file for every person photo.", "file"},
+                    {"group-picture", "Picture file for the group's object frame.", "file"},
                     {"data", "GEDCOM file to fill the chart from.", "file"},
                     {"proband", "Internal id of the proband (with --data).", "id"},
                     {"pdf", "PDF export to write.", "file"},
@@ -164,6 +169,13 @@ int main(int argc, char **argv)
     Q_Projekt projekt = PrzykladowyProjekt(katalog.PobierzSzablon(id), robocze.filePath("zdjecia"),
                                            cli.value("tlo").toInt(), cli.isSet("long-names"),
                                            cli.value("group").toInt());
+    for (Q_RamkaDane &d : projekt.Items) {
+        const bool osoba = d.ID < 100 && !d.Picture.isEmpty() && cli.isSet("photo");
+        if (osoba || (d.ID >= 100 && !d.Picture.isEmpty() && cli.isSet("group-picture"))) {
+            d.Picture = cli.value(osoba ? "photo" : "group-picture");
+            d.UstawWycinek(-1, -1, -1, -1);
+        }
+    }
     QMBaza baza;
     if (cli.isSet("data") && !wypelnijZDanych(projekt, baza, cli.value("data"), cli.value("proband"))) {
         std::fprintf(stderr, "cannot fill the chart from %s\n", qPrintable(cli.value("data")));

@@ -199,14 +199,18 @@ TEST_F(TFormEdycjaDanychTest, APhotoThatIsNotShownSaysWhy)
 {
     const QString gif = sciezka(QStringLiteral("ogromny.gif"));
     zapiszPlik(gif, GifDeklarujacy({11585, 11585}));
+    // Rows that end early are found only by decoding: the preview's decode tells it.
+    const QString png = sciezka(QStringLiteral("urwany.png"));
+    zapiszPlik(png, PngDeklarujacy({3000, 3000}, 16, qCompress(QByteArray(64, '\0')).mid(4)));
     const struct
     {
         int tryb;
         QString zdjecie;
         QString opis;
     } przypadki[] = {
-        {TrybOsoby, gif, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("11585 × 11585"))},
-        {TrybObiektu, gif, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("11585 × 11585"))},
+        {TrybOsoby, gif, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_PONAD_PAMIEC"), QStringLiteral("GIF 11585 × 11585"))},
+        {TrybObiektu, gif, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_PONAD_PAMIEC"), QStringLiteral("GIF 11585 × 11585"))},
+        {TrybOsoby, png, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("3000 × 3000"))},
         {TrybOsoby, sciezka(QStringLiteral("brak.jpg")),
          gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), sciezka(QStringLiteral("brak.jpg")))},
         {TrybOsoby, obraz(QSize(80, 50)), QString()},

@@ -1,18 +1,34 @@
 // Person photos in the chart PDF, read back by rendering the page with
 // pdftoppm: a phone photo stands upright over its own JPEG bytes, and a
-// cut-out portrait keeps its transparency inside the soft oval.
+// cut-out portrait keeps its transparency inside the soft oval. Every
+// picture a family historian keeps is drawn, whatever its compression
+// ratio, in every format the program reads: in the frame editor's preview,
+// in the PDF and in the JPEG export; pictures that declare more than a
+// decode may hold are refused with their reason, and no decode holds more
+// memory than the budget.
+#include "charts/BudzetDekodowania.h"
+#include "charts/DekoderZdjec.h"
+#include "charts/EksportObrazu.h"
 #include "charts/EksportPdf.h"
+#include "charts/NaglowekZdjecia.h"
+#include "charts/PomocnikiZdjec.h"
+#include "charts/ZdjecieDoRysowania.h"
 #include "model/Globals.h"
 #include "tests/charts/pdf/PdfTestSupport.h"
 #include "tests/support/JpegZOrientacja.h"
+#include "tests/support/ZdjeciaNaPokaz.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -21,6 +37,63 @@ const QColor Karta(200, 220, 240);
 int roznica(QRgb a, const QColor &b)
 {
     return std::max({std::abs(qRed(a) - b.red()), std::abs(qGreen(a) - b.green()), std::abs(qBlue(a) - b.blue())});
+}
+
+// Left half one colour, right half another.
+QImage polowy(QSize rozmiar, QImage::Format format, const QColor &lewa, const QColor &prawa)
+{
+    QImage obraz(rozmiar, QImage::Format_RGB32);
+    QPainter p(&obraz);
+    p.fillRect(0, 0, rozmiar.width() / 2, rozmiar.height(), lewa);
+    p.fillRect(rozmiar.width() / 2, 0, rozmiar.width() - rozmiar.width() / 2, rozmiar.height(), prawa);
+    p.end();
+    return obraz.convertToFormat(format);
+}
+
+QByteArray zapisany(const QImage &obraz, const char *format, bool progresywny = false)
+{
+    QByteArray bajty;
+    QBuffer bufor(&bajty);
+    bufor.open(QIODevice::WriteOnly);
+    QImageWriter zapis(&bufor, format);
+    zapis.setProgressiveScanWrite(progresywny);
+    EXPECT_TRUE(zapis.write(obraz)) << format;
+    return bajty;
+}
+
+struct Przypadek
+{
+    const char *nazwa;
+    std::function<QByteArray()> dane;
+    const char *powod; // nullptr: drawn
+    QColor lewa;       // at a quarter across, half down
+    QColor prawa;      // at three quarters
+};
+
+const QColor Czerwony(220, 30, 30), Niebieski(30, 30, 220);
+
+// The box of what is not card on the card (a PDF page has white margins).
+QRect nieKarta(const QImage &obraz)
+{
+    QRect karta, obszar;
+    for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x)
+            if (roznica(obraz.pixel(x, y), Karta) < 20)
+                karta |= QRect(x, y, 1, 1);
+    for (int y = karta.top(); y <= karta.bottom(); ++y)
+        for (int x = karta.left(); x <= karta.right(); ++x)
+            if (roznica(obraz.pixel(x, y), Karta) > 40)
+                obszar |= QRect(x, y, 1, 1);
+    return obszar;
+}
+
+void sprawdzPolowy(const char *gdzie, const QImage &obraz, const QRect &obszar, const Przypadek &p)
+{
+    SCOPED_TRACE(gdzie);
+    ASSERT_FALSE(obszar.isEmpty());
+    const int y = obszar.y() + obszar.height() / 2;
+    EXPECT_LT(roznica(obraz.pixel(obszar.x() + obszar.width() / 4, y), p.lewa), 40);
+    EXPECT_LT(roznica(obraz.pixel(obszar.x() + obszar.width() * 3 / 4, y), p.prawa), 40);
 }
 
 class ZdjeciaPdf : public TestPdf
@@ -48,6 +121,7 @@ protected:
     /// The page with only the photo (no texts), rendered at 72 dpi.
     QImage strona(const QString &zdjecie)
     {
+        projekt.UsunRamkiDane();
         Q_RamkaDane d;
         d.ID = 1;
         d.Picture = zdjecie;
@@ -57,6 +131,15 @@ protected:
         wyjscie(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
                                              QStringLiteral("-singlefile"), opcje.Plik, opcje.Plik});
         return QImage(opcje.Plik + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+    /// The chart exported as a JPEG picture.
+    QImage eksportJpeg()
+    {
+        const QString plik = katalog.filePath(QStringLiteral("wywod.jpg"));
+        const Wynik wynik = ZapiszObrazWywodu(projekt, plikTla, plik);
+        EXPECT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
+        return QImage(plik).convertToFormat(QImage::Format_RGB32);
     }
 
     QString plikTla;
@@ -127,4 +210,126 @@ TEST_F(ZdjeciaPdf, PrzezroczystePikseleZdjeciaPokazujaKarte)
         }
     EXPECT_GT(pomaranczowe, 400) << "the opaque middle is placed";
     EXPECT_EQ(ciemne, 0) << "transparent pixels take the card's colour, not black";
+}
+
+TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
+{
+    const QImage jpegMaly = polowy({64, 48}, QImage::Format_RGB32, Czerwony, Niebieski);
+    const QImage malyRgb = polowy({120, 80}, QImage::Format_RGB32, Czerwony, Niebieski);
+    const QImage malyMono = polowy({120, 80}, QImage::Format_Mono, Qt::black, Qt::white);
+    const QByteArray czerwony("\xDC\x1E\x1E", 3), niebieski("\x1E\x1E\xDC", 3);
+    const Przypadek przypadki[] = {
+        // Coats of arms of flat colours, 8-bit RGB and 16-bit RGBA with a transparent edge.
+        {"herb8.png", [] { return HerbPng({6000, 6000}, 8); }, nullptr, Czerwony, Niebieski},
+        {"herb16.png", [] { return HerbPng({6000, 6000}, 16); }, nullptr, Czerwony, Niebieski},
+        // Document scans at 600 dpi, A4 and A3, and a larger one; a grey photograph scan as JPEG.
+        {"a4.png", [] { return SkanPng({4960, 7016}); }, nullptr, Qt::black, Qt::white},
+        {"a3.png", [] { return SkanPng({7016, 9920}); }, nullptr, Qt::black, Qt::white},
+        {"skan.png", [] { return SkanPng({10000, 14000}); }, nullptr, Qt::black, Qt::white},
+        {"szary.jpg", [] { return zapisany(polowy({7087, 4724}, QImage::Format_Grayscale8, QColor(50, 50, 50),
+                                                  QColor(250, 250, 250)), "JPEG"); },
+         nullptr, QColor(50, 50, 50), QColor(250, 250, 250)},
+        {"gradient16.png", [] { return GradientPng16({3000, 4000}); }, nullptr, QColor(64, 0, 0), QColor(191, 0, 0)},
+        // Interlaced rows come whole first (their memory reserved); a JPEG cut
+        // short is drawn as far as it goes, as the reader always did.
+        {"przeplot.png", [&] { return PngZWiersza({1200, 800}, 8, 2, WierszPolowek(1200, czerwony, niebieski), {}, true); },
+         nullptr, Czerwony, Niebieski},
+        {"urwany.jpg",
+         [&] {
+             const QByteArray j = zapisany(polowy({600, 400}, QImage::Format_RGB32, Czerwony, Niebieski), "JPEG");
+             return j.left(j.size() * 9 / 10);
+         },
+         nullptr, Czerwony, Niebieski},
+        // Every format the program reads, small.
+        {"paleta.png",
+         [&] { return PngZWiersza({120, 80}, 8, 3, WierszPolowek(120, QByteArray(1, '\0'), QByteArray(1, '\1')), czerwony + niebieski); },
+         nullptr, Czerwony, Niebieski},
+        {"a.jpg", [&] { return zapisany(jpegMaly, "JPEG"); }, nullptr, Czerwony, Niebieski},
+        {"progresywny.jpg", [&] { return zapisany(jpegMaly, "JPEG", true); }, nullptr, Czerwony, Niebieski},
+        {"cmyk.jpg",
+         [] { return JpegCmyk({120, 80}, QByteArray("\xFF\x00\x00\xFF", 4), QByteArray("\x00\x00\xFF\xFF", 4)); },
+         nullptr, Qt::red, Qt::blue},
+        {"a.bmp", [&] { return zapisany(malyRgb, "BMP"); }, nullptr, Czerwony, Niebieski},
+        {"a.ppm", [&] { return zapisany(malyRgb, "PPM"); }, nullptr, Czerwony, Niebieski},
+        {"a.pgm", [&] { return zapisany(malyRgb.convertToFormat(QImage::Format_Grayscale8), "PGM"); }, nullptr,
+         QColor(qGray(Czerwony.rgb()), qGray(Czerwony.rgb()), qGray(Czerwony.rgb())),
+         QColor(qGray(Niebieski.rgb()), qGray(Niebieski.rgb()), qGray(Niebieski.rgb()))},
+        {"a.pbm", [&] { return zapisany(malyMono, "PBM"); }, nullptr, Qt::black, Qt::white},
+        {"a.xbm", [&] { return zapisany(malyMono, "XBM"); }, nullptr, Qt::black, Qt::white},
+        {"a.xpm", [&] { return zapisany(malyRgb, "XPM"); }, nullptr, Czerwony, Niebieski},
+        {"a.ico", [&] { return zapisany(malyRgb, "ICO"); }, nullptr, Czerwony, Niebieski},
+        {"a.gif",
+         [&] {
+             return GifZPikseli(120, 80, czerwony + niebieski + QByteArray(6, '\0'), [](int x, int) { return x < 60 ? 0 : 1; });
+         },
+         nullptr, Czerwony, Niebieski},
+        // Files that declare far more than they hold.
+        {"bomba.gif", [] { return GifDeklarujacy({11585, 11585}); }, "TXT_ZDJECIE_PONAD_PAMIEC", {}, {}},
+        {"bomba.bmp", [] { return BmpRleDeklarujacy({14000, 14000}); }, "TXT_ZDJECIE_PONAD_PAMIEC", {}, {}},
+        {"bomba.jpg", [&] { return JpegDeklarujacy(zapisany(jpegMaly, "JPEG"), {65500, 65500}); },
+         "TXT_ZDJECIE_ZA_DUZE", {}, {}},
+        {"bomba_progresywna.jpg", [&] { return JpegDeklarujacy(zapisany(jpegMaly, "JPEG", true), {16384, 16384}); },
+         "TXT_ZDJECIE_PONAD_PAMIEC", {}, {}},
+        {"bomba16.png", [] { return PngDeklarujacy({3000, 3000}, 16, qCompress(QByteArray(64, '\0')).mid(4)); },
+         "TXT_ZDJECIE_NIEPELNE", {}, {}},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString plik = katalog.filePath(QLatin1String(p.nazwa));
+        {
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(p.dane());
+        }
+        if (QLatin1String(p.nazwa) == QLatin1String("bomba_progresywna.jpg")) {
+            EXPECT_LT(QFile(plik).size(), 1024);
+        }
+        BudzetDekodowania::zacznijPomiar();
+
+        // The frame editor's preview.
+        QImage podglad(300, 400, QImage::Format_RGB32);
+        podglad.fill(Qt::white);
+        QRect narysowany;
+        {
+            QPainter painter(&podglad);
+            RysujZdjecieDopasowane(painter, podglad.rect(), plik, true, true, nullptr, &narysowany);
+        }
+        const ZdjecieDoRysowania zdjecie(plik);
+        if (p.powod) {
+            EXPECT_EQ(zdjecie.powod().Klucz, QLatin1String(p.powod));
+            EXPECT_TRUE(narysowany.isEmpty());
+            // Refused before decoding, or (rows that end early) having held no more than a row.
+            EXPECT_LE(BudzetDekodowania::najwiecejZajete(), 16 * CzytajNaglowekZdjecia(plik)->rozmiar.width());
+            continue;
+        }
+        EXPECT_TRUE(zdjecie.powod()) << qPrintable(zdjecie.powod().Klucz);
+        sprawdzPolowy("podgląd", podglad, narysowany, p);
+
+        const QImage pdf = strona(plik);
+        sprawdzPolowy("PDF", pdf, nieKarta(pdf), p);
+        const QImage jpeg = eksportJpeg();
+        sprawdzPolowy("eksport JPEG", jpeg, nieKarta(jpeg), p);
+
+        // What a decode held beside its output: its rows (16 bytes a pixel
+        // across) for pictures read row by row; more for a format decoded
+        // whole, a progressive JPEG's coefficients, an interlaced PNG.
+        const std::optional<NaglowekZdjecia> naglowek = CzytajNaglowekZdjecia(plik);
+        const qint64 zarezerwowane = PamiecDekodowania(plik, *naglowek);
+        EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), zarezerwowane);
+        const QLatin1String nazwa(p.nazwa);
+        const bool wierszami = (nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png"))
+            || (nazwa.endsWith(QLatin1String(".jpg")) && nazwa != QLatin1String("progresywny.jpg"))
+            || nazwa == QLatin1String("a.bmp");
+        if (wierszami) {
+            EXPECT_EQ(zarezerwowane, 16 * naglowek->rozmiar.width());
+        } else {
+            EXPECT_GT(zarezerwowane, 16 * naglowek->rozmiar.width());
+        }
+    }
+    // The transparent edge of the 16-bit coat of arms shows what is under it.
+    QImage podglad(300, 300, QImage::Format_RGB32);
+    podglad.fill(Qt::white);
+    QPainter painter(&podglad);
+    RysujZdjecieDopasowane(painter, podglad.rect(), katalog.filePath(QStringLiteral("herb16.png")), true, true);
+    EXPECT_EQ(podglad.pixelColor(295, 150), QColor(Qt::white));
 }

@@ -1,3 +1,4 @@
+#include "charts/DekoderZdjec.h"
 #include "charts/NaglowekZdjecia.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/ZdjecieDoRysowania.h"
@@ -144,11 +145,41 @@ TEST(NaglowekZdjecia, BmpKrotszyNizJegoWierszeNieJestDekodowany)
     }
 }
 
+TEST(NaglowekZdjecia, BmpZwyklychWierszyCzytanyWierszamiJakCzytaGoQt)
+{
+    // 1, 8 and 24 bits a pixel, rows padded (41 pixels), bottom up and top
+    // down: read row by row, holding only a row, and the same pixels as Qt
+    // decodes whole; a clip too.
+    QImage wzor(41, 30, QImage::Format_RGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 41; ++x)
+            wzor.setPixel(x, y, qRgb(x * 6, y * 8, (x + y) % 2 ? 255 : 0));
+    const struct
+    {
+        const char *nazwa;
+        QByteArray dane;
+    } przypadki[] = {
+        {"24.bmp", zapisany(wzor, "BMP")},
+        {"24_od_gory.bmp", zWysokoscia(zapisany(wzor, "BMP"), -30)},
+        {"8.bmp", zapisany(wzor.convertToFormat(QImage::Format_Indexed8), "BMP")},
+        {"1.bmp", zapisany(wzor.convertToFormat(QImage::Format_Mono), "BMP")},
+    };
+    QTemporaryDir dir;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString sciezka = plik(dir, p.nazwa, p.dane, 0);
+        const QImage qt = QImage(sciezka).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(qt.size(), QSize(41, 30));
+        EXPECT_EQ(ZdjecieDoRysowania(sciezka).obraz(), qt);
+        EXPECT_EQ(ZdjecieDoRysowania(sciezka, Q_Wycinek{3, 5, 20, 29}).obraz(), qt.copy(3, 5, 17, 24));
+        EXPECT_EQ(PamiecDekodowania(sciezka, *CzytajNaglowekZdjecia(sciezka)), 16 * 41);
+    }
+}
+
 TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
 {
     // Each shape in a few bytes; none is decoded, and each says why.
     const QByteArray maly = jpeg({64, 48}, 11811);
-    const QByteArray zlib = qCompress(QByteArray(64, '\0')).mid(4);
     struct Przypadek
     {
         const char *nazwa;
@@ -158,13 +189,12 @@ TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
         QSize rozmiar;
     };
     const Przypadek przypadki[] = {
-        {"gif_35_bajtow.gif", GifDeklarujacy({11585, 11585}), 0, "TXT_ZDJECIE_NIEPELNE", {11585, 11585}},
-        {"bmp_rle.bmp", BmpRleDeklarujacy({14000, 14000}), 0, "TXT_ZDJECIE_NIEPELNE", {14000, 14000}},
+        // Decoded whole, they would take far more than the decoding budget.
+        {"gif_35_bajtow.gif", GifDeklarujacy({11585, 11585}), 0, "TXT_ZDJECIE_PONAD_PAMIEC", {11585, 11585}},
+        {"bmp_rle.bmp", BmpRleDeklarujacy({14000, 14000}), 0, "TXT_ZDJECIE_PONAD_PAMIEC", {14000, 14000}},
         {"jpeg_65500.jpg", JpegDeklarujacy(maly, {65500, 65500}), 0, "TXT_ZDJECIE_ZA_DUZE", {65500, 65500}},
         {"jpeg_65500_zera.jpg", JpegDeklarujacy(maly, {65500, 65500}), qint64(1) << 30, "TXT_ZDJECIE_ZA_DUZE",
          {65500, 65500}},
-        // 16-bit pixels take eight bytes each: 72 MB for 9 million.
-        {"png16.png", PngDeklarujacy({3000, 3000}, 16, zlib), 0, "TXT_ZDJECIE_NIEPELNE", {3000, 3000}},
         {"doklejony.jpg", maly, qint64(1) << 30, "TXT_ZDJECIE_ZA_DLUGIE", {64, 48}},
     };
     QTemporaryDir dir;
@@ -175,14 +205,15 @@ TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
         ASSERT_TRUE(ocena.naglowek);
         EXPECT_EQ(ocena.naglowek->rozmiar, p.rozmiar);
         EXPECT_EQ(ocena.wynik.Klucz, QLatin1String(p.powod));
-        EXPECT_EQ(ocena.wynik.Wstawka, QStringLiteral("%1 × %2").arg(p.rozmiar.width()).arg(p.rozmiar.height()));
+        EXPECT_TRUE(ocena.wynik.Wstawka.endsWith(QStringLiteral("%1 × %2").arg(p.rozmiar.width()).arg(p.rozmiar.height())));
         const ZdjecieDoRysowania zdjecie(sciezka);
         EXPECT_FALSE(zdjecie.jest());
         EXPECT_EQ(zdjecie.powod().Klucz, QLatin1String(p.powod));
         EXPECT_TRUE(zdjecie.obraz(QSize(16, 16)).isNull());
         double w = 0, h = 0, dpi = 0;
-        if (!p.dlugosc && !ocena.naglowek->jpeg)
+        if (!p.dlugosc && !ocena.naglowek->jpeg) {
             EXPECT_FALSE(OdczytajRozmiarZdjecia(sciezka, w, h, dpi));
+        }
     }
 }
 

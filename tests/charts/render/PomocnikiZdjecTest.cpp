@@ -1,5 +1,6 @@
 #include "model/Globals.h"
 #include "charts/PomocnikiZdjec.h"
+#include "charts/DekoderZdjec.h"
 #include "charts/ZdjecieDoRysowania.h"
 #include "tests/support/ZdjeciaNaPokaz.h"
 
@@ -173,26 +174,34 @@ TEST(ZdjecieDoRysowania, WycinekPrzecietyZeZdjeciem)
 
 TEST(ZdjecieDoRysowania, ZdjecieZdekodowaneRazDopokiPlikSieNieZmieni)
 {
-    // A redraw of the same photo, part and size takes the picture decoded
-    // before (the very same pixels); a picture written over it, even of the
-    // same length, is decoded anew.
+    // A redraw of the same photo and part, at its size or smaller (a window
+    // made smaller), takes the picture decoded before; the magnifier, three
+    // times larger, too; a picture written over it, even of the same
+    // length, is decoded anew.
     QTemporaryDir dir;
     const QString plik = dir.filePath("a.bmp"); // any colour, the same length
     const auto zapisz = [&](Qt::GlobalColor kolor) {
-        QImage obraz(40, 30, QImage::Format_RGB32);
+        QImage obraz(400, 300, QImage::Format_RGB32);
         obraz.fill(kolor);
         EXPECT_TRUE(obraz.save(plik));
         return QFileInfo(plik).size();
     };
     const qint64 dlugosc = zapisz(Qt::red);
-    const QImage pierwszy = ZdjecieDoRysowania(plik).obraz(QSize(20, 15));
-    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 15)).constBits(), pierwszy.constBits());
-    EXPECT_NE(ZdjecieDoRysowania(plik, Q_Wycinek{0, 0, 20, 30}).obraz(QSize(10, 15)).constBits(), pierwszy.constBits());
-    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(10, 8)).size(), QSize(10, 8));
+    const qint64 przed = LiczbaDekodowanZdjec();
+    const QImage pierwszy = ZdjecieDoRysowania(plik).obraz(QSize(40, 30));
+    EXPECT_EQ(LiczbaDekodowanZdjec(), przed + 1);
+    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(40, 30)), pierwszy);
+    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 16)).size(), QSize(20, 16));
+    EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(120, 90)).size(), QSize(120, 90));
+    EXPECT_EQ(LiczbaDekodowanZdjec(), przed + 1);
+    // Another part is another picture.
+    EXPECT_EQ(ZdjecieDoRysowania(plik, Q_Wycinek{0, 0, 200, 300}).obraz(QSize(10, 15)).size(), QSize(10, 15));
+    EXPECT_EQ(LiczbaDekodowanZdjec(), przed + 2);
 
     ASSERT_EQ(zapisz(Qt::green), dlugosc);
-    const QImage drugi = ZdjecieDoRysowania(plik).obraz(QSize(20, 15));
+    const QImage drugi = ZdjecieDoRysowania(plik).obraz(QSize(40, 30));
     EXPECT_EQ(drugi.pixelColor(5, 5), QColor(Qt::green));
+    EXPECT_EQ(LiczbaDekodowanZdjec(), przed + 3);
 }
 
 TEST(ZdjecieDoRysowania, WycinekJpegPomniejszonyJakCalyPrzyciety)
