@@ -16,7 +16,7 @@ class TekstKluczy;
 class Q_Projekt
 {
 public:
-    /// Turns a photo reference read from a project file into the path to open.
+    /// Turns a photo reference (of a project file or the data) into the path to open.
     using PobieranieZdjecia = std::function<QString(const QString &)>;
 
     /// Sets how photo references are turned into the files to open; an empty

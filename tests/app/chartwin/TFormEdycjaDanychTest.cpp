@@ -229,8 +229,8 @@ TEST_F(TFormEdycjaDanychTest, APhotoThatIsNotShownSaysWhy)
 
 TEST_F(TFormEdycjaDanychTest, AReasonKeepsTheFileNameOfALongPathInView)
 {
-    // A path has no blank to wrap at: shown whole it ran past both edges of the centred label.
-    const QString dlugi = sciezka(QStringLiteral("Zdjęcia_rodzinne_zeskanowane_z_albumu_babci_Marianny_Kowalskiej_z_domu_Nowak_1920-1960/"));
+    // A path has no blank to wrap at: shown whole, a folder of over 90 characters ran past both edges of the centred label.
+    const QString dlugi = sciezka(QStringLiteral("Zdjęcia_rodzinne_zeskanowane_z_albumu_babci_Marianny_Kowalskiej_z_domu_Nowakowskiej_1920_1960/"));
     const QString gleboki = dlugi + QStringLiteral("Kowalscy_z_Krakowa_i_okolic_Tarnowa/Dziadkowie_ze_strony_ojca_Jana/");
     zapiszPlik(gleboki + QStringLiteral("herb_rodu.png"), "to nie jest obraz");
     const struct
