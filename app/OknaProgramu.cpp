@@ -4,7 +4,6 @@
 #include "charts/ObrazySzablonow.h"
 #include "app/PobierzZdjecie.h"
 #include "charts/Q_Projekt.h"
-#include "charts/WypelnianieWywodu.h"
 
 #include "app/TFormDostep.h"
 #include "app/TFormEdycjaDanych.h"
@@ -55,13 +54,11 @@ OknaProgramu::OknaProgramu(const QString &kodJezyka)
     m_znacznik = std::make_unique<TFormZnacznik>(m_zadania.get());
     FormZnacznik = m_znacznik.get();
     Q_Projekt::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
-    WypelnianieWywodu::UstawPobieranieZdjec([](const QString &odnosnik) { return PobierzZdjecie(odnosnik); });
 }
 
 OknaProgramu::~OknaProgramu()
 {
     Q_Projekt::UstawPobieranieZdjec({});
-    WypelnianieWywodu::UstawPobieranieZdjec({});
     FormZnacznik = nullptr;
     m_znacznik.reset();
     FormSzablon = nullptr;

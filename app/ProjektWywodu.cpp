@@ -23,6 +23,7 @@ std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &fo
     if (!szablon)
         return nullptr;
     projekt->SzablonProjektu = std::move(*szablon);
+    projekt->PobierzZdjeciaRamek();
     return projekt;
 }
 

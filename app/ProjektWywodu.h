@@ -20,8 +20,9 @@ class LadowanieDanych;
 std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow);
 
 /// Reads a project file with the template of that id copied out of a catalogue
-/// built for folderSzablonow; null when the file cannot be read, names no
-/// template or a template no catalogue holds. Reports nothing.
+/// built for folderSzablonow, and resolves the photos its frames show (a web
+/// address is asked about once); null when the file cannot be read, names no
+/// template or a template no catalogue holds. Reports nothing else.
 std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &folderSzablonow);
 
 /// Writes the project to its file; a failure is reported with

@@ -11,6 +11,7 @@
 #include "app/WygladOkien.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -26,12 +27,39 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormEdycjaDanych *FormEdycjaDanych = nullptr;
 
 namespace {
 
 const QString TekstObiektu = QStringLiteral("Tekst");
 const QString ZdjecieObiektu = QStringLiteral("Zdjęcie");
+
+/// The path shortened to `szerokosc` pixels: the folder loses its middle, the
+/// file name stays whole (itself shortened in the middle only when it alone is wider).
+QString sciezkaWSzerokosci(const QString &sciezka, const QFontMetrics &miara, int szerokosc)
+{
+    if (miara.horizontalAdvance(sciezka) <= szerokosc)
+        return sciezka;
+    const qsizetype poczatekNazwy = std::max(sciezka.lastIndexOf(u'/'), sciezka.lastIndexOf(u'\\')) + 1;
+    const QString nazwa = sciezka.mid(poczatekNazwy);
+    const int naFolder = szerokosc - miara.horizontalAdvance(nazwa);
+    if (naFolder < 0)
+        return miara.elidedText(nazwa, Qt::ElideMiddle, szerokosc);
+    return miara.elidedText(sciezka.left(poczatekNazwy), Qt::ElideMiddle, naFolder) + nazwa;
+}
+
+/// Why a photo is not shown, as one label of that width shows it. A path has
+/// no blank to wrap at: it is shortened to one line, with room for the
+/// punctuation that follows it.
+QString powodWSzerokosci(Wynik powod, const QLabel &opis)
+{
+    const QFontMetrics miara = opis.fontMetrics();
+    const int szerokosc = opis.contentsRect().width() - miara.horizontalAdvance(QStringLiteral("W."));
+    powod.Wstawka = sciezkaWSzerokosci(powod.Wstawka, miara, szerokosc);
+    return TekstWyniku(powod);
+}
 
 QPushButton *przycisk(const QString &tekst)
 {
@@ -195,6 +223,7 @@ QWidget *TFormEdycjaDanych::zbudujPodglad(PoleRysunku *&podglad, QLabel *&opis, 
     opis = new QLabel(panel);
     opis->setGeometry(QRect(QPoint(0, 0), rozmiar).adjusted(MarginesPodgladu, 0, -MarginesPodgladu, 0));
     opis->setAlignment(Qt::AlignCenter);
+    opis->setTextFormat(Qt::PlainText);
     opis->setWordWrap(true);
     opis->hide();
     podglad = new PoleRysunku(panel);
@@ -315,7 +344,7 @@ void TFormEdycjaDanych::PreparePhotoPreview(const QString &plik)
     OrientacjaPodgladu = naglowek.orientacja();
     // The preview shrinks to nothing when there is no photo to show: it says why.
     const bool bezZdjecia = !plik.isEmpty() && !naglowek.powod();
-    OpisBrakuZdjecia()->setText(bezZdjecia ? TekstWyniku(naglowek.powod()) : QString());
+    OpisBrakuZdjecia()->setText(bezZdjecia ? powodWSzerokosci(naglowek.powod(), *OpisBrakuZdjecia()) : QString());
     OpisBrakuZdjecia()->setVisible(bezZdjecia);
     const UkladPodgladu u = UlozPodglad(BitmapaPodgladu.width(), zdjecie.width(), narysowany.width());
     podglad->setGeometry(u.lewyMargines, 0, panel.width() - u.lewyMargines - u.prawyMargines, panel.height());

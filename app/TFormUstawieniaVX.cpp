@@ -258,35 +258,36 @@ void TFormUstawieniaVX::UstawKolor(int kolor)
                                   .arg(KolorRGB(kolor).name()));
 }
 
-QString TFormUstawieniaVX::wybierzPlikDoZapisu(const QString &filtr, int indeksFiltra, const QString &rozszerzenie,
-                                              QString &ostatniFolder)
+void TFormUstawieniaVX::wybierzPlikDoZapisu(QLineEdit *pole, const QString &filtr, int indeksFiltra,
+                                           const QString &rozszerzenie, QString &ostatniFolder)
 {
     FileDialogRequest zadanie;
     zadanie.title = QStringLiteral("Zapisz jako");
-    zadanie.startFolder = ostatniFolder;
+    const QString wpisany = pole->text();
+    const qsizetype poczatekNazwy = wpisany.lastIndexOf(u'/') + 1;
+    const QString folderPola = wpisany.left(poczatekNazwy);
+    zadanie.startFolder = !folderPola.isEmpty() && QFileInfo(folderPola).isDir() ? folderPola : ostatniFolder;
+    zadanie.fileName = wpisany.mid(poczatekNazwy);
     zadanie.filter = filtr;
     zadanie.filterIndex = indeksFiltra;
     zadanie.defaultSuffix = rozszerzenie;
     const QString plik = uiServices().saveFileName(zadanie);
-    if (!plik.isEmpty())
-        ostatniFolder = QFileInfo(plik).absolutePath();
-    return plik;
+    if (plik.isEmpty())
+        return;
+    ostatniFolder = QFileInfo(plik).absolutePath();
+    pole->setText(plik);
 }
 
 void TFormUstawieniaVX::AdvGlowButton1Click()
 {
-    const QString plik = wybierzPlikDoZapisu(QStringLiteral("Pliki PDF|*.pdf"), 0, QStringLiteral("pdf"), m_folderPdf);
-    if (!plik.isEmpty())
-        AdvEditPlikPDF->setText(plik);
+    wybierzPlikDoZapisu(AdvEditPlikPDF, QStringLiteral("Pliki PDF|*.pdf"), 0, QStringLiteral("pdf"), m_folderPdf);
 }
 
 void TFormUstawieniaVX::ZapiszDoJPEG()
 {
-    const QString plik = wybierzPlikDoZapisu(
-        QStringLiteral("Pliki JPEG|*.jpg;*.jpeg|Pliki BMP|*.bmp|Wszystkie pliki (JPEG, BMP)|*.jpg;*.jpeg;*.bmp"), 2,
-        QStringLiteral("jpeg"), m_folderObrazu);
-    if (!plik.isEmpty())
-        AdvEditJPEG->setText(plik);
+    wybierzPlikDoZapisu(AdvEditJPEG,
+                        QStringLiteral("Pliki JPEG|*.jpg;*.jpeg|Pliki BMP|*.bmp|Wszystkie pliki (JPEG, BMP)|*.jpg;*.jpeg;*.bmp"),
+                        2, QStringLiteral("jpeg"), m_folderObrazu);
 }
 
 void TFormUstawieniaVX::AdvGlowButton4Click()

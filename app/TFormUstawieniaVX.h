@@ -87,9 +87,11 @@ private:
     QWidget *zbudujStroneOgolne();
     QWidget *zbudujStronePdf();
     QWidget *zbudujStroneObrazu();
-    /// The file chosen in a save dialog that starts in `ostatniFolder` and remembers it.
-    QString wybierzPlikDoZapisu(const QString &filtr, int indeksFiltra, const QString &rozszerzenie,
-                                QString &ostatniFolder);
+    /// Lets the user choose the file of `pole` in a save dialog that starts at
+    /// the field's folder and name; a bare name, or a folder that is not
+    /// there, starts in `ostatniFolder`, which remembers the folder chosen.
+    void wybierzPlikDoZapisu(QLineEdit *pole, const QString &filtr, int indeksFiltra, const QString &rozszerzenie,
+                             QString &ostatniFolder);
     void ustawLimitMarginesu();
     /// The font chosen in the list, or NazwaCzcionki when none is: the list buttons keep it.
     QString wybranaCzcionka() const;

@@ -9,7 +9,6 @@
 #include "charts/ObrazySzablonow.h"
 #include "app/ObslugaBledow.h"
 #include "app/OknaProgramu.h"
-#include "app/PobierzZdjecie.h"
 #include "app/PoleRysunku.h"
 #include "charts/PomocnikiZdjec.h"
 #include "app/ProjektWywodu.h"
@@ -312,7 +311,8 @@ void TWywodPrzodkowForm::PaintBoxRysMouseDown(QPoint punkt)
     if (pozycja < 0 || !FormEdycjaDanych)
         return;
     const auto edytor = [](EdycjaRamki &edycja) { return FormEdycjaDanych->Edytuj(edycja); };
-    const auto pobierz = [](const QString &odnosnik) { return PobierzZdjecie(odnosnik); };
+    // The project remembers what the user answered about a web photo when it opened.
+    const auto pobierz = [this](const QString &odnosnik) { return m_projekt->PlikZdjecia(odnosnik); };
     if (EdytujRamke(*m_projekt, pozycja, edytor, pobierz))
         SetModified(true);
     Redraw(false);

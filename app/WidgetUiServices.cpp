@@ -38,6 +38,8 @@ QString wybierzPlik(const FileDialogRequest &zadanie, QFileDialog::AcceptMode tr
         ustawRozszerzenie(dialog.selectedNameFilter());
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, ustawRozszerzenie);
     }
+    if (!zadanie.fileName.isEmpty())
+        dialog.selectFile(zadanie.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();

@@ -63,6 +63,24 @@ void Q_Projekt::UstawPobieranieZdjec(PobieranieZdjecia pobieranie)
     pobieranieZdjec() = std::move(pobieranie);
 }
 
+QString Q_Projekt::PlikZdjecia(const QString &odnosnik)
+{
+    if (!pobieranieZdjec())
+        return odnosnik;
+    auto it = m_plikiZdjec.constFind(odnosnik);
+    if (it == m_plikiZdjec.cend())
+        it = m_plikiZdjec.insert(odnosnik, pobieranieZdjec()(odnosnik));
+    return *it;
+}
+
+void Q_Projekt::PobierzZdjeciaRamek()
+{
+    for (Q_RamkaDane &d : Items) {
+        if (SzablonProjektu.JestRamka(d.ID))
+            d.Picture = PlikZdjecia(d.Picture);
+    }
+}
+
 void Q_Projekt::DodajRamkeDane(const Q_RamkaDane &dane)
 {
     Items.append(dane);
@@ -134,8 +152,6 @@ void Q_Projekt::czytajRamki(const TekstKluczy &t)
         Q_RamkaDane d = domyslne;
         if (numery.contains(n))
             CzytajPola(t, kItems, PrefiksPozycji(n), d, kPolaRamki);
-        if (pobieranieZdjec())
-            d.Picture = pobieranieZdjec()(d.Picture);
         DodajRamkeDane(d);
     }
 }

@@ -5,6 +5,7 @@
 #include "charts/Q_RamkaDane.h"
 #include "charts/Q_Szablon.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -15,12 +16,20 @@ class TekstKluczy;
 class Q_Projekt
 {
 public:
-    /// Turns a photo reference read from a project file into the path to open.
+    /// Turns a photo reference (of a project file or the data) into the path to open.
     using PobieranieZdjecia = std::function<QString(const QString &)>;
 
-    /// Sets how photo references read from project files are resolved; an empty
+    /// Sets how photo references are turned into the files to open; an empty
     /// function restores the default, which leaves every reference unchanged.
     static void UstawPobieranieZdjec(PobieranieZdjecia pobieranie);
+
+    /// The file to open for a photo reference. Each reference goes to the
+    /// resolver once in this project's life and its answer is kept, so that a
+    /// web address named by many frames is asked about once per opening.
+    QString PlikZdjecia(const QString &odnosnik);
+    /// Resolves the photos of the items a frame of SzablonProjektu shows; the
+    /// others stay as read, since nothing shows them.
+    void PobierzZdjeciaRamek();
 
     /// Appends a copy of frame data at the end of Items.
     void DodajRamkeDane(const Q_RamkaDane &dane);
@@ -35,8 +44,9 @@ public:
     /// file was written. False when writing failed or when the template copy has
     /// no frames (every frame's data would be dropped).
     bool Zapisz() const;
-    /// Reads PlikProjektu into this freshly created project; false when the file
-    /// cannot be read or an integer key holds no integer.
+    /// Reads PlikProjektu into this freshly created project, photo references as
+    /// the file holds them; false when the file cannot be read or an integer key
+    /// holds no integer.
     bool Wczytaj();
 
     int Szablon = -1;
@@ -55,4 +65,6 @@ public:
 
 private:
     void czytajRamki(const TekstKluczy &t);
+
+    QHash<QString, QString> m_plikiZdjec;  ///< photo reference -> the resolver's answer
 };

@@ -1,31 +1,13 @@
 #include "charts/WypelnianieWywodu.h"
 
 #include "model/DelphiStrings.h"
-#include "model/Globals.h"
 #include "model/QMBaza.h"
 #include "model/QM_OpisOsoby.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-WypelnianieWywodu::PobieranieZdjecia &pobieranieZdjec()
-{
-    static WypelnianieWywodu::PobieranieZdjecia pobieranie;
-    return pobieranie;
-}
-
-const bool resetZarejestrowany = DodajResetGlobalnych([] { pobieranieZdjec() = {}; });
-
-} // namespace
-
 WypelnianieWywodu::WypelnianieWywodu(ZaladowanieDanych zaladowanie) : m_zaladowanie(std::move(zaladowanie)) {}
-
-void WypelnianieWywodu::UstawPobieranieZdjec(PobieranieZdjecia pobieranie)
-{
-    pobieranieZdjec() = std::move(pobieranie);
-}
 
 QMBaza *WypelnianieWywodu::zaladuj(const Q_Projekt &projekt) const
 {
@@ -46,7 +28,7 @@ QString WypelnianieWywodu::ImieLubNazwisko(const Q_Projekt &projekt, const TDane
     return osoba.NazwiskoDoWyswietlenia(false);
 }
 
-Q_RamkaDane WypelnianieWywodu::daneOsoby(const Q_Projekt &projekt, const QMBaza &baza, const TDaneOsoby &osoba,
+Q_RamkaDane WypelnianieWywodu::daneOsoby(Q_Projekt &projekt, const QMBaza &baza, const TDaneOsoby &osoba,
                                          int numer) const
 {
     Q_RamkaDane d;
@@ -61,8 +43,7 @@ Q_RamkaDane WypelnianieWywodu::daneOsoby(const Q_Projekt &projekt, const QMBaza 
     d.Dead = osoba.Zmarla;
     d.Sex = osoba.Plec;
     if (const TZdjecie *zdjecie = baza.ZnajdzZdjecie(osoba.IdZdjecieDomyslne)) {
-        const QString plik = zdjecie->Plik(false);
-        d.Picture = pobieranieZdjec() ? pobieranieZdjec()(plik) : plik;
+        d.Picture = projekt.PlikZdjecia(zdjecie->Plik(false));
     }
     return d;
 }

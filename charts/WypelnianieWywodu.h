@@ -2,9 +2,9 @@
 
 // Chart filling: the frame data of the proband, the proband's ancestors by
 // Ahnentafel numbers and, on templates with a partner side, the partner and
-// the partner's ancestors under negative numbers. A service with two hooks:
-// one makes sure the data file is loaded, one turns a photo path into the
-// local file to open (the download cache).
+// the partner's ancestors under negative numbers. A service with a hook that
+// makes sure the data file is loaded; photo paths become the files to open
+// through the project (Q_Projekt::PlikZdjecia).
 
 #include "charts/Q_Projekt.h"
 
@@ -21,17 +21,11 @@ public:
     /// Makes sure the database of the data file is loaded and returns it, or
     /// null when none could be loaded (the loader reports why itself).
     using ZaladowanieDanych = std::function<QMBaza *(const QString &plikDanych)>;
-    /// Turns a photo path of the database into the file to open.
-    using PobieranieZdjecia = std::function<QString(const QString &odnosnik)>;
 
     /// The highest person frame number; objects start at 100.
     static constexpr int NajwyzszyNumerOsoby = 99;
 
     explicit WypelnianieWywodu(ZaladowanieDanych zaladowanie);
-
-    /// Sets how the photos of filled persons are resolved for every filling;
-    /// an empty function restores the default, which keeps every path as it is.
-    static void UstawPobieranieZdjec(PobieranieZdjecia pobieranie);
 
     /// Appends the frame data of the person with the internal id under the
     /// frame number; false, appending nothing, when no database could be
@@ -65,8 +59,7 @@ private:
     QMBaza *zaladuj(const Q_Projekt &projekt) const;
     void wstawPrzodkow(Q_Projekt &projekt, const QMBaza &baza, int n, int najwyzszy, int idOsoby,
                        bool dodatnie) const;
-    Q_RamkaDane daneOsoby(const Q_Projekt &projekt, const QMBaza &baza, const TDaneOsoby &osoba,
-                          int numer) const;
+    Q_RamkaDane daneOsoby(Q_Projekt &projekt, const QMBaza &baza, const TDaneOsoby &osoba, int numer) const;
     void wstawPartnera(Q_Projekt &projekt, const QMBaza &baza);
 
     ZaladowanieDanych m_zaladowanie;

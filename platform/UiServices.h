@@ -23,6 +23,7 @@ struct FileDialogRequest
     QString filter;         ///< pairs "description|patterns|...", patterns separated by ";"
     int filterIndex = 0;    ///< the pair chosen at first, from 0
     QString defaultSuffix;  ///< added to a typed name without one, e.g. "pdf" (see suffixForFilter)
+    QString fileName;       ///< the name a save dialog offers at first; empty: none
 };
 
 struct FontChoice

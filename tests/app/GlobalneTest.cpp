@@ -5,7 +5,6 @@
 #include "model/Globals.h"
 #include "platform/KnownFolders.h"
 #include "charts/Q_Projekt.h"
-#include "charts/WypelnianieWywodu.h"
 #include "model/ZestawParametrow.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,6 @@ TEST(GlobalneTest, ResetujGlobalneResetsTheGlobalsOfEveryLibrary)
         return odnosnik;
     };
     Q_Projekt::UstawPobieranieZdjec(pobierz);
-    WypelnianieWywodu::UstawPobieranieZdjec(pobierz);
 
     ResetujGlobalne();
     for (const QString &tekst : gDefinicjeSzablonow)
@@ -50,6 +48,8 @@ TEST(GlobalneTest, ResetujGlobalneResetsTheGlobalsOfEveryLibrary)
     Q_Projekt wczytany;
     wczytany.PlikProjektu = projekt.PlikProjektu;
     ASSERT_TRUE(wczytany.Wczytaj());
+    wczytany.SzablonProjektu = projekt.SzablonProjektu;
+    wczytany.PobierzZdjeciaRamek();
     EXPECT_EQ(wczytany.Items.at(0).Picture, d.Picture);
     EXPECT_EQ(pobrania, 0);
 }

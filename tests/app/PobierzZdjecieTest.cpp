@@ -1,6 +1,8 @@
 #include "tests/app/AppTestSupport.h"
 #include "tests/platform/LocalHttpServer.h"
 #include "app/PobierzZdjecie.h"
+#include "app/ProjektWywodu.h"
+#include "platform/KnownFolders.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -136,6 +138,63 @@ TEST_F(PobierzZdjecieTest, DeclinedOrFailedDownloadsGiveTheAddressAndKeepNoFile)
     ui.answers = {Answer::No};
     PobierzZdjecie(serwer.url("/zdjecie.jpg"), opcje());
     EXPECT_EQ(ui.questions.size(), 6);
+}
+
+// A project naming one web photo in 1,000 frames asks about it once per
+// opening, whatever the answer; items no frame shows fetch and ask nothing.
+TEST_F(PobierzZdjecieTest, AProjectAsksAboutAnAddressOncePerOpening)
+{
+    Q_Projekt::UstawPobieranieZdjec([this](const QString &odnosnik) { return PobierzZdjecie(odnosnik, opcje()); });
+    const QString folder = KnownFolders::templatesFolder();
+    const std::optional<Q_Szablon> szablon = SzablonWbudowany(1, folder);
+    ASSERT_TRUE(szablon);
+    ASSERT_FALSE(szablon->JestRamka(500));
+    const auto projektZ = [&](const QString &adres) {
+        QString tekst = QStringLiteral("Project_Szablon=1\r\n");
+        const auto pozycja = [&](int n, int id, const QString &zdjecie) {
+            tekst += QStringLiteral("Items_Items_%1_ID=%2\r\nItems_Items_%1_Picture=%3\r\n").arg(n).arg(id).arg(zdjecie);
+        };
+        for (int n = 1; n <= 1000; ++n)
+            pozycja(n, szablon->PobierzRamke(n % szablon->LiczbaRamek()).Id, adres);
+        pozycja(1001, 500, serwer.url("/bez-ramki.jpg"));
+        tekst += QStringLiteral("Items_Count=1001\r\n");
+        const QString plik = sciezka(QStringLiteral("wywod.pdr"));
+        writeFile(plik, encoded(tekst, Encoding::Utf16LEBom));
+        return plik;
+    };
+    const struct { const char *sciezka; Answer odpowiedz; int komunikaty; bool pobrane; } przypadki[] = {
+        {"/zdjecie.jpg", Answer::No, 0, false},
+        {"/zdjecie.jpg", Answer::Cancel, 0, false},
+        {"/brak.jpg", Answer::Yes, 1, false},
+        {"/Zdjecie.jpg", Answer::Yes, 0, true},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.sciezka);
+        const QString adres = serwer.url(p.sciezka);
+        const QString plik = projektZ(adres);
+        ui.questions.clear();
+        ui.messages.clear();
+        zapytania = 0;
+        ui.answers = {p.odpowiedz};
+        const std::unique_ptr<Q_Projekt> projekt = WczytajProjekt(plik, folder);
+        ASSERT_NE(projekt, nullptr);
+        ASSERT_EQ(ui.questions.size(), 1);
+        EXPECT_TRUE(ui.questions.first().text.contains(adres));
+        EXPECT_EQ(ui.messages.size(), p.komunikaty);
+        EXPECT_EQ(zapytania.load(), p.odpowiedz == Answer::Yes ? 1 : 0);
+        const QString oczekiwane = p.pobrane ? wPamieci(adres) : adres;
+        for (qsizetype i = 0; i < 1000; ++i)
+            ASSERT_EQ(projekt->Items.at(i).Picture, oczekiwane) << i;
+        EXPECT_EQ(projekt->Items.at(1000).Picture, serwer.url("/bez-ramki.jpg"));
+        // The frame editor takes the answer kept for this opening.
+        EXPECT_EQ(projekt->PlikZdjecia(adres), oczekiwane);
+        EXPECT_EQ(ui.questions.size(), 1);
+
+        // The next opening asks again, unless the copy is there.
+        ui.answers = {Answer::No};
+        ASSERT_NE(WczytajProjekt(plik, folder), nullptr);
+        EXPECT_EQ(ui.questions.size(), p.pobrane ? 1 : 2);
+    }
 }
 
 TEST_F(PobierzZdjecieTest, AnUnwritableCacheIsReportedAsAFailedDownload)

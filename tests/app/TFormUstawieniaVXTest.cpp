@@ -154,22 +154,32 @@ TEST_F(TFormUstawieniaVXTest, ColourSwatchTakesTheChosenColour)
     EXPECT_EQ(ui.colourRequests, (QList<int>{8421504, 0x0000FF}));
 }
 
-TEST_F(TFormUstawieniaVXTest, SaveDialogsStartWhereTheLastChoiceWas)
+TEST_F(TFormUstawieniaVXTest, SaveDialogsStartAtTheFileTheFieldNames)
 {
-    ui.saveFileAnswers = {QStringLiteral("/x/wywod.pdf"), QString(), QStringLiteral("/y/wywod.jpeg")};
-    dialog.AdvGlowButton1Click();
-    dialog.AdvGlowButton1Click();
-    dialog.ZapiszDoJPEG();
-    EXPECT_EQ(dialog.AdvEditPlikPDF->text(), QStringLiteral("/x/wywod.pdf"));
-    EXPECT_EQ(dialog.AdvEditJPEG->text(), QStringLiteral("/y/wywod.jpeg"));
-    ASSERT_EQ(ui.dialogs.size(), 3);
-    const FileDialogRequest &pdf = ui.dialogs.at(0).request;
-    EXPECT_EQ(pdf.title, QStringLiteral("Zapisz jako"));
-    EXPECT_EQ(pdf.filter, QStringLiteral("Pliki PDF|*.pdf"));
-    EXPECT_EQ(pdf.defaultSuffix, QStringLiteral("pdf"));
-    EXPECT_EQ(pdf.startFolder, QString());
-    EXPECT_EQ(ui.dialogs.at(1).request.startFolder, QStringLiteral("/x"));
-    const FileDialogRequest &jpeg = ui.dialogs.at(2).request;
+    const QString projekty = sciezka(QStringLiteral("Projekty/"));
+    ASSERT_TRUE(QDir().mkpath(projekty));
+    const QString wybrany = sciezka(QStringLiteral("wybrany.jpeg"));
+    // In order: each row's field, then the folder and name the dialog starts with.
+    const struct { QString pole; QString folder; QString nazwa; QString odpowiedz; } przypadki[] = {
+        {QString(), QString(), QString(), QString()},
+        {projekty + QStringLiteral("Wiśniewscy.jpeg"), projekty, QStringLiteral("Wiśniewscy.jpeg"), wybrany},
+        // The last folder chosen serves a bare name, a folder that is gone and an empty field.
+        {QStringLiteral("wywod.bmp"), sciezka(QString()), QStringLiteral("wywod.bmp"), QString()},
+        {QStringLiteral("/brak/folderu/wywod.jpeg"), sciezka(QString()), QStringLiteral("wywod.jpeg"), QString()},
+        {QString(), sciezka(QString()), QString(), QString()},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.pole.toStdString());
+        dialog.AdvEditJPEG->setText(p.pole);
+        ui.saveFileAnswers = {p.odpowiedz};
+        dialog.AdvGlowButton3->click();
+        const FileDialogRequest &zadanie = ui.dialogs.last().request;
+        EXPECT_EQ(QDir::cleanPath(zadanie.startFolder), QDir::cleanPath(p.folder));
+        EXPECT_EQ(zadanie.fileName, p.nazwa);
+        EXPECT_EQ(dialog.AdvEditJPEG->text(), p.odpowiedz.isEmpty() ? p.pole : p.odpowiedz) << "a cancelled dialog keeps the field";
+    }
+    const FileDialogRequest &jpeg = ui.dialogs.last().request;
+    EXPECT_EQ(jpeg.title, QStringLiteral("Zapisz jako"));
     EXPECT_EQ(jpeg.filterIndex, 2);
     EXPECT_EQ(jpeg.defaultSuffix, QStringLiteral("jpeg"));
     // JPEG files show under either extension; the BMP filter writes BMP files.
@@ -177,7 +187,19 @@ TEST_F(TFormUstawieniaVXTest, SaveDialogsStartWhereTheLastChoiceWas)
               (QStringList{"Pliki JPEG (*.jpg *.jpeg)", "Pliki BMP (*.bmp)", "Wszystkie pliki (JPEG, BMP) (*.jpg *.jpeg *.bmp)"}));
     EXPECT_EQ(suffixForFilter(jpeg.filter, 0, jpeg.defaultSuffix), QStringLiteral("jpeg"));
     EXPECT_EQ(suffixForFilter(jpeg.filter, 1, jpeg.defaultSuffix), QStringLiteral("bmp"));
-    EXPECT_EQ(jpeg.startFolder, QString());
+
+    // The PDF field goes the same way, with a last folder of its own.
+    dialog.AdvEditPlikPDF->setText(projekty + QStringLiteral("Wiśniewscy.pdf"));
+    ui.saveFileAnswers = {QString()};
+    dialog.AdvGlowButton1Click();
+    const FileDialogRequest &pdf = ui.dialogs.last().request;
+    EXPECT_EQ(pdf.startFolder, projekty);
+    EXPECT_EQ(pdf.fileName, QStringLiteral("Wiśniewscy.pdf"));
+    EXPECT_EQ(pdf.filter, QStringLiteral("Pliki PDF|*.pdf"));
+    EXPECT_EQ(pdf.defaultSuffix, QStringLiteral("pdf"));
+    dialog.AdvEditPlikPDF->clear();
+    dialog.AdvGlowButton1Click();
+    EXPECT_EQ(ui.dialogs.last().request.startFolder, QString());
 }
 
 TEST_F(TFormUstawieniaVXTest, ZapiszChecksTheExportPagesAndKeepsValues)

@@ -6,6 +6,7 @@
 #include "charts/ObrazySzablonow.h"
 #include "app/OknaProgramu.h"
 #include "app/PobierzZdjecie.h"
+#include "app/ProjektWywodu.h"
 #include "charts/Q_Projekt.h"
 #include "app/TFormOProgramie.h"
 #include "app/TFormSzablon.h"
@@ -430,10 +431,9 @@ TEST_F(TFormZadaniaFormTest, ProjectFilesTakeWebPhotosFromTheDownloadCache)
         + QStringLiteral("\r\nItems_Items_2_ID=2\r\nItems_Items_2_Picture=/zdjecia/anna.jpg\r\nItems_Count=2\r\n");
     writeFile(plik, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(tekst.utf16()), tekst.size() * 2));
     const auto zdjecia = [&] {
-        Q_Projekt projekt;
-        projekt.PlikProjektu = plik;
-        EXPECT_TRUE(projekt.Wczytaj());
-        return QStringList{projekt.DaneRamki(1).Picture, projekt.DaneRamki(2).Picture};
+        const std::unique_ptr<Q_Projekt> projekt = WczytajProjekt(plik, KnownFolders::templatesFolder());
+        EXPECT_NE(projekt, nullptr);
+        return projekt ? QStringList{projekt->DaneRamki(1).Picture, projekt->DaneRamki(2).Picture} : QStringList();
     };
     uruchom([&](TFormZadaniaForm &) {
         zapiszPlik(FolderPobranychZdjec() + NazwaPlikuPobranego(adres), "jpeg");

@@ -56,4 +56,28 @@ TEST_F(WidgetUiServicesTest, AChosenFilterGivesItsExtensionToANameTypedWithoutOn
     }
 }
 
+TEST_F(WidgetUiServicesTest, ASaveDialogStartsInItsFolderWithTheNameOffered)
+{
+    const QString folder = sciezka(QStringLiteral("Projekty"));
+    QDir().mkpath(folder);
+    FileDialogRequest zadanie;
+    zadanie.startFolder = folder + QLatin1Char('/');
+    zadanie.fileName = QStringLiteral("Wiśniewscy.jpeg");
+    QString pokazany;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(QDir(dialog->directory()).absolutePath(), QDir(folder).absolutePath());
+        pokazany = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        // The dialog refuses to accept an empty name and would stay open.
+        if (pokazany.isEmpty())
+            dialog->reject();
+        else
+            static_cast<QDialog *>(dialog)->accept();
+    });
+    WidgetUiServices uslugi;
+    EXPECT_EQ(uslugi.saveFileName(zadanie), folder + QStringLiteral("/Wiśniewscy.jpeg"));
+    EXPECT_EQ(pokazany, zadanie.fileName);
+}
+
 } // namespace

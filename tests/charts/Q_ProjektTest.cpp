@@ -334,33 +334,48 @@ TEST_F(Q_ProjektTest, FailedOrRefusedWritesLeaveTheOldFile)
         << "no temporary file left";
 }
 
-TEST_F(Q_ProjektTest, PhotosReadPassThroughTheResolver)
+TEST_F(Q_ProjektTest, PhotosOfFramesGoToTheResolverOncePerReference)
 {
     Q_Projekt p = projekt(sciezka("f.pdr"));
-    for (int id : {1, 2}) {
+    const QString www = QStringLiteral("HTTP://example.org/a.jpg");
+    const QString lokalne = QStringLiteral("/lokalne/b.jpg");
+    for (int id : {1, 2, 3, 1}) {
         Q_RamkaDane d;
         d.ID = id;
-        d.Picture = id == 1 ? QStringLiteral("HTTP://example.org/a.jpg") : QStringLiteral("/lokalne/b.jpg");
+        d.Picture = id == 2 ? lokalne : www;
         p.DodajRamkeDane(d);
     }
     ASSERT_TRUE(p.Zapisz());
-
-    Q_Projekt domyslnie;
-    domyslnie.PlikProjektu = p.PlikProjektu;
-    ASSERT_TRUE(domyslnie.Wczytaj());
-    EXPECT_EQ(domyslnie.Items.at(0).Picture, QStringLiteral("HTTP://example.org/a.jpg"));
 
     QStringList pytania;
     Q_Projekt::UstawPobieranieZdjec([&pytania](const QString &odwolanie) {
         pytania.append(odwolanie);
         return odwolanie.startsWith(QLatin1String("HTTP")) ? QStringLiteral("/cache/A.jpg") : odwolanie;
     });
-    Q_Projekt w;
-    w.PlikProjektu = p.PlikProjektu;
+    Q_Projekt w = projekt(p.PlikProjektu);
     ASSERT_TRUE(w.Wczytaj());
+    EXPECT_TRUE(pytania.isEmpty()) << "reading alone resolves nothing";
+    // An item no frame shows: nothing fetched for it.
+    Q_RamkaDane bezRamki;
+    bezRamki.ID = 150;
+    bezRamki.Picture = QStringLiteral("http://example.org/bez-ramki.jpg");
+    w.DodajRamkeDane(bezRamki);
+
+    w.PobierzZdjeciaRamek();
     EXPECT_EQ(w.Items.at(0).Picture, QStringLiteral("/cache/A.jpg"));
-    EXPECT_EQ(w.Items.at(1).Picture, QStringLiteral("/lokalne/b.jpg"));
+    EXPECT_EQ(w.Items.at(1).Picture, lokalne);
+    EXPECT_EQ(w.Items.at(3).Picture, QStringLiteral("/cache/A.jpg"));
+    EXPECT_EQ(w.Items.at(4).Picture, bezRamki.Picture);
+    EXPECT_EQ(pytania, (QStringList{www, lokalne}));
+    // Later requests of this project take the kept answer; another project asks anew.
+    EXPECT_EQ(w.PlikZdjecia(www), QStringLiteral("/cache/A.jpg"));
     EXPECT_EQ(pytania.size(), 2);
+    Q_Projekt drugi = projekt(p.PlikProjektu);
+    EXPECT_EQ(drugi.PlikZdjecia(www), QStringLiteral("/cache/A.jpg"));
+    EXPECT_EQ(pytania.size(), 3);
+
+    Q_Projekt::UstawPobieranieZdjec({});
+    EXPECT_EQ(projekt(p.PlikProjektu).PlikZdjecia(www), www) << "without a resolver a reference stays as it is";
 }
 
 TEST(Q_Projekt, LookupsOfFrameData)

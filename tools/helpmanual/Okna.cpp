@@ -10,6 +10,7 @@
 #include "model/QMBaza.h"
 #include "app/TFormEdycjaDanych.h"
 #include "app/TFormListaOsobVX.h"
+#include "app/TFormPwiekszenie.h"
 #include "app/TFormSzablony.h"
 #include "app/TFormUstawieniaVX.h"
 #include "app/TFormWyborTestuVX.h"
@@ -210,6 +211,16 @@ bool RysujOkna(const QString &folder, const QString &plikDanych)
         dobrze = zapisz(FormUstawieniaVX, cel.filePath(QString::fromLatin1(e.obraz)), dom.path()) && dobrze;
         FormUstawieniaVX->hide();
     }
+
+    // The photo viewer as the picture export leaves it: the exported picture fitted to the window.
+    const QString eksport = dom.filePath(QStringLiteral("Wiśniewscy.jpeg"));
+    dobrze = zapiszWykres(wypelniony, 0.25, eksport) && dobrze;
+    TFormPwiekszenie podglad;
+    podglad.UstawDlaEksportu();
+    podglad.resize(640, 500);
+    dobrze = podglad.OpenPicture(eksport, QString(), QString())
+             && zapisz(&podglad, cel.filePath(QStringLiteral("okno_podglad.png")), dom.path()) && dobrze;
+    podglad.hide();
 
     // The same data on the six-generation template.
     FormWyborTestuVX->NrSzablonu = 9;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -228,6 +229,49 @@ TEST_F(TFormEdycjaDanychTest, APhotoThatIsNotShownSaysWhy)
         EXPECT_EQ(opis->text(), p.opis);
     }
     EXPECT_TRUE(gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE")).startsWith(QStringLiteral("Zdjęcie nie jest pokazane")));
+}
+
+TEST_F(TFormEdycjaDanychTest, AReasonKeepsTheFileNameOfALongPathInView)
+{
+    // A path has no blank to wrap at: shown whole, a folder of over 90 characters ran past both edges of the centred label.
+    const QString dlugi = sciezka(QStringLiteral("Zdjęcia_rodzinne_zeskanowane_z_albumu_babci_Marianny_Kowalskiej_z_domu_Nowakowskiej_1920_1960/"));
+    const QString gleboki = dlugi + QStringLiteral("Kowalscy_z_Krakowa_i_okolic_Tarnowa/Dziadkowie_ze_strony_ojca_Jana/");
+    zapiszPlik(gleboki + QStringLiteral("herb_rodu.png"), "to nie jest obraz");
+    const struct
+    {
+        int tryb;
+        QString zdjecie;
+        const char *klucz;
+    } przypadki[] = {
+        {TrybOsoby, dlugi + QStringLiteral("dziadek_Jan_1901.jpg"), "TXT_ZDJECIE_BRAK_PLIKU"},
+        {TrybObiektu, gleboki + QStringLiteral("herb_rodu.png"), "TXT_ZDJECIE_NIECZYTELNE"},
+        {TrybOsoby, QStringLiteral("/") + QString(300, u'x') + QStringLiteral(".jpg"), "TXT_ZDJECIE_BRAK_PLIKU"},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.zdjecie.toStdString());
+        Q_RamkaDane d;
+        d.Picture = p.zdjecie;
+        edytor.hide();
+        pokaz(p.tryb, d);
+        const QLabel *opis = edytor.OpisBrakuZdjecia();
+        ASSERT_FALSE(opis->isHidden());
+        const QStringList wokol = gJezyk.Pobierz(QString::fromLatin1(p.klucz), QStringLiteral("\x01")).split(u'\x01');
+        ASSERT_EQ(wokol.size(), 2);
+        const QString tekst = opis->text();
+        ASSERT_TRUE(tekst.startsWith(wokol[0]) && tekst.endsWith(wokol[1])) << tekst.toStdString();
+        const QString pokazana = tekst.mid(wokol[0].size(), tekst.size() - wokol[0].size() - wokol[1].size());
+        const QString nazwa = QFileInfo(p.zdjecie).fileName();
+        if (nazwa.size() < 100) {
+            EXPECT_TRUE(pokazana.endsWith(QLatin1Char('/') + nazwa)) << pokazana.toStdString();
+            EXPECT_TRUE(pokazana.startsWith(p.zdjecie.left(4))) << pokazana.toStdString();
+        } else {
+            EXPECT_TRUE(pokazana.startsWith(QStringLiteral("xxx")) && pokazana.endsWith(QStringLiteral("xx.jpg")));
+        }
+        EXPECT_TRUE(pokazana.contains(u'…'));
+        // Word wrap breaks at blanks only: every word, with what follows it, fits the label.
+        for (const QString &slowo : tekst.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            EXPECT_LE(opis->fontMetrics().horizontalAdvance(slowo), opis->contentsRect().width()) << slowo.toStdString();
+    }
 }
 
 TEST_F(TFormEdycjaDanychTest, PartOfAPhoneRotatedPhotoIsMarkedUprightAndKeptInFilePixels)

@@ -217,7 +217,7 @@ TEST_F(Wypelnianie, FrameHoldsTheCardTexts)
     anna->Plec = 5;
 
     QStringList pobrane;
-    WypelnianieWywodu::UstawPobieranieZdjec([&](const QString &odnosnik) {
+    Q_Projekt::UstawPobieranieZdjec([&](const QString &odnosnik) {
         pobrane.append(odnosnik);
         return QStringLiteral("/pobrane/jan.jpg");
     });

@@ -205,7 +205,7 @@ TEST(DopasowanieTekstu, ObjectTextFitsItsWholeOutline)
         ASSERT_EQ(u.linie.size(), 1);
         EXPECT_EQ(u.linie[0].tekst, p.wynik);
         EXPECT_EQ(u.linie[0].rozmiar, p.rozmiar);
-        EXPECT_EQ(QPoint(u.linie[0].x, u.linie[0].y), QPoint(p.ramka.W / 2, p.ramka.H / 2)); // the Part's anchor
+        EXPECT_EQ(QPoint(u.linie[0].x, u.linie[0].y), QPoint(p.ramka.W / 2, p.ramka.H / 2)); // centred on the frame, whatever the fit
     }
 }
 
