@@ -109,18 +109,51 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
     l.WartoscSurowa = linia.sliced(p2 + 1);
 }
 
-bool BezPoziomu(QStringView linia)
+namespace {
+
+// The level's digits read, up to a value no file reaches; false for a text
+// that is not all digits.
+bool czytajCyfry(QStringView tekst, int &wartosc)
 {
-    const char16_t *z = linia.utf16();
-    const qsizetype n = linia.size();
-    qsizetype i = 0;
-    while (i < n && odstep(z[i]))
-        ++i;
-    while (i < n && z[i] != u' ')
-        ++i;
-    while (i < n && odstep(z[i]))
-        ++i;
-    return i == n;
+    constexpr int najwiekszy = std::numeric_limits<int>::max() / 10 - 1;
+    if (tekst.isEmpty())
+        return false;
+    wartosc = 0;
+    for (const QChar c : tekst) {
+        if (c < u'0' || c > u'9')
+            return false;
+        wartosc = std::min(wartosc * 10 + (c.unicode() - u'0'), najwiekszy);
+    }
+    return true;
+}
+
+bool znakZnacznika(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
+}
+
+bool jestZnacznikiem(QStringView slowo)
+{
+    if (slowo.size() >= 3 && slowo.front() == u'@' && slowo.back() == u'@')
+        return !slowo.sliced(1, slowo.size() - 2).contains(u'@');
+    return !slowo.isEmpty() && std::all_of(slowo.begin(), slowo.end(), znakZnacznika);
+}
+
+} // namespace
+
+RodzajLinii KontrolaLinii::Sprawdz(QStringView linia)
+{
+    LiniaGedcom l;
+    RozbijLinie(linia, l);
+    int poziom = 0;
+    if (!czytajCyfry(l.BezPoziomu ? delphi::Trim(linia) : QStringView(l.Poziom), poziom))
+        return RodzajLinii::BezPoziomu;
+    if (l.BezPoziomu || !jestZnacznikiem(l.Znacznik))
+        return RodzajLinii::BezZnacznika;
+    if (poziom > m_poziom + 1)
+        return RodzajLinii::SkokPoziomu;
+    m_poziom = poziom;
+    return RodzajLinii::Gedcom;
 }
 
 int CzytajPoziom(QStringView poziom)
