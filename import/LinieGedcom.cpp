@@ -111,44 +111,74 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
 
 namespace {
 
-// The level's digits read, up to a value no file reaches; false for a text
-// that is not all digits.
-bool czytajCyfry(QStringView tekst, int &wartosc)
+// The characters of a tag: ASCII letters, digits and "_".
+constexpr std::array<bool, 128> znakiZnacznika = [] {
+    std::array<bool, 128> t{};
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        t[c] = true;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        t[c] = t[c + (u'a' - u'A')] = true;
+    t[u'_'] = true;
+    return t;
+}();
+
+// Whether nothing but blanks and control characters stands from i on.
+bool resztaPusta(const char16_t *z, qsizetype i, qsizetype n)
 {
-    constexpr int najwiekszy = std::numeric_limits<int>::max() / 10 - 1;
-    if (tekst.isEmpty())
-        return false;
-    wartosc = 0;
-    for (const QChar c : tekst) {
-        if (c < u'0' || c > u'9')
-            return false;
-        wartosc = std::min(wartosc * 10 + (c.unicode() - u'0'), najwiekszy);
-    }
-    return true;
+    while (i < n && odstep(z[i]))
+        ++i;
+    return i == n;
 }
 
-bool znakZnacznika(QChar c)
+// Whether the word that ends at i ends the way RozbijLinie ends a part: at
+// a blank or the line's end, after control characters at most.
+bool koniecSlowa(const char16_t *z, qsizetype i, qsizetype n)
 {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'_';
-}
-
-bool jestZnacznikiem(QStringView slowo)
-{
-    if (slowo.size() >= 3 && slowo.front() == u'@' && slowo.back() == u'@')
-        return !slowo.sliced(1, slowo.size() - 2).contains(u'@');
-    return !slowo.isEmpty() && std::all_of(slowo.begin(), slowo.end(), znakZnacznika);
+    while (i < n && z[i] < u' ')
+        ++i;
+    return i == n || z[i] == u' ';
 }
 
 } // namespace
 
+// Every line of a file is checked on every walk: only its level and tag are
+// looked at, as RozbijLinie would split them.
 RodzajLinii KontrolaLinii::Sprawdz(QStringView linia)
 {
-    LiniaGedcom l;
-    RozbijLinie(linia, l);
-    int poziom = 0;
-    if (!czytajCyfry(l.BezPoziomu ? delphi::Trim(linia) : QStringView(l.Poziom), poziom))
+    const char16_t *z = linia.utf16();
+    const qsizetype n = linia.size();
+    qsizetype i = 0;
+    while (i < n && odstep(z[i]))
+        ++i;
+    const qsizetype poczatekPoziomu = i;
+    while (i < n && z[i] >= u'0' && z[i] <= u'9')
+        ++i;
+    // The level ends at the blank itself: "1\t" is no level.
+    if (i == poczatekPoziomu || (i < n && z[i] != u' ' && !resztaPusta(z, i, n)))
         return RodzajLinii::BezPoziomu;
-    if (l.BezPoziomu || !jestZnacznikiem(l.Znacznik))
+    // Nine digits at most fit; more can only be a jump.
+    int poziom = std::numeric_limits<int>::max() / 2;
+    if (i - poczatekPoziomu <= 9) {
+        poziom = 0;
+        for (qsizetype k = poczatekPoziomu; k < i; ++k)
+            poziom = poziom * 10 + (z[k] - u'0');
+    }
+    while (i < n && odstep(z[i]))
+        ++i;
+    const qsizetype poczatekZnacznika = i;
+    if (i < n && z[i] == u'@') {
+        // A cross-reference: "@", something, "@".
+        ++i;
+        while (i < n && z[i] != u'@' && z[i] != u' ')
+            ++i;
+        if (i == n || z[i] != u'@' || i == poczatekZnacznika + 1)
+            return RodzajLinii::BezZnacznika;
+        ++i;
+    } else {
+        while (i < n && z[i] < 128 && znakiZnacznika[z[i]])
+            ++i;
+    }
+    if (i == poczatekZnacznika || !koniecSlowa(z, i, n))
         return RodzajLinii::BezZnacznika;
     if (poziom > m_poziom + 1)
         return RodzajLinii::SkokPoziomu;

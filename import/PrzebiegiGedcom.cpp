@@ -284,7 +284,11 @@ _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedco
 _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const
 {
     _ODWOLANIE o;
-    o.OdnosnikZrodla = m_wspolne.Tekst(sour.Wartosc);
+    // Citations of one source often follow each other: they share its
+    // reference, which costs a comparison where a look-up would cost more.
+    if (m_odnosnikZrodla != sour.Wartosc)
+        m_odnosnikZrodla = sour.Wartosc.toString();
+    o.OdnosnikZrodla = m_odnosnikZrodla;
     o.Typ = zdarzenie;
     przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"PAGE")

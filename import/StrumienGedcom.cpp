@@ -325,18 +325,21 @@ bool StrumienGedcom::Przejdz(const Linia &linia)
 {
     assert(m_urzadzenie);
     m_pominiete.Wyczysc();
-    KontrolaLinii kontrola;
-    const Linia gedcom = [&](QStringView tekst, std::uint32_t numer) {
-        const RodzajLinii rodzaj = kontrola.Sprawdz(tekst);
-        if (rodzaj == RodzajLinii::Gedcom)
-            linia(tekst, numer);
-        else
-            m_pominiete.Dodaj([rodzaj, numer] { return komunikatPominietej(rodzaj, numer); });
-    };
-    const bool odczytano = jestUnicode(m_kodowanie) ? przejdzUnicode(gedcom, nullptr) : przejdz8Bit(gedcom);
+    m_kontrola = KontrolaLinii();
+    const bool odczytano = jestUnicode(m_kodowanie) ? przejdzUnicode(linia, nullptr) : przejdz8Bit(linia);
     if (odczytano)
         m_blad.clear();
     return odczytano;
+}
+
+// A GEDCOM line goes on to linia; any other is listed.
+void StrumienGedcom::podaj(QStringView tekst, std::uint32_t numer, const Linia &linia)
+{
+    const RodzajLinii rodzaj = m_kontrola.Sprawdz(tekst);
+    if (rodzaj == RodzajLinii::Gedcom)
+        linia(tekst, numer);
+    else
+        m_pominiete.Dodaj([rodzaj, numer] { return komunikatPominietej(rodzaj, numer); });
 }
 
 // Each piece is decoded on its own, as the whole text would be; only the
@@ -364,7 +367,7 @@ bool StrumienGedcom::przejdzUnicode(const Linia &linia, bool *bladDekodowania)
                 return true;
             }
         } else {
-            dzielnik.Dodaj(tekst, bajty.isEmpty(), linia);
+            dzielnik.Dodaj(tekst, bajty.isEmpty(), [&](QStringView t, std::uint32_t n) { podaj(t, n, linia); });
         }
         if (bajty.isEmpty())
             break;
@@ -385,7 +388,7 @@ bool StrumienGedcom::przejdz8Bit(const Linia &linia)
         if (!kawalki.Nastepny(bajty))
             return bladKawalka(kawalki.ZaDlugaLinia(), kawalki.PierwszaLinia());
         const QString tekst = m_kodowanie == Kodowanie::Ansel ? DekodujAnsel(bajty) : DekodujAnsi(bajty);
-        dzielnik.Dodaj(tekst, bajty.isEmpty(), linia);
+        dzielnik.Dodaj(tekst, bajty.isEmpty(), [&](QStringView t, std::uint32_t n) { podaj(t, n, linia); });
         if (bajty.isEmpty())
             break;
     }

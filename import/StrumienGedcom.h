@@ -5,6 +5,7 @@
 // a large file is never in memory whole.
 
 #include "import/BledyGedcom.h"
+#include "import/LinieGedcom.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -64,11 +65,13 @@ private:
     bool bladKawalka(bool zaDlugaLinia, bool pierwszaLinia);
     bool przejdzUnicode(const Linia &linia, bool *bladDekodowania);
     bool przejdz8Bit(const Linia &linia);
+    void podaj(QStringView tekst, std::uint32_t numer, const Linia &linia);
 
     std::unique_ptr<QIODevice> m_urzadzenie;
     qint64 m_rozmiar = 0;
     qsizetype m_znacznik = 0; ///< length of the byte-order mark left out
     Kodowanie m_kodowanie = Kodowanie::Utf8;
     QString m_blad;
+    KontrolaLinii m_kontrola;
     BledyGedcom m_pominiete;
 };
