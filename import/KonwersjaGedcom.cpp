@@ -252,8 +252,8 @@ void KonwersjaGedcom::DodajRodzine(_Fam &r)
     m_baza.DodajRodzine(std::move(rodzina));
 }
 
-void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int idWlasciciela,
-                                     int typWlasciciela, std::vector<int> &listaWlasciciela)
+void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
+                                     std::vector<int> &listaWlasciciela)
 {
     odwolania.Oddaj([&](const _ODWOLANIE &r) {
         const _SOURCE *rekordZrodla = m_dane.ZnajdzRekordZrodla(r.OdnosnikZrodla);
@@ -300,8 +300,8 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &sci
 }
 
 // The owner's first picture file becomes its default photo.
-void KonwersjaGedcom::dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia,
-                                      std::vector<int> &listaWlasciciela, int &idDomyslnego)
+void KonwersjaGedcom::dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
+                                      int &idDomyslnego)
 {
     multimedia.Oddaj([&](const _Multimedia &m) {
         TZdjecie *zdjecie = dodajZdjecie(m.Tytul, sciezkaZdjecia(m.Plik), m.Notatka, listaWlasciciela);

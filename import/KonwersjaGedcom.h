@@ -67,8 +67,7 @@ private:
                         std::vector<int> &listaWlasciciela);
     TZdjecie *dodajZdjecie(const QString &nazwa, const QString &sciezka, const QString &opis,
                            std::vector<int> &listaWlasciciela);
-    void dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
-                         int &idDomyslnego);
+    void dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela, int &idDomyslnego);
     void dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &osoba);
     QString sciezkaZdjecia(const QString &plik) const;
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-template <class T>
+template<class T>
 class ListaWBlokach
 {
 public:
@@ -31,7 +31,10 @@ public:
         m_dalsze.back().push_back(std::move(element));
     }
 
-    size_t size() const { return m_pierwszy.size() + (m_dalsze.empty() ? 0 : (m_dalsze.size() - 1) * Blok + m_dalsze.back().size()); }
+    size_t size() const
+    {
+        return m_pierwszy.size() + (m_dalsze.empty() ? 0 : (m_dalsze.size() - 1) * Blok + m_dalsze.back().size());
+    }
     bool empty() const { return m_pierwszy.empty(); }
 
     /// Element i; throws std::out_of_range past the end.
@@ -46,7 +49,7 @@ public:
 
     /// Hands every element to oddaj in order, letting each block go once it
     /// is handed on; the list is empty after.
-    template <class Odbiorca>
+    template<class Odbiorca>
     void Oddaj(Odbiorca &&oddaj)
     {
         oddajBlok(m_pierwszy, oddaj);
@@ -58,7 +61,7 @@ public:
 private:
     static constexpr size_t Blok = 4096;
 
-    template <class Odbiorca>
+    template<class Odbiorca>
     static void oddajBlok(std::vector<T> &blok, Odbiorca &oddaj)
     {
         for (T &element : blok)

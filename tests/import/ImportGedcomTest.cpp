@@ -227,16 +227,21 @@ TEST_F(ImportGedcomTest, RawLinesInNotesAreLeftOutAloneAndListed)
     };
     const QByteArray urodzenie = "1 BIRT\n2 DATE 1 JAN 1900\n2 PLAC Kraków\n";
     const Przypadek przypadki[] = {
-        {"A: one-word raw lines", "1 NOTE Pierwsza\nkontynuacja\ndalej\n2 CONT trzecia\n" + urodzenie,
+        {"A: one-word raw lines",
+         "1 NOTE Pierwsza\nkontynuacja\ndalej\n2 CONT trzecia\n" + urodzenie,
          {pominieta(bezPoziomu, 6), pominieta(bezPoziomu, 7)}},
-        {"B: a raw line with blanks before CONT", "1 NOTE Pierwsza\ndruga linia notatki\n2 CONT trzecia\n" + urodzenie,
+        {"B: a raw line with blanks before CONT",
+         "1 NOTE Pierwsza\ndruga linia notatki\n2 CONT trzecia\n" + urodzenie,
          {pominieta(bezPoziomu, 6)}},
         {"C: a raw line under an event's note, before its place",
-         "1 NOTE Pierwsza\n2 CONT trzecia\n1 BIRT\n2 DATE 1 JAN 1900\n2 NOTE Urodzony\nw domu rodzinnym\n2 PLAC Kraków\n",
+         "1 NOTE Pierwsza\n2 CONT trzecia\n1 BIRT\n2 DATE 1 JAN 1900\n"
+         "2 NOTE Urodzony\nw domu rodzinnym\n2 PLAC Kraków\n",
          {pominieta(bezPoziomu, 10)}},
-        {"D: raw lines that begin with a digit", "1 NOTE Pierwsza\n3 dzieci i\n1 córkę.\n2 CONT trzecia\n" + urodzenie,
+        {"D: raw lines that begin with a digit",
+         "1 NOTE Pierwsza\n3 dzieci i\n1 córkę.\n2 CONT trzecia\n" + urodzenie,
          {pominieta("TXT_GEDCOM_WIERSZ_SKOK_POZIOMU", 6), pominieta("TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA", 7)}},
-        {"E: a raw line and an empty line", "1 NOTE Pierwsza\nmiał dwoje dzieci\n\nsłowo\n2 CONT trzecia\n" + urodzenie,
+        {"E: a raw line and an empty line",
+         "1 NOTE Pierwsza\nmiał dwoje dzieci\n\nsłowo\n2 CONT trzecia\n" + urodzenie,
          {pominieta(bezPoziomu, 6), pominieta(bezPoziomu, 8)}},
     };
     for (const Przypadek &p : przypadki) {

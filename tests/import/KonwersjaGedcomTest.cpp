@@ -253,7 +253,8 @@ TEST_F(KonwersjaGedcomTest, ManyLinksConvertInOrderAndPicturePathsAreShared)
         EXPECT_EQ(baza.Odwolanie(k)->Strona, QString::number(k)) << k;
         EXPECT_EQ(baza.Odwolanie(k)->Id, wiele->Odwolania[size_t(k)]) << k;
         EXPECT_EQ(baza.ZnajdzZdjecie(wiele->Zdjecia[size_t(k)])->Plik(true),
-                  folder.filePath(QString::number(k) + QStringLiteral(".jpg"))) << k;
+                  folder.filePath(QString::number(k) + QStringLiteral(".jpg")))
+            << k;
     }
 }
 

@@ -376,7 +376,8 @@ TEST(PrzejscieRekordow, ALongRecordReadsAsAShortOne)
 // out with its error.
 struct RekordyZLinii
 {
-    explicit RekordyZLinii(const QString &tekst) : linie(tekst)
+    explicit RekordyZLinii(const QString &tekst)
+        : linie(tekst)
     {
         PrzebiegiGedcom przebiegi(linie, tekstTestowy);
         przebiegi.Wczytaj(dane);
