@@ -3,6 +3,7 @@
 // The plain records into which the GEDCOM record passes copy what they read,
 // as texts, for the conversion into the database.
 
+#include "import/ListaWBlokach.h"
 #include "model/CzescRekordu.h"
 
 #include <QString>
@@ -59,7 +60,7 @@ struct _OsobaRzadkie
     QString OdnosnikiZdjec;
     QString ZdjecieGlowne;
     _Adres Adres;
-    std::vector<_Multimedia> ListaMultimediow;
+    ListaWBlokach<_Multimedia> ListaMultimediow;
 };
 
 /// What an INDI record holds besides the keys that later look-ups need.
@@ -77,7 +78,7 @@ struct _OsobaTresc
     QString Zawod;
     QString DataPochowku, MiejscePochowku;
     QString Notatki;
-    std::vector<_ODWOLANIE> ListaOdwolan;
+    ListaWBlokach<_ODWOLANIE> ListaOdwolan;
 
     /// The fields few records have; all empty when none was set.
     const _OsobaRzadkie &Rzadkie() const;
@@ -126,8 +127,8 @@ struct _Fam
     int PierwszaLinia = -1;
     int OstatniaLinia = -1;
     std::vector<QString> ListaDzieci;
-    std::vector<_ODWOLANIE> ListaOdwolan;
-    std::vector<_Multimedia> ListaMultimediow;
+    ListaWBlokach<_ODWOLANIE> ListaOdwolan;
+    ListaWBlokach<_Multimedia> ListaMultimediow;
 
     /// Every field back to its initial value.
     void Wyczysc() { *this = _Fam(); }
@@ -165,6 +166,10 @@ struct _PICTURE
     QString Opis;    ///< DESCRIPTION
     int PierwszaLinia = -1;
     int OstatniaLinia = -1;
+    /// The path as the database takes it (Sciezka joined to the GEDCOM
+    /// file's folder), made by the conversion at the first person naming the
+    /// picture and shared by every photo made from it.
+    QString SciezkaWBazie;
 
     /// Every field back to its initial value.
     void Wyczysc() { *this = _PICTURE(); }

@@ -39,11 +39,10 @@ bool poziomZero(QStringView linia)
     return linia.size() >= 2 && linia[0] == u'0' && linia[1] == u' ';
 }
 
-// Gathers, from the lines of a file in order, the records of the kinds
-// asked for, each whole in one set of lines: a level-0 line opens a record
-// and the lines up to the next are its own. Lines before the first level-0
-// line belong to none, and so does a line that is no GEDCOM line: no pass
-// reads it, and kept it would cost many times its bytes.
+// Gathers, from the GEDCOM lines of a file in order, the records of the
+// kinds asked for, each whole in one set of lines: a level-0 line opens a
+// record and the lines up to the next are its own. Lines before the first
+// level-0 line belong to none.
 class ZbieraczRekordow
 {
 public:
@@ -56,12 +55,9 @@ public:
             m_rodzaje[size_t(r)] = true;
     }
 
-    /// Takes the next line; false for a line that is no GEDCOM line, which
-    /// is neither kept nor counted among the lines.
-    bool Linia(QStringView linia, std::uint32_t numer)
+    /// Takes the next line.
+    void Linia(QStringView linia, std::uint32_t numer)
     {
-        if (BezPoziomu(linia))
-            return false;
         if (poziomZero(linia)) {
             Koniec();
             const Rodzaj rodzaj = PrzebiegiGedcom::RodzajRekordu(linia);
@@ -76,7 +72,6 @@ public:
         if (m_zbierany)
             m_rekord.Dodaj(linia, numer);
         ++m_liczbaLinii;
-        return true;
     }
 
     /// True when every record of kind `b` among the lines so far comes
@@ -186,11 +181,8 @@ private:
                 if (wNaglowku)
                     wNaglowku = naglowek.Dodaj(linia);
                 trlr = false;
-                if (!zbieracz.Linia(linia, numer)) {
-                    m_bledyLinii.Dodaj([numer] {
-                        return gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QString::number(numer));
-                    });
-                } else if (poziomZero(linia)) {
+                zbieracz.Linia(linia, numer);
+                if (poziomZero(linia)) {
                     rekordy = true;
                     LiniaGedcom l;
                     RozbijLinie(linia, l);
@@ -199,6 +191,7 @@ private:
             });
             if (!przeczytany)
                 return false;
+            m_bledyLinii = m_strumien.PominieteLinie();
         } catch (const EConvertError &e) {
             m_blad = gJezyk.Pobierz(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"), e.message());
             return false;

@@ -140,10 +140,10 @@ void KonwersjaGedcom::DodajOsobe(size_t i)
 
 std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
 {
-    const _Osoba &rekord = m_dane.RekordyOsob.at(i);
+    _Osoba &rekord = m_dane.RekordyOsob.at(i);
     if (rekord.Odnosnik.isEmpty() || !rekord.Tresc.get())
         return nullptr;
-    const _OsobaTresc &r = *rekord.Tresc;
+    _OsobaTresc &r = *rekord.Tresc;
     const _OsobaRzadkie &rzadkie = r.Rzadkie();
     auto osoba = std::make_unique<TDaneOsoby>();
     osoba->Id = m_baza.NoweId();
@@ -188,7 +188,8 @@ std::unique_ptr<TDaneOsoby> KonwersjaGedcom::UtworzOsobe(size_t i)
     osoba->Plec = r.Plec == u"F" ? 0 : r.Plec == u"M" ? 1 : 2;
 
     osoba->IdZdjecieDomyslne = -1;
-    dodajMultimedia(rzadkie.ListaMultimediow, osoba->Zdjecia, osoba->IdZdjecieDomyslne);
+    if (r.MaRzadkie())
+        dodajMultimedia(r.RzadkieDoZapisu().ListaMultimediow, osoba->Zdjecia, osoba->IdZdjecieDomyslne);
     dodajZdjeciaPicture(rzadkie, *osoba);
     return osoba;
 }
@@ -208,7 +209,7 @@ TDaneOsoby *KonwersjaGedcom::utworzonaOsoba(const QString &odnosnik)
     return o ? o->Utworzona : nullptr;
 }
 
-void KonwersjaGedcom::DodajRodzine(const _Fam &r)
+void KonwersjaGedcom::DodajRodzine(_Fam &r)
 {
     auto rodzina = std::make_unique<TRodzina>();
     rodzina->Id = m_baza.NoweId();
@@ -251,14 +252,14 @@ void KonwersjaGedcom::DodajRodzine(const _Fam &r)
     m_baza.DodajRodzine(std::move(rodzina));
 }
 
-void KonwersjaGedcom::dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, int idWlasciciela,
-                                     int typWlasciciela, std::vector<int> &listaWlasciciela)
+void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
+                                     std::vector<int> &listaWlasciciela)
 {
-    for (const _ODWOLANIE &r : odwolania) {
+    odwolania.Oddaj([&](const _ODWOLANIE &r) {
         const _SOURCE *rekordZrodla = m_dane.ZnajdzRekordZrodla(r.OdnosnikZrodla);
         TZrodlo *zrodlo = rekordZrodla ? rekordZrodla->Utworzone : nullptr;
         if (!zrodlo)
-            continue;
+            return;
         const int idZrodla = zrodlo->Id;
         auto odwolanie = std::make_unique<TZrodloOdwolanie>();
         odwolanie->Id = m_baza.NoweId();
@@ -275,16 +276,15 @@ void KonwersjaGedcom::dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, i
         zrodlo->Odwolania.push_back(odwolanie->Id);
         listaWlasciciela.push_back(odwolanie->Id);
         m_baza.DodajOdwolanie(std::move(odwolanie));
-    }
+    });
 }
 
-TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &plik, const QString &opis,
+TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &sciezka, const QString &opis,
                                         std::vector<int> &listaWlasciciela)
 {
     auto zdjecie = std::make_unique<TZdjecie>();
     zdjecie->Id = m_baza.NoweId();
     zdjecie->UstawNazwe(nazwa);
-    const QString sciezka = sciezkaZdjecia(plik);
     zdjecie->UstawPlik(sciezka);
     // Without a data folder the copy would keep the path as it is: no
     // file of the many photos of a large file needs looking at.
@@ -300,16 +300,16 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &pli
 }
 
 // The owner's first picture file becomes its default photo.
-void KonwersjaGedcom::dodajMultimedia(const std::vector<_Multimedia> &multimedia,
-                                      std::vector<int> &listaWlasciciela, int &idDomyslnego)
+void KonwersjaGedcom::dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
+                                      int &idDomyslnego)
 {
-    for (const _Multimedia &m : multimedia) {
-        TZdjecie *zdjecie = dodajZdjecie(m.Tytul, m.Plik, m.Notatka, listaWlasciciela);
+    multimedia.Oddaj([&](const _Multimedia &m) {
+        TZdjecie *zdjecie = dodajZdjecie(m.Tytul, sciezkaZdjecia(m.Plik), m.Notatka, listaWlasciciela);
         if (idDomyslnego == -1 && jestObrazem(m)) {
             zdjecie->Prywatne = PrywatneDomyslnego;
             idDomyslnego = zdjecie->Id;
         }
-    }
+    });
 }
 
 // The "Picture" records that the person's PICTURES list names; the PRIMARY
@@ -319,10 +319,14 @@ void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &os
     if (r.OdnosnikiZdjec.isEmpty())
         return;
     for (const QString &odnosnik : RozbijTekstPrzecinkowy(r.OdnosnikiZdjec)) {
-        const _PICTURE *p = m_dane.ZnajdzZdjecie(odnosnik);
+        _PICTURE *p = m_dane.ZnajdzZdjecie(odnosnik);
         if (!p)
             continue;
-        TZdjecie *zdjecie = dodajZdjecie(p->Nazwa, p->Sciezka, p->Opis, osoba.Zdjecia);
+        // A picture that many persons name is joined once: its photos
+        // share one path.
+        if (p->SciezkaWBazie.isEmpty())
+            p->SciezkaWBazie = sciezkaZdjecia(p->Sciezka);
+        TZdjecie *zdjecie = dodajZdjecie(p->Nazwa, p->SciezkaWBazie, p->Opis, osoba.Zdjecia);
         if (p->Odnosnik == r.ZdjecieGlowne) {
             zdjecie->Prywatne = PrywatneDomyslnego;
             osoba.IdZdjecieDomyslne = zdjecie->Id;

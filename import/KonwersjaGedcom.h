@@ -42,16 +42,18 @@ public:
     /// Converts every source record of the store.
     void DodajZrodla();
     /// Converts the person record at index `i` with its citations, and lets
-    /// its texts go. The families look the person up by its cross-reference
+    /// its texts and lists go. The families look the person up by its cross-reference
     /// through the conversion alone, so the record itself may go after.
     void DodajOsobe(size_t i);
-    /// Converts a family record; the spouses, children and the adopted
+    /// Converts a family record, emptying its lists of citations and media
+    /// links as they are converted; the spouses, children and the adopted
     /// child must be among the person records converted before.
-    void DodajRodzine(const _Fam &r);
+    void DodajRodzine(_Fam &r);
 
     /// The person of the person record at index `i`, with its photos (which
-    /// are added to the database); null for a record without cross-reference
-    /// or one already converted.
+    /// are added to the database; the record's media links are emptied as
+    /// they are converted); null for a record without cross-reference or one
+    /// already converted.
     /// The caller adds the person.
     std::unique_ptr<TDaneOsoby> UtworzOsobe(size_t i);
 
@@ -61,12 +63,11 @@ public:
 
 private:
     TDaneOsoby *utworzonaOsoba(const QString &odnosnik);
-    void dodajOdwolania(const std::vector<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
+    void dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
                         std::vector<int> &listaWlasciciela);
-    TZdjecie *dodajZdjecie(const QString &nazwa, const QString &plik, const QString &opis,
+    TZdjecie *dodajZdjecie(const QString &nazwa, const QString &sciezka, const QString &opis,
                            std::vector<int> &listaWlasciciela);
-    void dodajMultimedia(const std::vector<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
-                         int &idDomyslnego);
+    void dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela, int &idDomyslnego);
     void dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &osoba);
     QString sciezkaZdjecia(const QString &plik) const;
 

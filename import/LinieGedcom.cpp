@@ -109,18 +109,81 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
     l.WartoscSurowa = linia.sliced(p2 + 1);
 }
 
-bool BezPoziomu(QStringView linia)
+namespace {
+
+// The characters of a tag: ASCII letters, digits and "_".
+constexpr std::array<bool, 128> znakiZnacznika = [] {
+    std::array<bool, 128> t{};
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        t[c] = true;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        t[c] = t[c + (u'a' - u'A')] = true;
+    t[u'_'] = true;
+    return t;
+}();
+
+// Whether nothing but blanks and control characters stands from i on.
+bool resztaPusta(const char16_t *z, qsizetype i, qsizetype n)
+{
+    while (i < n && odstep(z[i]))
+        ++i;
+    return i == n;
+}
+
+// Whether the word that ends at i ends the way RozbijLinie ends a part: at
+// a blank or the line's end, after control characters at most.
+bool koniecSlowa(const char16_t *z, qsizetype i, qsizetype n)
+{
+    while (i < n && z[i] < u' ')
+        ++i;
+    return i == n || z[i] == u' ';
+}
+
+} // namespace
+
+// Every line of a file is checked on every walk: only its level and tag are
+// looked at, as RozbijLinie would split them.
+RodzajLinii KontrolaLinii::Sprawdz(QStringView linia)
 {
     const char16_t *z = linia.utf16();
     const qsizetype n = linia.size();
     qsizetype i = 0;
     while (i < n && odstep(z[i]))
         ++i;
-    while (i < n && z[i] != u' ')
+    const qsizetype poczatekPoziomu = i;
+    while (i < n && z[i] >= u'0' && z[i] <= u'9')
         ++i;
+    // The level ends at the blank itself: "1\t" is no level.
+    if (i == poczatekPoziomu || (i < n && z[i] != u' ' && !resztaPusta(z, i, n)))
+        return RodzajLinii::BezPoziomu;
+    // Nine digits at most fit; more can only be a jump.
+    int poziom = std::numeric_limits<int>::max() / 2;
+    if (i - poczatekPoziomu <= 9) {
+        poziom = 0;
+        for (qsizetype k = poczatekPoziomu; k < i; ++k)
+            poziom = poziom * 10 + (z[k] - u'0');
+    }
     while (i < n && odstep(z[i]))
         ++i;
-    return i == n;
+    const qsizetype poczatekZnacznika = i;
+    if (i < n && z[i] == u'@') {
+        // A cross-reference: "@", something, "@".
+        ++i;
+        while (i < n && z[i] != u'@' && z[i] != u' ')
+            ++i;
+        if (i == n || z[i] != u'@' || i == poczatekZnacznika + 1)
+            return RodzajLinii::BezZnacznika;
+        ++i;
+    } else {
+        while (i < n && z[i] < 128 && znakiZnacznika[z[i]])
+            ++i;
+    }
+    if (i == poczatekZnacznika || !koniecSlowa(z, i, n))
+        return RodzajLinii::BezZnacznika;
+    if (poziom > m_poziom + 1)
+        return RodzajLinii::SkokPoziomu;
+    m_poziom = poziom;
+    return RodzajLinii::Gedcom;
 }
 
 int CzytajPoziom(QStringView poziom)

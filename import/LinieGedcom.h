@@ -168,10 +168,29 @@ struct LiniaGedcom
 /// is marked BezPoziomu.
 void RozbijLinie(QStringView linia, LiniaGedcom &l);
 
-/// Whether RozbijLinie would mark the line BezPoziomu (it holds no blank
-/// between two words), told without splitting it: such a line is no GEDCOM
-/// line, and no pass reads it.
-bool BezPoziomu(QStringView linia);
+/// Why a line is no GEDCOM line; Gedcom for one that is.
+enum class RodzajLinii : std::uint8_t {
+    Gedcom,
+    BezPoziomu,   ///< it does not start with a level
+    BezZnacznika, ///< no tag (nor cross-reference) follows its level
+    SkokPoziomu,  ///< its level is more than one deeper than the GEDCOM line before it
+};
+
+/// Tells, line by line in file order, which lines are GEDCOM lines: a level
+/// (decimal digits), then a tag (ASCII letters, digits and "_") or a
+/// cross-reference ("@I1@"), the level at most one deeper than that of the
+/// GEDCOM line before it (the first line is at level 0 or 1). Such a line
+/// splits with a level that CzytajPoziom reads; the others belong to no
+/// record and no structure.
+class KontrolaLinii
+{
+public:
+    /// What the next line of the file is.
+    RodzajLinii Sprawdz(QStringView linia);
+
+private:
+    int m_poziom = 0; ///< the level of the last GEDCOM line
+};
 
 /// The level read as an integer; throws EConvertError when it is not one.
 int CzytajPoziom(QStringView poziom);

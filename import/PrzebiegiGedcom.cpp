@@ -284,7 +284,11 @@ _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedco
 _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom &sour, const QString &zdarzenie) const
 {
     _ODWOLANIE o;
-    o.OdnosnikZrodla = sour.Wartosc.toString();
+    // Citations of one source often follow each other: they share its
+    // reference, which costs a comparison where a look-up would cost more.
+    if (m_odnosnikZrodla != sour.Wartosc)
+        m_odnosnikZrodla = sour.Wartosc.toString();
+    o.OdnosnikZrodla = m_odnosnikZrodla;
     o.Typ = zdarzenie;
     przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"PAGE")
@@ -406,8 +410,7 @@ void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, 
         _OsobaTresc &r = *rekord.Tresc;
         r.RozdzielImieNazwisko();
         // Held until the conversion (and the note in the database): the
-        // room a grown list or text keeps spare would add up over a large file.
-        r.ListaOdwolan.shrink_to_fit();
+        // room a grown text keeps spare would add up over a large file.
         r.Notatki.squeeze();
     };
     przejdz(Rodzaj::Osoba, pierwsza, koniecRekordu, pierwszaWPliku, dane.RekordyOsob, linia, koniec,

@@ -98,4 +98,5 @@ private:
     // Values that many records repeat and the database keeps as text
     // (places, names, pages), held once for the store and the database.
     mutable TekstyWspolne m_wspolne;
+    mutable QString m_odnosnikZrodla; ///< the source reference of the last citation read
 };

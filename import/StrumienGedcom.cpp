@@ -73,6 +73,15 @@ QStringConverter::Encoding kodowanieQt(Kodowanie k)
                                      : QStringConverter::Utf8;
 }
 
+// Why the line with that number was left out.
+QString komunikatPominietej(RodzajLinii rodzaj, std::uint32_t numer)
+{
+    const QString klucz = rodzaj == RodzajLinii::BezPoziomu     ? QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU")
+                          : rodzaj == RodzajLinii::BezZnacznika ? QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA")
+                                                                : QStringLiteral("TXT_GEDCOM_WIERSZ_SKOK_POZIOMU");
+    return gJezyk.Pobierz(klucz, QString::number(numer));
+}
+
 bool jestUnicode(Kodowanie k)
 {
     return k == Kodowanie::Utf8 || k == Kodowanie::Utf16LE || k == Kodowanie::Utf16BE;
@@ -294,6 +303,7 @@ bool StrumienGedcom::czytajZnakiNaglowka(QString &znaki)
         return bladOdczytu();
     Kawalki kawalki(*m_urzadzenie, Kodowanie::Ansi, m_rozmiar);
     DzielnikLinii dzielnik;
+    KontrolaLinii kontrola;
     SkanerNaglowka skaner;
     bool wNaglowku = true;
     while (wNaglowku) {
@@ -301,7 +311,8 @@ bool StrumienGedcom::czytajZnakiNaglowka(QString &znaki)
         if (!kawalki.Nastepny(bajty))
             return bladKawalka(kawalki.ZaDlugaLinia(), kawalki.PierwszaLinia());
         dzielnik.Dodaj(QString::fromLatin1(bajty), bajty.isEmpty(), [&](QStringView linia, std::uint32_t) {
-            wNaglowku = wNaglowku && skaner.Dodaj(linia);
+            if (kontrola.Sprawdz(linia) == RodzajLinii::Gedcom)
+                wNaglowku = wNaglowku && skaner.Dodaj(linia);
         });
         if (bajty.isEmpty())
             break;
@@ -313,10 +324,22 @@ bool StrumienGedcom::czytajZnakiNaglowka(QString &znaki)
 bool StrumienGedcom::Przejdz(const Linia &linia)
 {
     assert(m_urzadzenie);
+    m_pominiete.Wyczysc();
+    m_kontrola = KontrolaLinii();
     const bool odczytano = jestUnicode(m_kodowanie) ? przejdzUnicode(linia, nullptr) : przejdz8Bit(linia);
     if (odczytano)
         m_blad.clear();
     return odczytano;
+}
+
+// A GEDCOM line goes on to linia; any other is listed.
+void StrumienGedcom::podaj(QStringView tekst, std::uint32_t numer, const Linia &linia)
+{
+    const RodzajLinii rodzaj = m_kontrola.Sprawdz(tekst);
+    if (rodzaj == RodzajLinii::Gedcom)
+        linia(tekst, numer);
+    else
+        m_pominiete.Dodaj([rodzaj, numer] { return komunikatPominietej(rodzaj, numer); });
 }
 
 // Each piece is decoded on its own, as the whole text would be; only the
@@ -344,7 +367,7 @@ bool StrumienGedcom::przejdzUnicode(const Linia &linia, bool *bladDekodowania)
                 return true;
             }
         } else {
-            dzielnik.Dodaj(tekst, bajty.isEmpty(), linia);
+            dzielnik.Dodaj(tekst, bajty.isEmpty(), [&](QStringView t, std::uint32_t n) { podaj(t, n, linia); });
         }
         if (bajty.isEmpty())
             break;
@@ -365,7 +388,7 @@ bool StrumienGedcom::przejdz8Bit(const Linia &linia)
         if (!kawalki.Nastepny(bajty))
             return bladKawalka(kawalki.ZaDlugaLinia(), kawalki.PierwszaLinia());
         const QString tekst = m_kodowanie == Kodowanie::Ansel ? DekodujAnsel(bajty) : DekodujAnsi(bajty);
-        dzielnik.Dodaj(tekst, bajty.isEmpty(), linia);
+        dzielnik.Dodaj(tekst, bajty.isEmpty(), [&](QStringView t, std::uint32_t n) { podaj(t, n, linia); });
         if (bajty.isEmpty())
             break;
     }

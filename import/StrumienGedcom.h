@@ -4,6 +4,9 @@
 // its lines handed on in file order as often as a reader walks them, so that
 // a large file is never in memory whole.
 
+#include "import/BledyGedcom.h"
+#include "import/LinieGedcom.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -18,8 +21,8 @@ class StrumienGedcom
 public:
     /// How the bytes are decoded.
     enum class Kodowanie { Utf8, Utf16LE, Utf16BE, Ansel, Ansi };
-    /// Receives each line that holds more than blanks, from its first
-    /// character above U+0020, with its 1-based number in the file.
+    /// Receives each GEDCOM line (KontrolaLinii), from its first character
+    /// above U+0020, with its 1-based number in the file.
     using Linia = std::function<void(QStringView linia, std::uint32_t numer)>;
 
     /// Larger files are refused.
@@ -38,10 +41,14 @@ public:
     /// The same for the bytes of a file already in memory.
     bool OtworzDane(QByteArray dane);
 
-    /// Hands on the lines of the file from its start; only after a successful
-    /// Otworz. False, with Blad(), when reading fails or the file is no
-    /// longer as long as when it was opened.
+    /// Hands on the GEDCOM lines of the file from its start; only after a
+    /// successful Otworz. The other lines are left out and listed in
+    /// PominieteLinie(). False, with Blad(), when reading fails or the file
+    /// is no longer as long as when it was opened.
     bool Przejdz(const Linia &linia);
+    /// The lines of the last Przejdz that are no GEDCOM lines, each with its
+    /// number and why it was left out.
+    const BledyGedcom &PominieteLinie() const { return m_pominiete; }
 
     /// How the bytes are decoded.
     Kodowanie UzyteKodowanie() const { return m_kodowanie; }
@@ -58,10 +65,13 @@ private:
     bool bladKawalka(bool zaDlugaLinia, bool pierwszaLinia);
     bool przejdzUnicode(const Linia &linia, bool *bladDekodowania);
     bool przejdz8Bit(const Linia &linia);
+    void podaj(QStringView tekst, std::uint32_t numer, const Linia &linia);
 
     std::unique_ptr<QIODevice> m_urzadzenie;
     qint64 m_rozmiar = 0;
     qsizetype m_znacznik = 0; ///< length of the byte-order mark left out
     Kodowanie m_kodowanie = Kodowanie::Utf8;
     QString m_blad;
+    KontrolaLinii m_kontrola;
+    BledyGedcom m_pominiete;
 };

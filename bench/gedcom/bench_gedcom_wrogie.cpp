@@ -16,6 +16,12 @@
 //   record_bare     lines "x", no GEDCOM lines
 //   record_level2   lines "2 x" under the record
 //   record_note     a note continued by CONC and CONT lines in turn
+//   record_sources  citations "1 SOUR @S1@" of one source
+// That many persons, each with ten links of one kind, imported; the same
+// figures:
+//   persons_sources ten citations "1 SOUR @S1@" of one source
+//   persons_media   ten media links "1 OBJE" without lines of their own
+//   persons_pictures a "PICTURES" list naming ten of ten "Picture" records
 // Arguments: the cases to run (all when none); "--rozmiar=k" measures only
 // the k-th size, in this process.
 
@@ -101,6 +107,46 @@ Wynik rekordPoziom2(qint64 liczba)
 Wynik rekordNotatki(qint64 liczba)
 {
     return rekordZLinii("1 NOTE n\n", "2 CONC c\n2 CONT t\n", liczba / 2);
+}
+
+Wynik rekordZrodel(qint64 liczba)
+{
+    return rekordZLinii({}, "1 SOUR @S1@\n", liczba);
+}
+
+// That many persons, each followed by the same lines; the records named
+// stand before them.
+Wynik osobyZLiniami(const QByteArray &rekordy, const QByteArray &linie, qint64 liczba)
+{
+    QByteArray dane = "0 HEAD\n1 CHAR UTF-8\n" + rekordy;
+    for (qint64 i = 0; i < liczba; ++i)
+        dane += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME Jan /Kowalski/\n" + linie;
+    dane += "0 TRLR\n";
+    Wynik w = zmierzImport(zapisz(dane));
+    w.plik = dane.size();
+    return w;
+}
+
+Wynik osobyZeZrodlami(qint64 liczba)
+{
+    return osobyZLiniami("0 @S1@ SOUR\n1 TITL Metryki\n", QByteArray("1 SOUR @S1@\n").repeated(10), liczba);
+}
+
+Wynik osobyZMultimediami(qint64 liczba)
+{
+    return osobyZLiniami({}, QByteArray("1 OBJE\n").repeated(10), liczba);
+}
+
+Wynik osobyZeZdjeciami(qint64 liczba)
+{
+    QByteArray zdjecia;
+    QByteArrayList odnosniki;
+    for (int p = 1; p <= 10; ++p) {
+        const QByteArray n = QByteArray::number(p);
+        zdjecia += "0 @P" + n + "@ Picture\n1 PATH zdjecia/portret_" + n + ".jpg\n1 NAME Portret " + n + '\n';
+        odnosniki += "@P" + n + '@';
+    }
+    return osobyZLiniami(zdjecia, "1 PICTURES " + odnosniki.join(',') + '\n', liczba);
 }
 
 Wynik linieBezPoziomu(qint64 liczba)
@@ -196,6 +242,11 @@ int main(int argc, char **argv)
         {"record_bare", "lines", 4 * MiB, 4, rekordBezPoziomu},
         {"record_level2", "lines", 2 * MiB, 4, rekordPoziom2},
         {"record_note", "lines", MiB, 4, rekordNotatki},
+        {"record_sources", "lines", 400000, 5, rekordZrodel},
+        // Many persons with links: what each link holds.
+        {"persons_sources", "persons", 10000, 5, osobyZeZrodlami},
+        {"persons_media", "persons", 10000, 5, osobyZMultimediami},
+        {"persons_pictures", "persons", 10000, 5, osobyZeZdjeciami},
     };
     // Each size in a process of its own, as a user meets it.
     const int rozmiar = wybranyRozmiar(argc, argv);

@@ -20,10 +20,14 @@ const QByteArray Ged = "0 HEAD\n1 SOUR TEST\n1 CHAR UTF-8\n"
                        "0 @I2@ INDI\n1 NAME Jan /Ząb/\n1 BIRT\nx DATE 1900\n"
                        "0 @I3@ INDI\n1 NAME Żaneta /Ćwik/\n"
                        "0 TRLR\n";
-// A header DATA block with a level that is not a number: the file cannot be read.
-const QByteArray GedZlyNaglowek = "0 HEAD\n1 SOUR x\n2 DATA y\nz DATE 1\n0 @I1@ INDI\n0 TRLR\n";
+// Text with no GEDCOM line in it: the file cannot be read.
+const QByteArray GedBezRekordow = "To nie jest plik GEDCOM.\n1 SOUR x\n2 DATA y\n";
 
-const QString BladRekordu = QString::fromUtf8("Error GEDCOM! Jan /Ząb/ line: 6");
+// The line of Ged left out, in the program's language.
+QString PominietaLinia()
+{
+    return TekstKomunikatu(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QStringLiteral("9"));
+}
 
 class TFormGedcomImportTest : public AppTest
 {
@@ -51,7 +55,7 @@ TEST_F(TFormGedcomImportTest, ImportCommand)
     EXPECT_EQ(ui.messages[0].text, gTeksty.Tekst(TekstNr::GedcomBrakPliku));
     EXPECT_EQ(okno.focusWidget(), okno.AdvFileNameEditProgram);
 
-    const QString zly = plik("zly.ged", GedZlyNaglowek);
+    const QString zly = plik("zly.ged", GedBezRekordow);
     okno.AdvFileNameEditProgram->setText(zly);
     okno.BitBtn1->click();
     ASSERT_EQ(ui.messages.size(), 2);
@@ -66,9 +70,9 @@ TEST_F(TFormGedcomImportTest, ImportCommand)
     okno.BitBtn1->click();
     EXPECT_FALSE(okno.isVisible());
     EXPECT_EQ(okno.result(), QDialog::Accepted);
-    EXPECT_EQ(baza.LiczbaOsob(), 3) << "added to the person there; the failed record left out";
+    EXPECT_EQ(baza.LiczbaOsob(), 4) << "added to the person there";
     ASSERT_EQ(ui.messages.size(), 4);
-    EXPECT_EQ(ui.messages[2].text, BladRekordu);
+    EXPECT_EQ(ui.messages[2].text, PominietaLinia());
     EXPECT_EQ(ui.messages[3].text, gTeksty.Tekst(TekstNr::GedcomKoniecImportu));
     ASSERT_EQ(okno.ValueListEditor1->rowCount(), 2);
     EXPECT_EQ(okno.ValueListEditor1->item(0, 0)->text(), QString::fromUtf8("Źródło"));
@@ -86,9 +90,9 @@ TEST_F(TFormGedcomImportTest, AFileCutShortIsReportedAfterTheImportEvenWhenSilen
     const QString uciety = plik("uciety.ged", Ged.left(Ged.indexOf("0 TRLR")));
     okno.AdvFileNameEditProgram->setText(uciety);
     okno.BitBtn1->click();
-    EXPECT_EQ(baza.LiczbaOsob(), 2) << "the import itself as for a whole file";
+    EXPECT_EQ(baza.LiczbaOsob(), 3) << "the import itself as for a whole file";
     EXPECT_EQ(ui.messageKeys(), (QStringList{QString(), QStringLiteral("TXT_GEDCOM_NIEPELNY"), QString()}));
-    EXPECT_EQ(ui.messages[0].text, BladRekordu);
+    EXPECT_EQ(ui.messages[0].text, PominietaLinia());
     EXPECT_EQ(ui.messages[1].kind, MessageKind::Error);
     EXPECT_EQ(ui.messages[1].text, TekstKomunikatu(QStringLiteral("TXT_GEDCOM_NIEPELNY"), uciety));
     EXPECT_TRUE(ui.messages[1].text.contains(uciety));
@@ -100,7 +104,7 @@ TEST_F(TFormGedcomImportTest, AFileCutShortIsReportedAfterTheImportEvenWhenSilen
     EXPECT_EQ(ui.messageKeys(), (QStringList{QString(), QStringLiteral("TXT_GEDCOM_NIEPELNY")})) << "silent";
 }
 
-TEST_F(TFormGedcomImportTest, ManyRecordErrorsAreListedWithTheirCountInTheProgramsLanguage)
+TEST_F(TFormGedcomImportTest, ManyLinesLeftOutAreListedWithTheirCountInTheProgramsLanguage)
 {
     gBaza = &baza;
     QByteArray dane;
@@ -117,7 +121,7 @@ TEST_F(TFormGedcomImportTest, ManyRecordErrorsAreListedWithTheirCountInTheProgra
         ASSERT_EQ(ui.messages.size(), 1) << jezyk;
         const QStringList linie = ui.messages[0].text.split(u'\n');
         ASSERT_EQ(linie.size(), 21) << jezyk;
-        EXPECT_EQ(linie.front(), QStringLiteral("Error GEDCOM! Os0 line: 1"));
+        EXPECT_EQ(linie.front(), TekstKomunikatu(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QStringLiteral("4")));
         EXPECT_EQ(linie.back(), TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BLEDY_RAZEM"), QStringLiteral("25")));
     }
     EXPECT_EQ(ui.messages[0].text.split(u'\n').back(), QStringLiteral("... 25 errors in all"));
@@ -148,22 +152,22 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     dane.UstawPlikDanych(dobry);
     dane.LoadBazaDanych();
     ASSERT_NE(gBaza, nullptr);
-    EXPECT_EQ(gBaza->LiczbaOsob(), 2);
+    EXPECT_EQ(gBaza->LiczbaOsob(), 3);
     EXPECT_EQ(gBaza->Osoba(0)->Nazwisko, QString::fromUtf8("Wąs"));
     EXPECT_EQ(forma->AdvFileNameEditProgram->text(), dobry);
     EXPECT_TRUE(forma->CheckBoxUsun->isChecked());
-    ASSERT_EQ(ui.messages.size(), 1) << "silent but for the record left out";
-    EXPECT_EQ(ui.messages[0].text, BladRekordu);
+    ASSERT_EQ(ui.messages.size(), 1) << "silent but for the line left out";
+    EXPECT_EQ(ui.messages[0].text, PominietaLinia());
 
     // A file that cannot be read leaves no database, and says which file and why.
-    const QString zly = plik("zly.ged", GedZlyNaglowek);
+    const QString zly = plik("zly.ged", GedBezRekordow);
     dane.UstawPlikDanych(zly);
     dane.LoadBazaDanych();
     EXPECT_EQ(gBaza, nullptr);
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_BLAD_ODCZYTU_DANYCH"));
     EXPECT_TRUE(ui.messages[1].text.contains(zly));
-    EXPECT_TRUE(ui.messages[1].text.contains(TekstKomunikatu(QStringLiteral("TXT_BLAD_NAGLOWKA_GEDCOM"))))
+    EXPECT_TRUE(ui.messages[1].text.contains(TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH"))))
         << "why, in the program's language";
 
     // A file without GEDCOM data gets one message that says so, not a

@@ -45,8 +45,8 @@ TEST(GeneratorGedcom, WritesAFileTheReaderTakesWhole)
     for (const _Osoba &o : w->dane.RekordyOsob) {
         EXPECT_FALSE(o.Tresc->Nazwisko.isEmpty());
         EXPECT_FALSE(o.Tresc->DataUrodzenia.isEmpty());
-        for (const _ODWOLANIE &c : o.Tresc->ListaOdwolan)
-            EXPECT_TRUE(zrodla.contains(c.OdnosnikZrodla));
+        for (size_t k = 0; k < o.Tresc->ListaOdwolan.size(); ++k)
+            EXPECT_TRUE(zrodla.contains(o.Tresc->ListaOdwolan[k].OdnosnikZrodla));
         cytowania += o.Tresc->ListaOdwolan.size();
     }
     EXPECT_GT(cytowania, 0u);

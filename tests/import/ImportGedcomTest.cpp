@@ -44,27 +44,34 @@ TEST_F(ImportGedcomTest, Windows1250WithCrLineEnds)
     EXPECT_EQ(baza.Rodzina(0)->Malzonek(scislaw->Id), asz);
 }
 
-TEST_F(ImportGedcomTest, RecordErrorsComeBackForTheWindow)
+// Lines the import leaves out come back for the window, and only they: the
+// records around them are whole.
+TEST_F(ImportGedcomTest, LeftOutLinesComeBackForTheWindow)
 {
     const QString plik = daneTestowe("bledy.ged");
-    const QStringList bledy{U("Error GEDCOM! Anna /Zła/ line: 7"), U("Error GEDCOM!  line: 16"),
-                            U("Error GEDCOM! Księga line: 23")};
+    QStringList bledy;
+    for (const char *numer : {"11", "19", "26"})
+        bledy << gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QString::fromLatin1(numer));
     const auto wynik = ImportujGedcom(baza, plik, {});
     EXPECT_TRUE(wynik.Wczytano);
     EXPECT_EQ(wynik.Bledy.Liczba(), 3);
     EXPECT_EQ(wynik.Bledy.Pierwsze(), bledy);
     EXPECT_FALSE(wynik.BezZakonczenia);
-    // The other records are all there.
-    ASSERT_EQ(baza.LiczbaOsob(), 2);
-    EXPECT_EQ(baza.Osoba(1)->ImiePierwsze, U("Piotr"));
-    ASSERT_EQ(baza.LiczbaRodzin(), 1);
-    EXPECT_EQ(baza.Rodzina(0)->MazOsoba, baza.Osoba(1));
-    EXPECT_EQ(baza.Rodzina(0)->Dziecko(0).IdDziecka, baza.Osoba(0)->Id);
-    ASSERT_EQ(baza.LiczbaZrodel(), 1);
-    EXPECT_EQ(baza.Zrodlo(0)->Tytul, U("Metryki"));
+    ASSERT_EQ(baza.LiczbaOsob(), 3);
+    const TDaneOsoby *anna = baza.Osoba(1);
+    EXPECT_EQ(anna->Nazwisko, U("Zła"));
+    EXPECT_EQ(anna->Plec, 0);
+    EXPECT_EQ(anna->Tekst(TDaneOsoby::Notatki), U("Notatka błędnej osoby"));
+    EXPECT_EQ(anna->Zdjecia.size(), 1u);
+    ASSERT_EQ(baza.LiczbaRodzin(), 2);
+    EXPECT_EQ(baza.Rodzina(0)->MazOsoba, baza.Osoba(0));
+    EXPECT_EQ(baza.Rodzina(0)->SK, 1);
+    EXPECT_EQ(baza.Rodzina(1)->MazOsoba, baza.Osoba(2));
+    ASSERT_EQ(baza.LiczbaZrodel(), 2);
+    EXPECT_EQ(baza.Zrodlo(0)->Tytul, U("Księga"));
 
     EXPECT_EQ(ImportujGedcom(baza, plik, {.UsunDane = true}).Bledy.Pierwsze(), bledy);
-    EXPECT_EQ(baza.LiczbaOsob(), 2) << "emptied before the second import";
+    EXPECT_EQ(baza.LiczbaOsob(), 3) << "emptied before the second import";
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.busyCount, 0);
 }
@@ -102,9 +109,7 @@ TEST_F(ImportGedcomTest, AFileCutShortIsImportedAndMarked)
 TEST_F(ImportGedcomTest, AFileThatCannotBeReadLeavesTheDatabaseAsItWas)
 {
     dodajOsobe(baza, U("Obecny"));
-    const QString zlyNaglowek = zapisz(QStringLiteral("zly.ged"), "0 HEAD\n1 SOUR x\n2 DATA y\nz DATE 1\n"
-                                                                  "0 @I1@ INDI\n1 NAME Jan /Nowy/\n0 TRLR\n");
-    for (const QString &plik : {folder.filePath(QStringLiteral("brak.ged")), zlyNaglowek, folder.path()}) {
+    for (const QString &plik : {folder.filePath(QStringLiteral("brak.ged")), folder.path()}) {
         ui.messages.clear();
         const auto wynik = ImportujGedcom(baza, plik, {.UsunDane = true});
         EXPECT_FALSE(wynik.Wczytano) << plik.toStdString();
@@ -203,9 +208,69 @@ TEST_F(ImportGedcomTest, ALineTooLongToHoldRefusesTheFile)
     }
 }
 
-// A line that is no GEDCOM line (a note's raw line break, a bare word, a
-// level alone) is passed over and counted as an error after the records'
-// errors; the import makes of the file what it makes of it without them.
+QString pominieta(const char *klucz, int numer)
+{
+    return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(numer));
+}
+
+// Notes broken across raw lines, as files written by hand or by old programs
+// have them: each raw line is left out alone and listed with its number;
+// the note, its CONT line, the events and the next person are all there.
+TEST_F(ImportGedcomTest, RawLinesInNotesAreLeftOutAloneAndListed)
+{
+    const char *bezPoziomu = "TXT_GEDCOM_WIERSZ_BEZ_POZIOMU";
+    struct Przypadek
+    {
+        const char *opis;
+        QByteArray osoba; ///< the first person's lines after its NAME (line 4)
+        QStringList pominiete;
+    };
+    const QByteArray urodzenie = "1 BIRT\n2 DATE 1 JAN 1900\n2 PLAC Kraków\n";
+    const Przypadek przypadki[] = {
+        {"A: one-word raw lines",
+         "1 NOTE Pierwsza\nkontynuacja\ndalej\n2 CONT trzecia\n" + urodzenie,
+         {pominieta(bezPoziomu, 6), pominieta(bezPoziomu, 7)}},
+        {"B: a raw line with blanks before CONT",
+         "1 NOTE Pierwsza\ndruga linia notatki\n2 CONT trzecia\n" + urodzenie,
+         {pominieta(bezPoziomu, 6)}},
+        {"C: a raw line under an event's note, before its place",
+         "1 NOTE Pierwsza\n2 CONT trzecia\n1 BIRT\n2 DATE 1 JAN 1900\n"
+         "2 NOTE Urodzony\nw domu rodzinnym\n2 PLAC Kraków\n",
+         {pominieta(bezPoziomu, 10)}},
+        {"D: raw lines that begin with a digit",
+         "1 NOTE Pierwsza\n3 dzieci i\n1 córkę.\n2 CONT trzecia\n" + urodzenie,
+         {pominieta("TXT_GEDCOM_WIERSZ_SKOK_POZIOMU", 6), pominieta("TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA", 7)}},
+        {"E: a raw line and an empty line",
+         "1 NOTE Pierwsza\nmiał dwoje dzieci\n\nsłowo\n2 CONT trzecia\n" + urodzenie,
+         {pominieta(bezPoziomu, 6), pominieta(bezPoziomu, 8)}},
+    };
+    for (const Przypadek &p : przypadki) {
+        QByteArray tekst = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Kowalski/\n" + p.osoba
+                           + "0 @I2@ INDI\n1 NAME Anna /Nowak/\n1 BIRT\n2 DATE 2 FEB 1902\n2 PLAC Lwów\n0 TRLR\n";
+        for (const bool crlf : {false, true}) {
+            if (crlf)
+                tekst.replace("\n", "\r\n");
+            const auto wynik = importujTekst(tekst, {.UsunDane = true});
+            ASSERT_TRUE(wynik.Wczytano) << p.opis;
+            EXPECT_EQ(wynik.Bledy.Pierwsze(), p.pominiete) << p.opis << " crlf " << crlf;
+            EXPECT_EQ(wynik.Bledy.Liczba(), p.pominiete.size()) << p.opis;
+            ASSERT_EQ(baza.LiczbaOsob(), 2) << p.opis;
+            const TDaneOsoby *jan = baza.Osoba(0);
+            EXPECT_EQ(jan->Nazwisko, U("Kowalski")) << p.opis;
+            EXPECT_EQ(jan->Tekst(TDaneOsoby::Notatki), U("Pierwsza\r\ntrzecia")) << p.opis << " crlf " << crlf;
+            EXPECT_EQ(jan->Dataur.Tekst(false), U("01.01.1900")) << p.opis;
+            EXPECT_EQ(jan->Miejsceur, U("Kraków")) << p.opis;
+            const TDaneOsoby *anna = baza.Osoba(1);
+            EXPECT_EQ(anna->Nazwisko, U("Nowak")) << p.opis;
+            EXPECT_EQ(anna->Dataur.Tekst(false), U("02.02.1902")) << p.opis;
+            EXPECT_EQ(anna->Miejsceur, U("Lwów")) << p.opis;
+        }
+    }
+}
+
+// Every kind of line left out, under every structure the passes scan: the
+// import makes of the file what it makes of it without them and lists
+// them; those past the listed ones are only counted.
 TEST_F(ImportGedcomTest, LinesThatAreNoGedcomLinesArePassedOverAndCounted)
 {
     QFile plik(daneTestowe("bez_poziomu.ged"));
@@ -242,25 +307,25 @@ TEST_F(ImportGedcomTest, LinesThatAreNoGedcomLinesArePassedOverAndCounted)
     ASSERT_TRUE(wynik.Wczytano);
     EXPECT_EQ(opis(), oczekiwany);
     QStringList bledy;
-    for (const int numer : {3, 9, 12, 15, 18, 21, 24, 25, 29, 33, 35})
-        bledy << gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QString::number(numer));
+    for (const int numer : {3, 9, 12, 15, 18, 21, 24, 25, 29, 33, 35}) {
+        const bool samPoziom = numer == 25 || numer == 33;
+        bledy << pominieta(samPoziom ? "TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA" : "TXT_GEDCOM_WIERSZ_BEZ_POZIOMU", numer);
+    }
     EXPECT_EQ(wynik.Bledy.Liczba(), 11);
     EXPECT_EQ(wynik.Bledy.Pierwsze(), bledy);
 
-    // A record left out is listed before the lines, wherever they stand;
-    // lines past the listed ones are only counted.
-    QByteArray zBledem = "0 HEAD\n1 CHAR UTF-8\n";
+    QByteArray wiele = "0 HEAD\n1 CHAR UTF-8\n";
     for (int i = 0; i < BledyGedcom::Pokazywane + 5; ++i)
-        zBledem += "x\n";
-    zBledem += "0 @I1@ INDI\n1 BIRT\n2 DATE 1 JAN 1900\nz PLAC\n0 @I2@ INDI\n1 NAME Jan /Nowak/\n0 TRLR\n";
-    const auto zRekordem = importujTekst(zBledem, {.UsunDane = true});
-    ASSERT_TRUE(zRekordem.Wczytano);
-    EXPECT_EQ(zRekordem.Bledy.Liczba(), BledyGedcom::Pokazywane + 6);
-    ASSERT_EQ(zRekordem.Bledy.Pierwsze().size(), BledyGedcom::Pokazywane);
-    EXPECT_EQ(zRekordem.Bledy.Pierwsze()[0], U("Error GEDCOM!  line: 28"));
-    EXPECT_EQ(zRekordem.Bledy.Pierwsze()[1], gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QStringLiteral("3")));
-    ASSERT_EQ(baza.LiczbaOsob(), 1);
-    EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Nowak"));
+        wiele += "x\n";
+    wiele += "0 @I1@ INDI\n1 BIRT\n2 DATE 1 JAN 1900\nz PLAC\n0 @I2@ INDI\n1 NAME Jan /Nowak/\n0 TRLR\n";
+    const auto zWielu = importujTekst(wiele, {.UsunDane = true});
+    ASSERT_TRUE(zWielu.Wczytano);
+    EXPECT_EQ(zWielu.Bledy.Liczba(), BledyGedcom::Pokazywane + 6);
+    ASSERT_EQ(zWielu.Bledy.Pierwsze().size(), BledyGedcom::Pokazywane);
+    EXPECT_EQ(zWielu.Bledy.Pierwsze()[0], pominieta("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU", 3));
+    ASSERT_EQ(baza.LiczbaOsob(), 2);
+    EXPECT_EQ(baza.Osoba(0)->Dataur.Tekst(false), U("01.01.1900"));
+    EXPECT_EQ(baza.Osoba(1)->Nazwisko, U("Nowak"));
 }
 
 // A header that never ends keeps the rows a form shows, not the whole header.

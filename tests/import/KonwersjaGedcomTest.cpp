@@ -226,6 +226,38 @@ TEST_F(KonwersjaGedcomTest, PhotosAndDefaultPhotos)
     EXPECT_EQ(baza.LiczbaZdjec(), 8);
 }
 
+// A picture that many persons name is one path in memory for all their
+// photos; a record of thousands of citations and media links converts them
+// all, in file order, however its lists grew.
+TEST_F(KonwersjaGedcomTest, ManyLinksConvertInOrderAndPicturePathsAreShared)
+{
+    QByteArray tekst = "0 HEAD\n0 @S1@ SOUR\n1 TITL Metryki\n0 @P1@ Picture\n1 PATH zdjecia/p1.jpg\n";
+    for (int i = 1; i <= 3; ++i)
+        tekst += "0 @I" + QByteArray::number(i) + "@ INDI\n1 PICTURES @P1@\n";
+    constexpr int liczba = 5000;
+    tekst += "0 @I9@ INDI\n";
+    for (int k = 0; k < liczba; ++k) {
+        const QByteArray n = QByteArray::number(k);
+        tekst += "1 SOUR @S1@\n2 PAGE " + n + "\n1 OBJE\n2 FILE " + n + ".jpg\n";
+    }
+    ASSERT_TRUE(importujTekst(tekst + "0 TRLR\n").Wczytano);
+    ASSERT_EQ(baza.LiczbaOsob(), 4);
+    const auto sciezka = [this](int osoba) { return baza.ZnajdzZdjecie(baza.Osoba(osoba)->Zdjecia.at(0))->Plik(true); };
+    EXPECT_EQ(sciezka(0), folder.filePath(QStringLiteral("zdjecia/p1.jpg")));
+    EXPECT_TRUE(sciezka(0).isSharedWith(sciezka(2)));
+
+    const TDaneOsoby *wiele = baza.Osoba(3);
+    ASSERT_EQ(wiele->Odwolania.size(), size_t(liczba));
+    ASSERT_EQ(wiele->Zdjecia.size(), size_t(liczba));
+    for (int k = 0; k < liczba; ++k) {
+        EXPECT_EQ(baza.Odwolanie(k)->Strona, QString::number(k)) << k;
+        EXPECT_EQ(baza.Odwolanie(k)->Id, wiele->Odwolania[size_t(k)]) << k;
+        EXPECT_EQ(baza.ZnajdzZdjecie(wiele->Zdjecia[size_t(k)])->Plik(true),
+                  folder.filePath(QString::number(k) + QStringLiteral(".jpg")))
+            << k;
+    }
+}
+
 // A store built by hand: what the conversion writes back and lets go; a
 // record without cross-reference gives no person, and so is no family's
 // adopted child though it comes first.

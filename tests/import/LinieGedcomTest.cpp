@@ -49,19 +49,35 @@ TEST(RozbijLinie, LineWithoutBlankKeepsTheLevelAndTagBeforeIt)
     EXPECT_TRUE(l.Wartosc.isEmpty());
 }
 
-// The import drops the lines that are no GEDCOM lines before any split: it
-// must tell them exactly as the split marks them.
-TEST(BezPoziomu, AgreesWithTheSplit)
+// Each line against the GEDCOM lines before it: a level, then a tag or a
+// cross-reference, at most one level deeper than the last GEDCOM line.
+TEST(KontrolaLinii, TellsGedcomLinesFromStrayOnes)
 {
-    const char16_t *linie[] = {u"x", u"1", u"1 ", u"0 \t ", u"", u"  ", u" \t x", u"a\tb", u"1\t BIRT",
-                               u"1 BIRT", u"\t 2 PLAC Krak\u00f3w  ", u"0  X   INDI", u"x y"};
-    for (const char16_t *linia : linie) {
-        LiniaGedcom l;
-        RozbijLinie(linia, l);
-        EXPECT_EQ(BezPoziomu(linia), l.BezPoziomu) << QString::fromUtf16(linia).toStdString();
-    }
-    EXPECT_TRUE(BezPoziomu(u"0 \t "));
-    EXPECT_FALSE(BezPoziomu(u"x y"));
+    using R = RodzajLinii;
+    const std::pair<const char16_t *, R> linie[] = {
+        {u"0 HEAD", R::Gedcom},
+        {u"1 CHAR UTF-8", R::Gedcom},
+        {u"0 @I1@ INDI", R::Gedcom},
+        {u"1 NOTE Miał", R::Gedcom},
+        {u"dzieci", R::BezPoziomu},
+        {u"druga linia notatki", R::BezPoziomu},
+        {u"3 dzieci i", R::SkokPoziomu},
+        {u"1 córkę.", R::BezZnacznika},
+        {u"1", R::BezZnacznika},
+        {u"1 @", R::BezZnacznika},
+        {u"1\tBIRT", R::BezPoziomu},
+        {u"x DATE 1900", R::BezPoziomu},
+        {u"-1 DATE", R::BezPoziomu},
+        {u"99999999999 DATE 1900", R::SkokPoziomu},
+        // The last GEDCOM line was at level 1: stray lines between change nothing.
+        {u"2 CONT trzecia", R::Gedcom},
+        {u"  3   _MY_TAG2  x ", R::Gedcom},
+        {u"4 @N1@ NOTE", R::Gedcom},
+        {u"0 TRLR", R::Gedcom},
+    };
+    KontrolaLinii kontrola;
+    for (const auto &[linia, rodzaj] : linie)
+        EXPECT_EQ(kontrola.Sprawdz(linia), rodzaj) << QString::fromUtf16(linia).toStdString();
 }
 
 TEST(LinieGedcom, SplitsAtCrLfAndCrLfSkippingBlankLinesButKeepingNumbers)

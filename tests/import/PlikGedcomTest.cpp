@@ -118,9 +118,10 @@ TEST(PlikGedcom, FailuresAreReportedAndLeaveNoLines)
         EXPECT_EQ(plik.Linie().Liczba(), 0) << sciezka;
     }
 
-    EXPECT_FALSE(plik.WczytajDane("0 HEAD\n1 SOUR x\n2 DATA y\nz DATE 1\n0 TRLR\n"));
-    EXPECT_FALSE(plik.Blad().isEmpty());
-    EXPECT_EQ(plik.Linie().Liczba(), 0);
+    // A stray line in the header's data block is left out like any other.
+    ASSERT_TRUE(plik.WczytajDane("0 HEAD\n1 SOUR x\n2 DATA y\nz DATE 1\n1 CHAR UTF-8\n0 TRLR\n"));
+    EXPECT_EQ(plik.Linie().Liczba(), 5);
+    EXPECT_EQ(plik.Naglowek().Char, QStringLiteral("UTF-8"));
 }
 
 TEST(PlikGedcom, Windows1250FileWithCrLineEnds)

@@ -1,5 +1,7 @@
 #include "tests/import/GedcomTestUtil.h"
 
+#include <QFile>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -369,39 +371,58 @@ TEST(PrzejscieRekordow, ALongRecordReadsAsAShortOne)
     }
 }
 
+// A file hands the passes GEDCOM lines alone; lines given them otherwise
+// may hold a level that is no number, and the record holding one is left
+// out with its error.
+struct RekordyZLinii
+{
+    explicit RekordyZLinii(const QString &tekst)
+        : linie(tekst)
+    {
+        PrzebiegiGedcom przebiegi(linie, tekstTestowy);
+        przebiegi.Wczytaj(dane);
+        bledy = przebiegi.Bledy();
+    }
+    LinieGedcom linie;
+    _Gedcom dane;
+    BledyGedcom bledy;
+};
+
 TEST(BledyRekordow, FailedRecordsAreLeftOutAndReportedTogether)
 {
-    const auto w = wczytajPlik(daneTestowe("bledy.ged"));
-    ASSERT_EQ(w->dane.RekordyOsob.size(), 2u);
-    EXPECT_EQ(w->dane.RekordyOsob[0].Odnosnik, QStringLiteral("@I1@"));
-    EXPECT_EQ(w->dane.RekordyOsob[0].Tresc->DataUrodzenia, QStringLiteral("01-01-1900"));
-    const _Osoba &nastepna = w->dane.RekordyOsob[1];
+    QFile plik(daneTestowe("bledy.ged"));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const RekordyZLinii w(QString::fromUtf8(plik.readAll()));
+    ASSERT_EQ(w.dane.RekordyOsob.size(), 2u);
+    EXPECT_EQ(w.dane.RekordyOsob[0].Odnosnik, QStringLiteral("@I1@"));
+    EXPECT_EQ(w.dane.RekordyOsob[0].Tresc->DataUrodzenia, QStringLiteral("01-01-1900"));
+    const _Osoba &nastepna = w.dane.RekordyOsob[1];
     EXPECT_EQ(nastepna.Odnosnik, QStringLiteral("@I3@"));
     EXPECT_EQ(nastepna.Tresc->Plec, QStringLiteral("M"));
     EXPECT_EQ(nastepna.Tresc->Notatki, QString());
     EXPECT_TRUE(nastepna.Tresc->Rzadkie().ListaMultimediow.empty());
-    ASSERT_EQ(w->dane.RekordyRodzin.size(), 1u);
-    EXPECT_EQ(w->dane.RekordyRodzin[0].Odnosnik, QStringLiteral("@F2@"));
-    ASSERT_EQ(w->dane.RekordyZrodel.size(), 1u);
-    EXPECT_EQ(w->dane.RekordyZrodel[0].Tytul, QStringLiteral("Metryki"));
+    ASSERT_EQ(w.dane.RekordyRodzin.size(), 1u);
+    EXPECT_EQ(w.dane.RekordyRodzin[0].Odnosnik, QStringLiteral("@F2@"));
+    ASSERT_EQ(w.dane.RekordyZrodel.size(), 1u);
+    EXPECT_EQ(w.dane.RekordyZrodel[0].Tytul, QStringLiteral("Metryki"));
 
-    EXPECT_EQ(w->bledy.Liczba(), 3);
-    EXPECT_EQ(w->bledy.Pierwsze(), (QStringList{QStringLiteral("Error GEDCOM! Anna /Zła/ line: 7"),
-                                                QStringLiteral("Error GEDCOM!  line: 16"),
-                                                QStringLiteral("Error GEDCOM! Księga line: 23")}));
+    EXPECT_EQ(w.bledy.Liczba(), 3);
+    EXPECT_EQ(w.bledy.Pierwsze(), (QStringList{QStringLiteral("Error GEDCOM! Anna /Zła/ line: 7"),
+                                               QStringLiteral("Error GEDCOM!  line: 16"),
+                                               QStringLiteral("Error GEDCOM! Księga line: 23")}));
 }
 
 TEST(BledyRekordow, TheFirstTwentyAreKeptAndTheRestCounted)
 {
-    QByteArray dane;
+    QString dane;
     for (int i = 0; i < 25; ++i)
-        dane += "0 @I" + QByteArray::number(i) + "@ INDI\n1 NAME Os" + QByteArray::number(i) + "\n1 BIRT\nx DATE 1\n";
-    const auto w = wczytajTekst(dane);
-    EXPECT_TRUE(w->dane.RekordyOsob.empty());
-    EXPECT_EQ(w->bledy.Liczba(), 25);
-    ASSERT_EQ(w->bledy.Pierwsze().size(), 20);
-    EXPECT_EQ(w->bledy.Pierwsze().front(), QStringLiteral("Error GEDCOM! Os0 line: 1"));
-    EXPECT_EQ(w->bledy.Pierwsze().back(), QStringLiteral("Error GEDCOM! Os19 line: 77"));
+        dane += QStringLiteral("0 @I%1@ INDI\n1 NAME Os%1\n1 BIRT\nx DATE 1\n").arg(i);
+    const RekordyZLinii w(dane);
+    EXPECT_TRUE(w.dane.RekordyOsob.empty());
+    EXPECT_EQ(w.bledy.Liczba(), 25);
+    ASSERT_EQ(w.bledy.Pierwsze().size(), 20);
+    EXPECT_EQ(w.bledy.Pierwsze().front(), QStringLiteral("Error GEDCOM! Os0 line: 1"));
+    EXPECT_EQ(w.bledy.Pierwsze().back(), QStringLiteral("Error GEDCOM! Os19 line: 77"));
 }
 
 } // namespace
