@@ -122,6 +122,21 @@ constexpr std::array<bool, 128> znakiZnacznika = [] {
     return t;
 }();
 
+// Standard tags are capitals (and digits); a program's own begin with "_".
+// A word of a note broken across lines ("2 razy był", "12 marca") is neither.
+bool znacznikGedcom(QStringView znacznik)
+{
+    if (znacznik.startsWith(u'_'))
+        return true;
+    bool wielka = false;
+    for (const QChar c : znacznik) {
+        if (c >= u'a' && c <= u'z')
+            return false;
+        wielka = wielka || (c >= u'A' && c <= u'Z');
+    }
+    return wielka;
+}
+
 // Whether nothing but blanks and control characters stands from i on.
 bool resztaPusta(const char16_t *z, qsizetype i, qsizetype n)
 {
@@ -177,6 +192,8 @@ RodzajLinii KontrolaLinii::Sprawdz(QStringView linia)
     } else {
         while (i < n && z[i] < 128 && znakiZnacznika[z[i]])
             ++i;
+        if (!znacznikGedcom(QStringView(z + poczatekZnacznika, i - poczatekZnacznika)))
+            return RodzajLinii::BezZnacznika;
     }
     if (i == poczatekZnacznika || !koniecSlowa(z, i, n))
         return RodzajLinii::BezZnacznika;

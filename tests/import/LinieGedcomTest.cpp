@@ -61,8 +61,12 @@ TEST(KontrolaLinii, TellsGedcomLinesFromStrayOnes)
         {u"1 NOTE Miał", R::Gedcom},
         {u"dzieci", R::BezPoziomu},
         {u"druga linia notatki", R::BezPoziomu},
-        {u"3 dzieci i", R::SkokPoziomu},
+        {u"3 dzieci i", R::BezZnacznika},
+        {u"3 NOTE x", R::SkokPoziomu},
         {u"1 córkę.", R::BezZnacznika},
+        {u"2 razy był", R::BezZnacznika},
+        {u"1 Jan był", R::BezZnacznika},
+        {u"1 1850", R::BezZnacznika},
         {u"1", R::BezZnacznika},
         {u"1 @", R::BezZnacznika},
         {u"1\tBIRT", R::BezPoziomu},
@@ -72,6 +76,8 @@ TEST(KontrolaLinii, TellsGedcomLinesFromStrayOnes)
         // The last GEDCOM line was at level 1: stray lines between change nothing.
         {u"2 CONT trzecia", R::Gedcom},
         {u"  3   _MY_TAG2  x ", R::Gedcom},
+        {u"3 _Zdjecie x", R::Gedcom},
+        {u"3 ADDR1 x", R::Gedcom},
         {u"4 @N1@ NOTE", R::Gedcom},
         {u"0 TRLR", R::Gedcom},
     };
