@@ -266,13 +266,16 @@ void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int i
         odwolanie->IdObiektu = idWlasciciela;
         odwolanie->TypObiektu = typWlasciciela;
         odwolanie->IdZrodla = idZrodla;
-        odwolanie->Strona = r.Strona;
-        odwolanie->Typ = r.Typ;
         odwolanie->Wiarygodnosc = r.Wiarygodnosc;
-        QMData wpisData;
-        wpisData.UstawZTekstu(r.WpisData);
-        odwolanie->UstawWpisData(wpisData);
-        odwolanie->UstawWpisTekst(r.WpisTekst);
+        if (r.MaRzadkie()) {
+            const _ODWOLANIE::Szczegoly &rzadkie = r.Rzadkie();
+            odwolanie->UstawStrone(rzadkie.Strona);
+            odwolanie->UstawTyp(rzadkie.Typ);
+            QMData wpisData;
+            wpisData.UstawZTekstu(rzadkie.WpisData);
+            odwolanie->UstawWpisData(wpisData);
+            odwolanie->UstawWpisTekst(rzadkie.WpisTekst);
+        }
         zrodlo->Odwolania.push_back(odwolanie->Id);
         listaWlasciciela.push_back(odwolanie->Id);
         m_baza.DodajOdwolanie(std::move(odwolanie));
@@ -294,7 +297,7 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &sci
             zdjecie->UstawPlik(kopia);
     }
     zdjecie->Typ = 1;
-    zdjecie->Opis = opis;
+    zdjecie->UstawOpis(opis);
     listaWlasciciela.push_back(zdjecie->Id);
     return m_baza.DodajZdjecie(std::move(zdjecie));
 }

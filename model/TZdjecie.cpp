@@ -13,6 +13,11 @@ void ustawDate(TZdjecie &zdjecie, const QString &zapis)
     zdjecie.UstawDate(data);
 }
 
+void ustawOpis(TZdjecie &zdjecie, const QString &opis)
+{
+    zdjecie.UstawOpis(opis);
+}
+
 void ustawKategorie(TZdjecie &zdjecie, const QString &kategoria)
 {
     zdjecie.UstawKategorie(kategoria);
@@ -25,7 +30,7 @@ const TabelaAtrybutow<TZdjecie> &TZdjecie::Tabela()
     static const TabelaAtrybutow<TZdjecie> t{
         {"Nazwa", 1, &TZdjecie::Nazwa},
         {"Data", 2, ustawDate},
-        {"Opis", 3, &TZdjecie::Opis},
+        {"Opis", 3, ustawOpis},
         {"Plik", 4, &TZdjecie::m_plik},
         {"Prywatne", 5, &TZdjecie::Prywatne, 10},
         {"Typ", 10, &TZdjecie::Typ, 1},

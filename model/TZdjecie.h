@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class ListaAtrybutow;
 class QMBaza;
 template<class R>
@@ -29,6 +31,8 @@ public:
 
     const QMData &Data() const { return m_rzadkie.Rzadkie().Data; }
     void UstawDate(const QMData &data) { m_rzadkie.UstawRzadkie(&Rzadkie::Data, data); }
+    const QString &Opis() const { return m_rzadkie.Rzadkie().Opis; }
+    void UstawOpis(const QString &opis) { m_rzadkie.UstawRzadkie(&Rzadkie::Opis, opis); }
     const QString &Kategoria() const { return m_rzadkie.Rzadkie().Kategoria; }
     void UstawKategorie(const QString &kategoria) { m_rzadkie.UstawRzadkie(&Rzadkie::Kategoria, kategoria); }
     /// Caption: who owns the photo.
@@ -43,13 +47,13 @@ public:
     }
 
     QString Nazwa;
-    QString Opis;
     int Id = 0;
     int Prywatne = 0;
     int Typ = 1;
-    int TypWlasciciela = -1; // 1 person, 2 family, 3 event, 4 grave card, 5 place
-    int TypWlasciciela2 = -10;
     int IdWlasciciela = -1;
+    // Set by the owner pass alone.
+    std::int8_t TypWlasciciela = -1; // 1 person, 2 family, 3 event, 4 grave card, 5 place
+    std::int8_t TypWlasciciela2 = -10;
     bool Widoczny = true;
     bool Domyslne = false; // the owner's default photo
 
@@ -59,9 +63,11 @@ private:
     static const TabelaAtrybutow<TZdjecie> &Tabela();
     void ZaznaczZmiane();
 
-    // What GEDCOM photos never have and the owner pass alone fills.
+    // What GEDCOM photos seldom have and the owner pass alone fills; a
+    // million photos of bare media links cost 88 bytes each.
     struct Rzadkie
     {
+        QString Opis;
         QMData Data;
         QString Kategoria;
         QString OpisWlasciciela;
