@@ -13,6 +13,7 @@
 #include <vector>
 
 class TDaneOsoby;
+class TZdjecie;
 class TZrodlo;
 
 /// A residence address.
@@ -188,6 +189,9 @@ struct _PICTURE
     /// file's folder), made by the conversion at the first person naming the
     /// picture and shared by every photo made from it.
     QString SciezkaWBazie;
+    /// The first photo made from it, whose texts the later ones share; not
+    /// owned.
+    const TZdjecie *PierwszeZdjecie = nullptr;
 
     /// Every field back to its initial value.
     void Wyczysc() { *this = _PICTURE(); }

@@ -330,6 +330,10 @@ void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &os
         if (p->SciezkaWBazie.isEmpty())
             p->SciezkaWBazie = sciezkaZdjecia(p->Sciezka);
         TZdjecie *zdjecie = dodajZdjecie(p->Nazwa, p->SciezkaWBazie, p->Opis, osoba.Zdjecia);
+        if (p->PierwszeZdjecie)
+            zdjecie->DzielTekstyZ(*p->PierwszeZdjecie);
+        else
+            p->PierwszeZdjecie = zdjecie;
         if (p->Odnosnik == r.ZdjecieGlowne) {
             zdjecie->Prywatne = PrywatneDomyslnego;
             osoba.IdZdjecieDomyslne = zdjecie->Id;

@@ -3,6 +3,7 @@
 #include "model/CzescRzadka.h"
 #include "model/QMData.h"
 
+#include <QSharedData>
 #include <QString>
 
 #include <cstdint>
@@ -22,17 +23,21 @@ public:
     /// Stores a text under an attribute code with that code's conversion.
     static void UstawAtrybut(TZdjecie &zdjecie, int kod, const QString &wartosc);
 
+    const QString &Nazwa() const { return teksty().Nazwa; }
     /// The path as stored, or resolved ("[#]" stands for the media folder).
     QString Plik(bool jakZapisany) const;
+    const QString &Opis() const { return teksty().Opis; }
     /// Sets the path and marks the photos of the database holding it as changed.
     void UstawPlik(const QString &plik);
     /// Sets the name and marks the photos of the database holding it as changed.
     void UstawNazwe(const QString &nazwa);
+    void UstawOpis(const QString &opis) { ustawTekst(&Teksty::Opis, opis); }
+    /// Where this photo's name, path and description equal those of `wzor`,
+    /// holds them in one store with it; a later change to either parts them.
+    void DzielTekstyZ(const TZdjecie &wzor);
 
     const QMData &Data() const { return m_rzadkie.Rzadkie().Data; }
     void UstawDate(const QMData &data) { m_rzadkie.UstawRzadkie(&Rzadkie::Data, data); }
-    const QString &Opis() const { return m_rzadkie.Rzadkie().Opis; }
-    void UstawOpis(const QString &opis) { m_rzadkie.UstawRzadkie(&Rzadkie::Opis, opis); }
     const QString &Kategoria() const { return m_rzadkie.Rzadkie().Kategoria; }
     void UstawKategorie(const QString &kategoria) { m_rzadkie.UstawRzadkie(&Rzadkie::Kategoria, kategoria); }
     /// Caption: who owns the photo.
@@ -46,7 +51,6 @@ public:
         m_rzadkie.UstawRzadkie(&Rzadkie::NazwaTypuWlasciciela, nazwaTypu);
     }
 
-    QString Nazwa;
     int Id = 0;
     int Prywatne = 0;
     int Typ = 1;
@@ -63,18 +67,27 @@ private:
     static const TabelaAtrybutow<TZdjecie> &Tabela();
     void ZaznaczZmiane();
 
-    // What GEDCOM photos seldom have and the owner pass alone fills; a
-    // million photos of bare media links cost 88 bytes each.
+    // The texts, shared by the photos that many persons' links make of one
+    // picture; none at all for a bare media link.
+    struct Teksty : QSharedData
+    {
+        QString Nazwa;
+        QString Plik;
+        QString Opis;
+    };
+    const Teksty &teksty() const;
+    void ustawTekst(QString Teksty::*pole, const QString &wartosc);
+
+    // What GEDCOM photos never have and the owner pass alone fills.
     struct Rzadkie
     {
-        QString Opis;
         QMData Data;
         QString Kategoria;
         QString OpisWlasciciela;
         QString NazwaTypuWlasciciela;
     };
 
-    QString m_plik;
+    QSharedDataPointer<Teksty> m_teksty;
     QMBaza *m_baza = nullptr; // the database holding the photo
     CzescRzadka<Rzadkie> m_rzadkie;
 };

@@ -88,7 +88,7 @@ void zrzuc(const QMBaza &baza, QTextStream &out)
     }
     for (int i = 0; i < baza.LiczbaZdjec(); ++i) {
         const TZdjecie *z = baza.Zdjecie(i);
-        out << "P " << z->Id << '|' << t(z->Nazwa) << '|' << t(z->Plik(true)) << '|' << t(z->Opis()) << '|'
+        out << "P " << z->Id << '|' << t(z->Nazwa()) << '|' << t(z->Plik(true)) << '|' << t(z->Opis()) << '|'
             << z->Typ << '|' << z->Prywatne << '\n';
     }
 }

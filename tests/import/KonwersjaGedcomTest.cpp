@@ -197,7 +197,7 @@ TEST_F(KonwersjaGedcomTest, PhotosAndDefaultPhotos)
     const TDaneOsoby *jan = baza.Osoba(0);
     ASSERT_EQ(jan->Zdjecia.size(), 5u) << "three OBJE and two Picture records; @P9@ names none";
     const TZdjecie *akt = baza.ZnajdzZdjecie(jan->Zdjecia[0]);
-    EXPECT_EQ(akt->Nazwa, U("Akt"));
+    EXPECT_EQ(akt->Nazwa(), U("Akt"));
     EXPECT_EQ(akt->Opis(), U("opis\r\ndalej"));
     EXPECT_EQ(akt->Plik(true), folder.filePath(QStringLiteral("a.txt")));
     EXPECT_EQ(akt->Typ, 1);
@@ -206,17 +206,17 @@ TEST_F(KonwersjaGedcomTest, PhotosAndDefaultPhotos)
     EXPECT_EQ(portret->Prywatne, 10) << "the first picture file was the default until PRIMARY";
     EXPECT_EQ(baza.ZnajdzZdjecie(jan->Zdjecia[2])->Prywatne, 0);
     const TZdjecie *p1 = baza.ZnajdzZdjecie(jan->Zdjecia[3]);
-    EXPECT_EQ(p1->Nazwa, U("Pierwsze"));
+    EXPECT_EQ(p1->Nazwa(), U("Pierwsze"));
     EXPECT_EQ(p1->Opis(), U("Opis 1"));
     const TZdjecie *p2 = baza.ZnajdzZdjecie(jan->Zdjecia[4]);
-    EXPECT_EQ(p2->Nazwa, U("Drugie"));
+    EXPECT_EQ(p2->Nazwa(), U("Drugie"));
     EXPECT_EQ(p2->Prywatne, 10);
     EXPECT_EQ(jan->IdZdjecieDomyslne, p2->Id) << "PRIMARY wins over the first picture file";
 
     const TDaneOsoby *anna = baza.Osoba(1);
     ASSERT_EQ(anna->Zdjecia.size(), 2u);
     const TZdjecie *wskaznik = baza.ZnajdzZdjecie(anna->Zdjecia[0]);
-    EXPECT_EQ(wskaznik->Nazwa, QString());
+    EXPECT_EQ(wskaznik->Nazwa(), QString());
     EXPECT_EQ(wskaznik->Plik(true), QString());
     EXPECT_EQ(anna->IdZdjecieDomyslne, anna->Zdjecia[1]) << "a declared image form counts without extension";
 
