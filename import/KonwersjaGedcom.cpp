@@ -255,6 +255,9 @@ void KonwersjaGedcom::DodajRodzine(_Fam &r)
 void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
                                      std::vector<int> &listaWlasciciela)
 {
+    // The owner's list is made to size: one that doubles as it grows
+    // leaves about a quarter of its room empty.
+    listaWlasciciela.reserve(listaWlasciciela.size() + odwolania.size());
     odwolania.Oddaj([&](const _ODWOLANIE &r) {
         const _SOURCE *rekordZrodla = m_dane.ZnajdzRekordZrodla(r.OdnosnikZrodla);
         TZrodlo *zrodlo = rekordZrodla ? rekordZrodla->Utworzone : nullptr;
@@ -306,6 +309,7 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &sci
 void KonwersjaGedcom::dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
                                       int &idDomyslnego)
 {
+    listaWlasciciela.reserve(listaWlasciciela.size() + multimedia.size());
     multimedia.Oddaj([&](const _Multimedia &m) {
         TZdjecie *zdjecie = dodajZdjecie(m.Tytul, sciezkaZdjecia(m.Plik), m.Notatka, listaWlasciciela);
         if (idDomyslnego == -1 && jestObrazem(m)) {
@@ -321,7 +325,9 @@ void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &os
 {
     if (r.OdnosnikiZdjec.isEmpty())
         return;
-    for (const QString &odnosnik : RozbijTekstPrzecinkowy(r.OdnosnikiZdjec)) {
+    const QStringList odnosniki = RozbijTekstPrzecinkowy(r.OdnosnikiZdjec);
+    osoba.Zdjecia.reserve(osoba.Zdjecia.size() + size_t(odnosniki.size()));
+    for (const QString &odnosnik : odnosniki) {
         _PICTURE *p = m_dane.ZnajdzZdjecie(odnosnik);
         if (!p)
             continue;

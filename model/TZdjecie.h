@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CzescRzadka.h"
+#include "model/PulaRekordow.h"
 #include "model/QMData.h"
 
 #include <QSharedData>
@@ -15,7 +16,7 @@ class TabelaAtrybutow;
 
 // A photo or other media file. The photo-owner pass of the database fills the
 // owner fields and the two caption texts.
-class TZdjecie
+class TZdjecie : public WPuli<TZdjecie>
 {
 public:
     /// Clears the list when asked, then appends every attribute name with its code.

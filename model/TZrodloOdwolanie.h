@@ -1,13 +1,14 @@
 #pragma once
 
 #include "model/CzescRzadka.h"
+#include "model/PulaRekordow.h"
 #include "model/QMData.h"
 
 #include <QString>
 
 // A source citation: which source a record cites, where and how reliably.
 // The XML reader sets its members one by one.
-class TZrodloOdwolanie
+class TZrodloOdwolanie : public WPuli<TZrodloOdwolanie>
 {
 public:
     /// Sets attached file 1 or 2; any other number changes nothing.
