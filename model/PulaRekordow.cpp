@@ -3,6 +3,11 @@
 #include <cstdlib>
 #include <new>
 
+PulaRekordow::~PulaRekordow()
+{
+    std::free(m_zapas);
+}
+
 void *PulaRekordow::Przydziel()
 {
     const std::lock_guard<std::mutex> blokada(m_mutex);

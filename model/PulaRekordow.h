@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
-#include <type_traits>
 
 // Slots of one size in blocks of 64 KiB, for the records a database holds by
 // the million: a slot costs its size alone, where the heap would add its
@@ -18,6 +17,10 @@ public:
           m_naglowek(zaokraglij(sizeof(Blok), wyrownanie)), m_slotow(std::uint32_t((BajtyBloku - m_naglowek) / m_slot))
     {
     }
+    /// Gives back the spare block; every slot must be given back first.
+    ~PulaRekordow();
+    PulaRekordow(const PulaRekordow &) = delete;
+    PulaRekordow &operator=(const PulaRekordow &) = delete;
 
     /// A slot; throws std::bad_alloc when the heap has no block to give.
     void *Przydziel();
@@ -81,8 +84,7 @@ private:
     static PulaRekordow &pula()
     {
         // Never destroyed: records of a global database go after it.
-        static_assert(std::is_trivially_destructible_v<PulaRekordow>);
-        static constinit PulaRekordow p(sizeof(R), alignof(R));
-        return p;
+        static PulaRekordow *const p = new PulaRekordow(sizeof(R), alignof(R));
+        return *p;
     }
 };
