@@ -5,6 +5,7 @@
 
 #include "import/ListaWBlokach.h"
 #include "model/CzescRekordu.h"
+#include "model/CzescRzadka.h"
 
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class TDaneOsoby;
+class TZdjecie;
 class TZrodlo;
 
 /// A residence address.
@@ -36,15 +38,32 @@ struct _Multimedia
     QString Notatka; ///< NOTE with its continuations
 };
 
-/// One source citation.
+/// One source citation. What a bare "SOUR @S1@" line leaves empty is held
+/// apart, so that a record of millions of them holds 40 bytes for each.
 struct _ODWOLANIE
 {
+    struct Szczegoly
+    {
+        QString Strona;    ///< PAGE
+        QString Typ;       ///< EVEN, or the name of the enclosing event
+        QString WpisData;  ///< DATE, converted to the program's date text
+        QString WpisTekst; ///< TEXT with its continuations
+    };
+
     QString OdnosnikZrodla; ///< cross-reference of the cited source
     int Wiarygodnosc = 0;   ///< QUAY
-    QString Strona;         ///< PAGE
-    QString Typ;            ///< EVEN, or the name of the enclosing event
-    QString WpisData;       ///< DATE, converted to the program's date text
-    QString WpisTekst;      ///< TEXT with its continuations
+
+    /// The fields held apart; all empty when none was set.
+    const Szczegoly &Rzadkie() const { return m_rzadkie.Rzadkie(); }
+    /// One of them, to write; an empty text allocates nothing.
+    void Ustaw(QString Szczegoly::*pole, const QString &wartosc) { m_rzadkie.UstawRzadkie(pole, wartosc); }
+    /// The same, to append to; made on first use.
+    QString &DoDopisania(QString Szczegoly::*pole) { return m_rzadkie.RzadkieDoZapisu().*pole; }
+    /// Whether one of them was written.
+    bool MaRzadkie() const { return m_rzadkie.MaDaneRzadkie(); }
+
+private:
+    CzescRzadka<Szczegoly> m_rzadkie;
 };
 
 /// The fields of an INDI record that few records have, held apart so that a
@@ -170,6 +189,9 @@ struct _PICTURE
     /// file's folder), made by the conversion at the first person naming the
     /// picture and shared by every photo made from it.
     QString SciezkaWBazie;
+    /// The first photo made from it, whose texts the later ones share; not
+    /// owned.
+    const TZdjecie *PierwszeZdjecie = nullptr;
 
     /// Every field back to its initial value.
     void Wyczysc() { *this = _PICTURE(); }

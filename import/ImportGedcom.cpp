@@ -215,6 +215,9 @@ private:
     {
         ZbieraczRekordow zbieracz(m_rekord, rodzaje, [&](Rodzaj r, qsizetype pierwsza) {
             m_przebiegi.WczytajRekord(r, GedcomDane, pierwsza);
+            // The passes took all they need: a record of millions of lines
+            // is not held while its citations become the database's.
+            m_rekord.Wyczysc();
             po(r);
         });
         if (!m_strumien.Przejdz([&](QStringView linia, std::uint32_t numer) { zbieracz.Linia(linia, numer); }))

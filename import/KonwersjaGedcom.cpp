@@ -255,6 +255,9 @@ void KonwersjaGedcom::DodajRodzine(_Fam &r)
 void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int idWlasciciela, int typWlasciciela,
                                      std::vector<int> &listaWlasciciela)
 {
+    // The owner's list is made to size: one that doubles as it grows
+    // leaves about a quarter of its room empty.
+    listaWlasciciela.reserve(listaWlasciciela.size() + odwolania.size());
     odwolania.Oddaj([&](const _ODWOLANIE &r) {
         const _SOURCE *rekordZrodla = m_dane.ZnajdzRekordZrodla(r.OdnosnikZrodla);
         TZrodlo *zrodlo = rekordZrodla ? rekordZrodla->Utworzone : nullptr;
@@ -266,13 +269,16 @@ void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int i
         odwolanie->IdObiektu = idWlasciciela;
         odwolanie->TypObiektu = typWlasciciela;
         odwolanie->IdZrodla = idZrodla;
-        odwolanie->Strona = r.Strona;
-        odwolanie->Typ = r.Typ;
         odwolanie->Wiarygodnosc = r.Wiarygodnosc;
-        QMData wpisData;
-        wpisData.UstawZTekstu(r.WpisData);
-        odwolanie->UstawWpisData(wpisData);
-        odwolanie->UstawWpisTekst(r.WpisTekst);
+        if (r.MaRzadkie()) {
+            const _ODWOLANIE::Szczegoly &rzadkie = r.Rzadkie();
+            odwolanie->UstawStrone(rzadkie.Strona);
+            odwolanie->UstawTyp(rzadkie.Typ);
+            QMData wpisData;
+            wpisData.UstawZTekstu(rzadkie.WpisData);
+            odwolanie->UstawWpisData(wpisData);
+            odwolanie->UstawWpisTekst(rzadkie.WpisTekst);
+        }
         zrodlo->Odwolania.push_back(odwolanie->Id);
         listaWlasciciela.push_back(odwolanie->Id);
         m_baza.DodajOdwolanie(std::move(odwolanie));
@@ -294,7 +300,7 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &sci
             zdjecie->UstawPlik(kopia);
     }
     zdjecie->Typ = 1;
-    zdjecie->Opis = opis;
+    zdjecie->UstawOpis(opis);
     listaWlasciciela.push_back(zdjecie->Id);
     return m_baza.DodajZdjecie(std::move(zdjecie));
 }
@@ -303,6 +309,7 @@ TZdjecie *KonwersjaGedcom::dodajZdjecie(const QString &nazwa, const QString &sci
 void KonwersjaGedcom::dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela,
                                       int &idDomyslnego)
 {
+    listaWlasciciela.reserve(listaWlasciciela.size() + multimedia.size());
     multimedia.Oddaj([&](const _Multimedia &m) {
         TZdjecie *zdjecie = dodajZdjecie(m.Tytul, sciezkaZdjecia(m.Plik), m.Notatka, listaWlasciciela);
         if (idDomyslnego == -1 && jestObrazem(m)) {
@@ -318,7 +325,9 @@ void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &os
 {
     if (r.OdnosnikiZdjec.isEmpty())
         return;
-    for (const QString &odnosnik : RozbijTekstPrzecinkowy(r.OdnosnikiZdjec)) {
+    const QStringList odnosniki = RozbijTekstPrzecinkowy(r.OdnosnikiZdjec);
+    osoba.Zdjecia.reserve(osoba.Zdjecia.size() + size_t(odnosniki.size()));
+    for (const QString &odnosnik : odnosniki) {
         _PICTURE *p = m_dane.ZnajdzZdjecie(odnosnik);
         if (!p)
             continue;
@@ -327,6 +336,10 @@ void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &os
         if (p->SciezkaWBazie.isEmpty())
             p->SciezkaWBazie = sciezkaZdjecia(p->Sciezka);
         TZdjecie *zdjecie = dodajZdjecie(p->Nazwa, p->SciezkaWBazie, p->Opis, osoba.Zdjecia);
+        if (p->PierwszeZdjecie)
+            zdjecie->DzielTekstyZ(*p->PierwszeZdjecie);
+        else
+            p->PierwszeZdjecie = zdjecie;
         if (p->Odnosnik == r.ZdjecieGlowne) {
             zdjecie->Prywatne = PrywatneDomyslnego;
             osoba.IdZdjecieDomyslne = zdjecie->Id;

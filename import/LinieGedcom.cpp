@@ -9,6 +9,20 @@
 #include <limits>
 #include <utility>
 
+namespace {
+
+// Empties the list; room above `zachowane` elements is given back.
+template <class T>
+void wyczysc(std::vector<T> &lista, size_t zachowane)
+{
+    if (lista.capacity() > zachowane)
+        std::vector<T>().swap(lista);
+    else
+        lista.clear();
+}
+
+} // namespace
+
 LinieGedcom::LinieGedcom(QString tekst) : m_tekst(std::move(tekst))
 {
     // Positions are kept in 32 bits; the loader refuses files that could
@@ -34,9 +48,16 @@ void LinieGedcom::Dodaj(QStringView linia, std::uint32_t numer)
 
 void LinieGedcom::Wyczysc()
 {
-    m_tekst.resize(0);
-    m_linie.clear();
-    m_skoki.clear();
+    // The room of an ordinary record serves the next; that of a giant one
+    // would sit beside everything the import makes after it.
+    constexpr qsizetype ZachowaneZnaki = qsizetype(1) << 20;
+    constexpr size_t ZachowaneLinie = size_t(1) << 16;
+    if (m_tekst.capacity() > ZachowaneZnaki)
+        m_tekst = QString();
+    else
+        m_tekst.resize(0);
+    wyczysc(m_linie, ZachowaneLinie);
+    wyczysc(m_skoki, ZachowaneLinie);
     m_nastepnyNumer = 1;
 }
 

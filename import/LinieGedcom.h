@@ -47,7 +47,8 @@ public:
 
     /// Appends a copy of a line as DzielnikLinii hands it on, with its number.
     void Dodaj(QStringView linia, std::uint32_t numer);
-    /// No lines; the room taken so far is kept for the next ones.
+    /// No lines; the room taken so far is kept for the next ones, unless a
+    /// record far larger than usual took it.
     void Wyczysc();
 
     /// The number of (non-blank) lines.

@@ -289,20 +289,21 @@ _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom 
     if (m_odnosnikZrodla != sour.Wartosc)
         m_odnosnikZrodla = sour.Wartosc.toString();
     o.OdnosnikZrodla = m_odnosnikZrodla;
-    o.Typ = zdarzenie;
+    using P = _ODWOLANIE::Szczegoly;
+    o.Ustaw(&P::Typ, zdarzenie);
     przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc) {
         if (l.Znacznik == u"PAGE")
-            o.Strona = m_wspolne.Tekst(l.Wartosc);
+            o.Ustaw(&P::Strona, m_wspolne.Tekst(l.Wartosc));
         else if (l.Znacznik == u"EVEN")
-            o.Typ = m_wspolne.Tekst(l.Wartosc);
+            o.Ustaw(&P::Typ, m_wspolne.Tekst(l.Wartosc));
         else if (l.Znacznik == u"QUAY")
             o.Wiarygodnosc = delphi::StrToIntDef(l.Wartosc.toString(), o.Wiarygodnosc);
         else if (l.Znacznik == u"DATE" && glebokosc == 2)
-            o.WpisData = KonwertujDate(l.Wartosc);
+            o.Ustaw(&P::WpisData, KonwertujDate(l.Wartosc));
         else if (l.Znacznik == u"TEXT" && glebokosc == 2)
-            o.WpisTekst = l.WartoscSurowa.toString();
+            o.Ustaw(&P::WpisTekst, l.WartoscSurowa.toString());
         else if (glebokosc == 3)
-            dolaczKontynuacje(o.WpisTekst, l);
+            dolaczKontynuacje(o.DoDopisania(&P::WpisTekst), l);
     });
     return o;
 }

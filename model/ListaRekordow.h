@@ -43,8 +43,10 @@ inline std::size_t PozycjaWRosnacych(const std::vector<int> &ids, int id)
 // must not change while the record is in the list.
 //
 // The readers hand out ids in ascending order, so the index is a sorted
-// array of ids with their records beside it (12 bytes a record); only an
-// id smaller than the largest one indexed goes to a hash.
+// array of ids with their records beside it; only an id smaller than the
+// largest one indexed goes to a hash. While the sorted ids are those of the
+// first records of the list, in its order, as a reader leaves them, the list
+// itself gives their records (4 bytes a record, not 12).
 template<class T>
 class ListaRekordow
 {
@@ -83,7 +85,7 @@ public:
     {
         const std::size_t i = PozycjaId(id);
         if (i < m_ids.size() && m_ids[i] == id)
-            return m_wskazniki[i];
+            return m_rownolegle ? m_rekordy[i].get() : m_wskazniki[i];
         return m_pozaKolejnoscia.isEmpty() ? nullptr : m_pozaKolejnoscia.value(id, nullptr);
     }
 
@@ -113,6 +115,7 @@ public:
         const auto it = Pozycja(rekord);
         if (it == m_rekordy.end())
             return nullptr;
+        rozdziel();
         std::unique_ptr<T> wyjety = std::move(*it);
         const auto dalej = m_rekordy.erase(it);
         if (Znajdz(wyjety->Id) == wyjety.get()) {
@@ -133,6 +136,7 @@ public:
         m_ids.clear();
         m_wskazniki.clear();
         m_pozaKolejnoscia.clear();
+        m_rownolegle = true;
         m_powtorzoneId = 0;
         m_widoczneAktualne = false;
     }
@@ -166,11 +170,28 @@ private:
     void Indeksuj(int id, T *rekord)
     {
         if (m_ids.empty() || id > m_ids.back()) {
+            if (m_rownolegle && m_ids.size() + 1 == m_rekordy.size() && m_rekordy.back().get() == rekord) {
+                m_ids.push_back(id);
+                return;
+            }
+            rozdziel();
             m_ids.push_back(id);
             m_wskazniki.push_back(rekord);
         } else {
             m_pozaKolejnoscia.insert(id, rekord);
         }
+    }
+
+    // The sorted ids no longer follow the list: their records are listed
+    // beside them from now on.
+    void rozdziel()
+    {
+        if (!m_rownolegle)
+            return;
+        m_wskazniki.reserve(m_ids.size());
+        for (std::size_t i = 0; i < m_ids.size(); ++i)
+            m_wskazniki.push_back(m_rekordy[i].get());
+        m_rownolegle = false;
     }
 
     std::size_t PozycjaId(int id) const { return PozycjaWRosnacych(m_ids, id); }
@@ -207,7 +228,8 @@ private:
 
     Rekordy m_rekordy;
     std::vector<int> m_ids;         // ascending
-    std::vector<T *> m_wskazniki;   // the first record of each of m_ids
+    std::vector<T *> m_wskazniki;   // the first record of each of m_ids, unless m_rownolegle
+    bool m_rownolegle = true;       // m_ids[i] is the id of m_rekordy[i]
     QHash<int, T *> m_pozaKolejnoscia; // ids that came below the largest sorted one
     int m_powtorzoneId = 0; // records whose id an earlier record already has
     mutable std::vector<T *> m_widoczne;

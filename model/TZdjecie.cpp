@@ -23,10 +23,11 @@ void ustawKategorie(TZdjecie &zdjecie, const QString &kategoria)
 const TabelaAtrybutow<TZdjecie> &TZdjecie::Tabela()
 {
     static const TabelaAtrybutow<TZdjecie> t{
-        {"Nazwa", 1, &TZdjecie::Nazwa},
+        // Written as read, with no change mark.
+        {"Nazwa", 1, [](TZdjecie &z, const QString &w) { z.ustawTekst(&Teksty::Nazwa, w); }},
         {"Data", 2, ustawDate},
-        {"Opis", 3, &TZdjecie::Opis},
-        {"Plik", 4, &TZdjecie::m_plik},
+        {"Opis", 3, [](TZdjecie &z, const QString &w) { z.ustawTekst(&Teksty::Opis, w); }},
+        {"Plik", 4, [](TZdjecie &z, const QString &w) { z.ustawTekst(&Teksty::Plik, w); }},
         {"Prywatne", 5, &TZdjecie::Prywatne, 10},
         {"Typ", 10, &TZdjecie::Typ, 1},
         {"Domyslne", 11, std::monostate()},
@@ -47,19 +48,47 @@ void TZdjecie::UstawAtrybut(TZdjecie &zdjecie, int kod, const QString &wartosc)
 
 QString TZdjecie::Plik(bool jakZapisany) const
 {
-    return jakZapisany ? m_plik : RozwinSciezke(m_plik, QString());
+    const QString &plik = teksty().Plik;
+    return jakZapisany ? plik : RozwinSciezke(plik, QString());
 }
 
 void TZdjecie::UstawPlik(const QString &plik)
 {
-    m_plik = plik;
+    ustawTekst(&Teksty::Plik, plik);
     ZaznaczZmiane();
 }
 
 void TZdjecie::UstawNazwe(const QString &nazwa)
 {
-    Nazwa = nazwa;
+    ustawTekst(&Teksty::Nazwa, nazwa);
     ZaznaczZmiane();
+}
+
+void TZdjecie::DzielTekstyZ(const TZdjecie &wzor)
+{
+    if (m_teksty == wzor.m_teksty)
+        return;
+    const Teksty &a = teksty();
+    const Teksty &b = wzor.teksty();
+    if (a.Nazwa == b.Nazwa && a.Plik == b.Plik && a.Opis == b.Opis)
+        m_teksty = wzor.m_teksty;
+}
+
+const TZdjecie::Teksty &TZdjecie::teksty() const
+{
+    static const Teksty puste;
+    return m_teksty ? *m_teksty : puste;
+}
+
+void TZdjecie::ustawTekst(QString Teksty::*pole, const QString &wartosc)
+{
+    if (!m_teksty) {
+        if (wartosc.isEmpty())
+            return;
+        m_teksty = new Teksty;
+    }
+    // A shared store is copied first: the other photos keep their texts.
+    m_teksty.data()->*pole = wartosc;
 }
 
 void TZdjecie::ZaznaczZmiane()

@@ -83,12 +83,12 @@ void zrzuc(const QMBaza &baza, QTextStream &out)
     for (int i = 0; i < baza.LiczbaOdwolan(); ++i) {
         const TZrodloOdwolanie *o = baza.Odwolanie(i);
         out << "C " << o->Id << '|' << o->IdObiektu << '|' << o->TypObiektu << '|' << o->IdZrodla << '|'
-            << t(o->Strona) << '|' << t(o->Typ) << '|' << o->Wiarygodnosc << '|' << data(o->WpisData()) << '|'
+            << t(o->Strona()) << '|' << t(o->Typ()) << '|' << o->Wiarygodnosc << '|' << data(o->WpisData()) << '|'
             << t(o->WpisTekst()) << '\n';
     }
     for (int i = 0; i < baza.LiczbaZdjec(); ++i) {
         const TZdjecie *z = baza.Zdjecie(i);
-        out << "P " << z->Id << '|' << t(z->Nazwa) << '|' << t(z->Plik(true)) << '|' << t(z->Opis) << '|'
+        out << "P " << z->Id << '|' << t(z->Nazwa()) << '|' << t(z->Plik(true)) << '|' << t(z->Opis()) << '|'
             << z->Typ << '|' << z->Prywatne << '\n';
     }
 }

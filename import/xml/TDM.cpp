@@ -770,8 +770,10 @@ void CzytnikWersji2::Odwolanie(const ElementXml &e)
     o->Id = IdRekordu(e);
     czytajLiczbe(e, "IdObiektu", o->IdObiektu);
     czytajLiczbe(e, "IdZrodla", o->IdZrodla);
-    czytajTekst(e, "Strona", o->Strona);
-    czytajTekst(e, "Typ", o->Typ);
+    if (const std::optional<QString> strona = e.Wartosc("Strona"))
+        o->UstawStrone(*strona);
+    if (const std::optional<QString> typ = e.Wartosc("Typ"))
+        o->UstawTyp(*typ);
     czytajLiczbe(e, "TypObiektu", o->TypObiektu);
     czytajLiczbe(e, "Wiarygodnosc", o->Wiarygodnosc);
     QMData wpisData;

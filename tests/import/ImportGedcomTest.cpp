@@ -293,7 +293,7 @@ TEST_F(ImportGedcomTest, LinesThatAreNoGedcomLinesArePassedOverAndCounted)
         for (int i = 0; i < baza.LiczbaRodzin(); ++i)
             o << baza.Rodzina(i)->MazOsoba->Nazwisko << baza.Rodzina(i)->SK_D.Tekst(false);
         for (int i = 0; i < baza.LiczbaOdwolan(); ++i)
-            o << baza.Odwolanie(i)->Strona;
+            o << baza.Odwolanie(i)->Strona();
         o << QString::number(baza.LiczbaZrodel()) << QString::number(baza.LiczbaZdjec());
         return o;
     };

@@ -63,9 +63,9 @@ TEST_F(KonwersjaGedcomTest, SpousesChildrenAndIdsInOrder)
     EXPECT_EQ(odwolanie->IdObiektu, jan->Id);
     EXPECT_EQ(odwolanie->TypObiektu, 1);
     EXPECT_EQ(odwolanie->IdZrodla, zrodlo->Id);
-    EXPECT_EQ(odwolanie->Strona, U("12"));
+    EXPECT_EQ(odwolanie->Strona(), U("12"));
     EXPECT_EQ(odwolanie->Wiarygodnosc, 3);
-    EXPECT_EQ(odwolanie->Typ, U("Urodzenie"));
+    EXPECT_EQ(odwolanie->Typ(), U("Urodzenie"));
     EXPECT_EQ(odwolanie->WpisData().Tekst(false), U("02.01.1900"));
     EXPECT_EQ(odwolanie->WpisTekst(), U("Ochrzczony"));
     EXPECT_EQ(baza.ZnajdzOdwolanie(10008)->TypObiektu, 2);
@@ -197,8 +197,8 @@ TEST_F(KonwersjaGedcomTest, PhotosAndDefaultPhotos)
     const TDaneOsoby *jan = baza.Osoba(0);
     ASSERT_EQ(jan->Zdjecia.size(), 5u) << "three OBJE and two Picture records; @P9@ names none";
     const TZdjecie *akt = baza.ZnajdzZdjecie(jan->Zdjecia[0]);
-    EXPECT_EQ(akt->Nazwa, U("Akt"));
-    EXPECT_EQ(akt->Opis, U("opis\r\ndalej"));
+    EXPECT_EQ(akt->Nazwa(), U("Akt"));
+    EXPECT_EQ(akt->Opis(), U("opis\r\ndalej"));
     EXPECT_EQ(akt->Plik(true), folder.filePath(QStringLiteral("a.txt")));
     EXPECT_EQ(akt->Typ, 1);
     EXPECT_EQ(akt->Prywatne, 0);
@@ -206,17 +206,17 @@ TEST_F(KonwersjaGedcomTest, PhotosAndDefaultPhotos)
     EXPECT_EQ(portret->Prywatne, 10) << "the first picture file was the default until PRIMARY";
     EXPECT_EQ(baza.ZnajdzZdjecie(jan->Zdjecia[2])->Prywatne, 0);
     const TZdjecie *p1 = baza.ZnajdzZdjecie(jan->Zdjecia[3]);
-    EXPECT_EQ(p1->Nazwa, U("Pierwsze"));
-    EXPECT_EQ(p1->Opis, U("Opis 1"));
+    EXPECT_EQ(p1->Nazwa(), U("Pierwsze"));
+    EXPECT_EQ(p1->Opis(), U("Opis 1"));
     const TZdjecie *p2 = baza.ZnajdzZdjecie(jan->Zdjecia[4]);
-    EXPECT_EQ(p2->Nazwa, U("Drugie"));
+    EXPECT_EQ(p2->Nazwa(), U("Drugie"));
     EXPECT_EQ(p2->Prywatne, 10);
     EXPECT_EQ(jan->IdZdjecieDomyslne, p2->Id) << "PRIMARY wins over the first picture file";
 
     const TDaneOsoby *anna = baza.Osoba(1);
     ASSERT_EQ(anna->Zdjecia.size(), 2u);
     const TZdjecie *wskaznik = baza.ZnajdzZdjecie(anna->Zdjecia[0]);
-    EXPECT_EQ(wskaznik->Nazwa, QString());
+    EXPECT_EQ(wskaznik->Nazwa(), QString());
     EXPECT_EQ(wskaznik->Plik(true), QString());
     EXPECT_EQ(anna->IdZdjecieDomyslne, anna->Zdjecia[1]) << "a declared image form counts without extension";
 
@@ -250,7 +250,7 @@ TEST_F(KonwersjaGedcomTest, ManyLinksConvertInOrderAndPicturePathsAreShared)
     ASSERT_EQ(wiele->Odwolania.size(), size_t(liczba));
     ASSERT_EQ(wiele->Zdjecia.size(), size_t(liczba));
     for (int k = 0; k < liczba; ++k) {
-        EXPECT_EQ(baza.Odwolanie(k)->Strona, QString::number(k)) << k;
+        EXPECT_EQ(baza.Odwolanie(k)->Strona(), QString::number(k)) << k;
         EXPECT_EQ(baza.Odwolanie(k)->Id, wiele->Odwolania[size_t(k)]) << k;
         EXPECT_EQ(baza.ZnajdzZdjecie(wiele->Zdjecia[size_t(k)])->Plik(true),
                   folder.filePath(QString::number(k) + QStringLiteral(".jpg")))

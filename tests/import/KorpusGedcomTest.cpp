@@ -102,8 +102,8 @@ TEST_F(KorpusGedcom, Sample555InUtf8AndUtf16)
         EXPECT_EQ(robert->Tresc->DataZgonu, QStringLiteral("14-04-1905")) << nazwa;
         EXPECT_TRUE(robert->Tresc->Zmarla) << nazwa;
         ASSERT_EQ(robert->Tresc->ListaOdwolan.size(), 1u) << nazwa;
-        EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Strona, QStringLiteral("Sec. 2, p. 45")) << nazwa;
-        EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Typ, QStringLiteral("T503")) << nazwa;
+        EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Rzadkie().Strona, QStringLiteral("Sec. 2, p. 45")) << nazwa;
+        EXPECT_EQ(robert->Tresc->ListaOdwolan[0].Rzadkie().Typ, QStringLiteral("T503")) << nazwa;
         EXPECT_EQ(znajdzOsobe(w->dane, QStringLiteral("@I2@"))->Tresc->DataUrodzenia, QStringLiteral("przed 1828"));
 
         const _Fam &f1 = w->dane.RekordyRodzin[0];
@@ -134,11 +134,11 @@ TEST_F(KorpusGedcom, TortureTestInAnsel)
     EXPECT_EQ(joseph->Tresc->MiejsceUrodzenia, QStringLiteral("Salt Lake City, UT, USA"));
     ASSERT_GE(joseph->Tresc->ListaOdwolan.size(), 2u);
     const _ODWOLANIE &c = joseph->Tresc->ListaOdwolan[1];
-    EXPECT_EQ(c.Strona, QStringLiteral("55"));
-    EXPECT_EQ(c.Typ, QStringLiteral("Event type cited in source"));
-    EXPECT_EQ(c.WpisData, QStringLiteral("01-01-1900"));
+    EXPECT_EQ(c.Rzadkie().Strona, QStringLiteral("55"));
+    EXPECT_EQ(c.Rzadkie().Typ, QStringLiteral("Event type cited in source"));
+    EXPECT_EQ(c.Rzadkie().WpisData, QStringLiteral("01-01-1900"));
     // The blank at the CONC split is kept.
-    EXPECT_EQ(c.WpisTekst, QStringLiteral("Here is some text from the source specific to this source citation.\r\n"
+    EXPECT_EQ(c.Rzadkie().WpisTekst, QStringLiteral("Here is some text from the source specific to this source citation.\r\n"
                                           "Here is more text but on a new line."));
     EXPECT_EQ(znajdzOsobe(w->dane, QStringLiteral("@I13@"))->Tresc->Nazwa, QStringLiteral("Lucy Special /ANSEL/"));
 
@@ -209,7 +209,7 @@ TEST_F(KorpusDoBazy, Sample555AsAFamilyHistorianSeesIt)
         EXPECT_EQ(robert->Zwiazki.size(), 2u) << nazwa;
         ASSERT_EQ(robert->Odwolania.size(), 1u) << nazwa;
         const TZrodloOdwolanie *odwolanie = baza.ZnajdzOdwolanie(robert->Odwolania[0]);
-        EXPECT_EQ(odwolanie->Strona, U("Sec. 2, p. 45")) << nazwa;
+        EXPECT_EQ(odwolanie->Strona(), U("Sec. 2, p. 45")) << nazwa;
         EXPECT_EQ(baza.ZnajdzZrodlo(odwolanie->IdZrodla)->Nazwa, U("Madison BMD Records")) << nazwa;
     }
 }

@@ -119,9 +119,9 @@ TEST(PrzebiegOsob, EventsTakeTheirDetailsFromDirectChildren)
 
     ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 2u);
     EXPECT_EQ(o.Tresc->ListaOdwolan[0].OdnosnikZrodla, QStringLiteral("@S1@"));
-    EXPECT_EQ(o.Tresc->ListaOdwolan[0].Typ, QStringLiteral("T503"));
-    EXPECT_EQ(o.Tresc->ListaOdwolan[0].WpisData, QStringLiteral("01-01-1900"));
-    EXPECT_EQ(o.Tresc->ListaOdwolan[1].Typ, QStringLiteral("T505"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[0].Rzadkie().Typ, QStringLiteral("T503"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[0].Rzadkie().WpisData, QStringLiteral("01-01-1900"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[1].Rzadkie().Typ, QStringLiteral("T505"));
 }
 
 TEST(PrzebiegOsob, NotesCitationsAndMedia)
@@ -159,11 +159,11 @@ TEST(PrzebiegOsob, NotesCitationsAndMedia)
     ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 2u);
     const _ODWOLANIE &c = o.Tresc->ListaOdwolan[0];
     EXPECT_EQ(c.Wiarygodnosc, 3);
-    EXPECT_EQ(c.Strona, QStringLiteral("12"));
-    EXPECT_EQ(c.Typ, QString());
-    EXPECT_EQ(c.WpisData, QStringLiteral("02-02-1902"));
-    EXPECT_EQ(c.WpisTekst, QStringLiteral("Wpis z księgi") + crlf + QStringLiteral("druga linia"));
-    EXPECT_EQ(o.Tresc->ListaOdwolan[1].Typ, QStringLiteral("BIRT"));
+    EXPECT_EQ(c.Rzadkie().Strona, QStringLiteral("12"));
+    EXPECT_EQ(c.Rzadkie().Typ, QString());
+    EXPECT_EQ(c.Rzadkie().WpisData, QStringLiteral("02-02-1902"));
+    EXPECT_EQ(c.Rzadkie().WpisTekst, QStringLiteral("Wpis z księgi") + crlf + QStringLiteral("druga linia"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[1].Rzadkie().Typ, QStringLiteral("BIRT"));
     EXPECT_EQ(o.Tresc->ListaOdwolan[1].Wiarygodnosc, 0);
 
     ASSERT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 2u);
@@ -220,8 +220,8 @@ TEST(PrzebiegRodzin, SpousesChildrenEventsAndEndOfUnion)
     ASSERT_EQ(f.ListaMultimediow.size(), 1u);
     EXPECT_EQ(f.ListaMultimediow[0].Notatka, QStringLiteral("nm"));
     ASSERT_EQ(f.ListaOdwolan.size(), 2u);
-    EXPECT_EQ(f.ListaOdwolan[0].Typ, QStringLiteral("T499"));
-    EXPECT_EQ(f.ListaOdwolan[1].Typ, QString());
+    EXPECT_EQ(f.ListaOdwolan[0].Rzadkie().Typ, QStringLiteral("T499"));
+    EXPECT_EQ(f.ListaOdwolan[1].Rzadkie().Typ, QString());
 }
 
 TEST(PrzebiegZrodelIZdjec, SourceAndPictureRecords)
@@ -300,7 +300,7 @@ TEST(PrzejscieRekordow, LinesWithoutALevelArePassedOver)
     EXPECT_EQ(o.Tresc->Nazwa, QStringLiteral("Jan /Kowalski/"));
     EXPECT_EQ(o.Tresc->Notatki, QStringLiteral("Pierwsza linia") + crlf + QStringLiteral("trzecia"));
     ASSERT_EQ(o.Tresc->ListaOdwolan.size(), 1u);
-    EXPECT_EQ(o.Tresc->ListaOdwolan[0].Strona, QStringLiteral("12"));
+    EXPECT_EQ(o.Tresc->ListaOdwolan[0].Rzadkie().Strona, QStringLiteral("12"));
     ASSERT_EQ(o.Tresc->Rzadkie().ListaMultimediow.size(), 1u);
     EXPECT_EQ(o.Tresc->Rzadkie().ListaMultimediow[0].Plik, QStringLiteral("b.jpg"));
     EXPECT_EQ(o.Tresc->Rzadkie().OdnosnikiZdjec, QStringLiteral("@P1@"));
@@ -349,7 +349,7 @@ TEST(PrzejscieRekordow, ALongRecordReadsAsAShortOne)
     const auto opis = [](const _Osoba &o) {
         const _OsobaTresc &t = *o.Tresc;
         return QStringList{t.Nazwa, t.DataUrodzenia, t.MiejsceUrodzenia, t.Notatki, t.Plec,
-                           t.ListaOdwolan.at(0).Strona, t.ListaOdwolan.at(0).Typ,
+                           t.ListaOdwolan.at(0).Rzadkie().Strona, t.ListaOdwolan.at(0).Rzadkie().Typ,
                            t.Rzadkie().ListaMultimediow.at(0).Plik, t.Rzadkie().ListaMultimediow.at(0).Notatka,
                            t.Rzadkie().Adres.Miejscowosc};
     };

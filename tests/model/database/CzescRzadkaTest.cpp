@@ -62,6 +62,72 @@ TEST(CzescRzadka, RecordCopiesAreDeep)
     EXPECT_EQ(kopia.OpisWlasciciela(), QStringLiteral("Jan"));
 }
 
+TEST(CzescRzadka, EachCitationTextIsKeptAloneAndCopiedDeeply)
+{
+    using Ustaw = void (TZrodloOdwolanie::*)(const QString &);
+    using Czytaj = const QString &(TZrodloOdwolanie::*)() const;
+    const struct
+    {
+        Ustaw ustaw;
+        Czytaj czytaj;
+    } pola[] = {
+        {&TZrodloOdwolanie::UstawStrone, &TZrodloOdwolanie::Strona},
+        {&TZrodloOdwolanie::UstawTyp, &TZrodloOdwolanie::Typ},
+        {&TZrodloOdwolanie::UstawWpisTekst, &TZrodloOdwolanie::WpisTekst},
+        {&TZrodloOdwolanie::UstawWpisUwagi, &TZrodloOdwolanie::WpisUwagi},
+    };
+    for (size_t k = 0; k < std::size(pola); ++k) {
+        TZrodloOdwolanie a;
+        (a.*pola[k].ustaw)(QStringLiteral("s. 12"));
+        TZrodloOdwolanie b = a;
+        (b.*pola[k].ustaw)(QString());
+        for (size_t j = 0; j < std::size(pola); ++j) {
+            EXPECT_EQ((a.*pola[j].czytaj)(), j == k ? QStringLiteral("s. 12") : QString()) << k << ' ' << j;
+            EXPECT_EQ((b.*pola[j].czytaj)(), QString()) << k << ' ' << j;
+        }
+    }
+}
+
+TEST(CzescRzadka, PhotosSharingTextsPartOnAnyChange)
+{
+    TZdjecie wzor;
+    wzor.UstawNazwe(QStringLiteral("Portret"));
+    wzor.UstawPlik(QStringLiteral("/zdjecia/p.jpg"));
+    wzor.UstawOpis(QStringLiteral("opis"));
+
+    // Texts that differ are not shared.
+    TZdjecie inne;
+    inne.UstawNazwe(QStringLiteral("Portret"));
+    inne.UstawPlik(QStringLiteral("/zdjecia/q.jpg"));
+    inne.DzielTekstyZ(wzor);
+    EXPECT_EQ(inne.Plik(true), QStringLiteral("/zdjecia/q.jpg"));
+    EXPECT_EQ(inne.Opis(), QString());
+
+    const auto kopiaWzoru = [&wzor] {
+        TZdjecie z;
+        z.UstawNazwe(wzor.Nazwa());
+        z.UstawPlik(wzor.Plik(true));
+        z.UstawOpis(wzor.Opis());
+        z.DzielTekstyZ(wzor);
+        return z;
+    };
+    TZdjecie a = kopiaWzoru();
+    a.UstawNazwe(QStringLiteral("Inny"));
+    TZdjecie b = kopiaWzoru();
+    TZdjecie::UstawAtrybut(b, 4, QStringLiteral("/zdjecia/r.jpg"));
+    TZdjecie c = kopiaWzoru();
+    c.UstawOpis(QString());
+    EXPECT_EQ(wzor.Nazwa(), QStringLiteral("Portret"));
+    EXPECT_EQ(wzor.Plik(true), QStringLiteral("/zdjecia/p.jpg"));
+    EXPECT_EQ(wzor.Opis(), QStringLiteral("opis"));
+    EXPECT_EQ(a.Nazwa(), QStringLiteral("Inny"));
+    EXPECT_EQ(a.Plik(true), QStringLiteral("/zdjecia/p.jpg"));
+    EXPECT_EQ(b.Plik(true), QStringLiteral("/zdjecia/r.jpg"));
+    EXPECT_EQ(b.Nazwa(), QStringLiteral("Portret"));
+    EXPECT_EQ(c.Opis(), QString());
+    EXPECT_EQ(c.Nazwa(), QStringLiteral("Portret"));
+}
+
 TEST(CzescRzadka, PhotoAttributesReachTheRarePart)
 {
     TZdjecie z;

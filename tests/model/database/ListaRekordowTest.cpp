@@ -64,6 +64,9 @@ TEST(ListaRekordow, LookupsMatchAScanOfTheList)
         {"negative and zero ids", {-1, 0, -1, 0}, {0}, {-1}},
         {"uneven spread", {INT_MIN, -7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 2000000000, INT_MAX}, {14}, {}},
         {"dense run then a far jump", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1000000}, {9}, {10, 999999}},
+        {"ascending, one below, ascending on", {1, 2, 3, 0, 4, 5}, {}, {6}},
+        {"a repeat late in an ascending run", {1, 2, 3, 4, 4, 5}, {}, {}},
+        {"ascending, the first out, ascending on", {1, 2, 3}, {0}, {4, 5}},
     };
     for (const Przypadek &p : przypadki) {
         ListaRekordow<Rekord> lista;
@@ -131,9 +134,19 @@ TEST(ListaRekordow, ForeignRecordAndNullAreRefused)
     Rekord *nasz = lista.Dodaj(std::move(r));
     EXPECT_EQ(lista.Wyjmij(&obcy), nullptr);
     EXPECT_EQ(lista.Znajdz(1), nasz);
+    auto ponizej = std::make_unique<Rekord>();
+    ponizej->Id = 0;
+    lista.Dodaj(std::move(ponizej));
     lista.Wyczysc();
     EXPECT_EQ(lista.Znajdz(1), nullptr);
     EXPECT_EQ(lista.Liczba(), 0);
+    // Emptied, the list indexes as a fresh one.
+    for (const int id : {1, 2}) {
+        auto nowy = std::make_unique<Rekord>();
+        nowy->Id = id;
+        const Rekord *dodany = lista.Dodaj(std::move(nowy));
+        EXPECT_EQ(lista.Znajdz(id), dodany);
+    }
 }
 
 } // namespace

@@ -447,7 +447,7 @@ TEST_F(Baza, PhotoFilesAndTheChangedMark)
     EXPECT_EQ(z->Plik(false), QStringLiteral("/dane/multimedia/foto\\a.jpg"));
     gBaza = nullptr;
     z->UstawNazwe(QStringLiteral("a"));
-    EXPECT_EQ(z->Nazwa, QStringLiteral("a"));
+    EXPECT_EQ(z->Nazwa(), QStringLiteral("a"));
 
     TZrodloOdwolanie c;
     c.UstawPlik(1, QStringLiteral("[#]s1.pdf"));
