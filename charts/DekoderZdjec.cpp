@@ -1,6 +1,7 @@
 #include "charts/DekoderZdjec.h"
 
 #include "charts/BudzetDekodowania.h"
+#include "charts/CzytnikGif.h"
 #include "charts/SkalerPowierzchniowy.h"
 
 #include <QFile>
@@ -407,6 +408,26 @@ WynikDekodowania dekodujBmp(const QString &sciezka, const BmpWierszami &b, const
     return {skaler.obraz(), {}};
 }
 
+// ---- GIF -----------------------------------------------------------------
+
+WynikDekodowania dekodujGif(const QString &sciezka, const NaglowekZdjecia &n, const QRect &wycinek, QSize docelowy)
+{
+    CzytnikGif gif(sciezka);
+    // The picture is the reader's logical screen, which a header may report otherwise.
+    const QRect czesc = wycinek & QRect(QPoint(0, 0), gif.rozmiar());
+    if (gif.stan() == CzytnikGif::Stan::Obraz && czesc.isEmpty())
+        return {{}, nieczytelny(sciezka)};
+    SkalerPowierzchniowy skaler(gif.rozmiar().width(), QRectF(czesc), docelowy.boundedTo(czesc.size()));
+    switch (gif.czytaj(skaler)) {
+    case CzytnikGif::Stan::Obraz:
+        return {skaler.obraz(), {}};
+    case CzytnikGif::Stan::Niepelny:
+        return {{}, niepelny(n)};
+    default:
+        return {{}, nieczytelny(sciezka)};
+    }
+}
+
 // ---- any other format: decoded whole by Qt ----------------------------------
 
 WynikDekodowania dekodujCaly(const QString &sciezka, const QRect &wycinek, QSize docelowy)
@@ -447,6 +468,10 @@ qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &n)
         return wiersze + (przeplotPng(sciezka) ? w * h * 4 : 0);
     if (n.format == "bmp" && bmpWierszami(sciezka))
         return wiersze;
+    if (n.format == "gif") {
+        const CzytnikGif gif(sciezka);
+        return 16 * std::max<qint64>(w, gif.rozmiar().width()) + gif.pamiecPrzeplotu(n.rozmiar.height());
+    }
     return wiersze + (w * n.bityNaPiksel + 31) / 32 * 4 * h;
 }
 
@@ -469,6 +494,8 @@ WynikDekodowania DekodujZdjecie(const QString &sciezka, const NaglowekZdjecia &n
         return dekodujJpeg(sciezka, n, wycinek, docelowy, pamiec);
     if (n.format == "png")
         return dekodujPng(sciezka, n, wycinek, docelowy);
+    if (n.format == "gif")
+        return dekodujGif(sciezka, n, wycinek, docelowy);
     if (const std::optional<BmpWierszami> bmp = n.format == "bmp" ? bmpWierszami(sciezka) : std::nullopt)
         return dekodujBmp(sciezka, *bmp, wycinek, docelowy);
     return dekodujCaly(sciezka, wycinek, docelowy);
