@@ -2,6 +2,7 @@
 
 #include "charts/BudzetDekodowania.h"
 #include "charts/CzytnikGif.h"
+#include "charts/CzytnikPnm.h"
 #include "charts/SkalerPowierzchniowy.h"
 
 #include <QFile>
@@ -408,7 +409,16 @@ WynikDekodowania dekodujBmp(const QString &sciezka, const BmpWierszami &b, const
     return {skaler.obraz(), {}};
 }
 
-// ---- GIF -----------------------------------------------------------------
+// ---- GIF and binary PNM, by their own readers --------------------------------
+
+// The scaler's picture when the reader showed one, else why not.
+template <typename Stan>
+WynikDekodowania wynikCzytnika(Stan stan, SkalerPowierzchniowy &skaler, const QString &sciezka, const NaglowekZdjecia &n)
+{
+    if (stan == Stan::Obraz)
+        return {skaler.obraz(), {}};
+    return {{}, stan == Stan::Niepelny ? niepelny(n) : nieczytelny(sciezka)};
+}
 
 WynikDekodowania dekodujGif(const QString &sciezka, const NaglowekZdjecia &n, const QRect &wycinek, QSize docelowy)
 {
@@ -418,14 +428,19 @@ WynikDekodowania dekodujGif(const QString &sciezka, const NaglowekZdjecia &n, co
     if (gif.stan() == CzytnikGif::Stan::Obraz && czesc.isEmpty())
         return {{}, nieczytelny(sciezka)};
     SkalerPowierzchniowy skaler(gif.rozmiar().width(), QRectF(czesc), docelowy.boundedTo(czesc.size()));
-    switch (gif.czytaj(skaler)) {
-    case CzytnikGif::Stan::Obraz:
-        return {skaler.obraz(), {}};
-    case CzytnikGif::Stan::Niepelny:
-        return {{}, niepelny(n)};
-    default:
-        return {{}, nieczytelny(sciezka)};
-    }
+    return wynikCzytnika(gif.czytaj(skaler), skaler, sciezka, n);
+}
+
+bool jestPnm(const NaglowekZdjecia &n)
+{
+    return n.format == "pbm" || n.format == "pgm" || n.format == "ppm";
+}
+
+WynikDekodowania dekodujPnm(const QString &sciezka, CzytnikPnm &pnm, const NaglowekZdjecia &n, const QRect &wycinek,
+                            QSize docelowy)
+{
+    SkalerPowierzchniowy skaler(pnm.szerokosc(), QRectF(wycinek), docelowy);
+    return wynikCzytnika(pnm.czytaj(skaler), skaler, sciezka, n);
 }
 
 // ---- any other format: decoded whole by Qt ----------------------------------
@@ -468,6 +483,8 @@ qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &n)
         return wiersze + (przeplotPng(sciezka) ? w * h * 4 : 0);
     if (n.format == "bmp" && bmpWierszami(sciezka))
         return wiersze;
+    if (jestPnm(n) && CzytnikPnm(sciezka).wierszami())
+        return wiersze;
     if (n.format == "gif") {
         const CzytnikGif gif(sciezka);
         return 16 * std::max<qint64>(w, gif.rozmiar().width()) + gif.pamiecPrzeplotu(n.rozmiar.height());
@@ -496,6 +513,11 @@ WynikDekodowania DekodujZdjecie(const QString &sciezka, const NaglowekZdjecia &n
         return dekodujPng(sciezka, n, wycinek, docelowy);
     if (n.format == "gif")
         return dekodujGif(sciezka, n, wycinek, docelowy);
+    if (jestPnm(n)) {
+        CzytnikPnm pnm(sciezka);
+        if (pnm.wierszami())
+            return dekodujPnm(sciezka, pnm, n, wycinek, docelowy);
+    }
     if (const std::optional<BmpWierszami> bmp = n.format == "bmp" ? bmpWierszami(sciezka) : std::nullopt)
         return dekodujBmp(sciezka, *bmp, wycinek, docelowy);
     return dekodujCaly(sciezka, wycinek, docelowy);

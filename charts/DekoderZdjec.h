@@ -1,8 +1,8 @@
 #pragma once
 
 // Decoding a picture file at the size it is drawn: a JPEG at the smallest
-// of its own scales that is not smaller, a PNG, a GIF and a BMP of plain
-// rows row by row, any other format whole. Either way the rows pass one at
+// of its own scales that is not smaller, a PNG, a GIF, a binary PNM and a
+// BMP of plain rows row by row, any other format whole. Either way the rows pass one at
 // a time through an area-averaging scaler, so a decode holds the output, a
 // row, and what its format cannot do without (reserved from
 // BudzetDekodowania first).

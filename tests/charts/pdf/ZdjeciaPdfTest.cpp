@@ -323,7 +323,9 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         const QLatin1String nazwa(p.nazwa);
         const bool wierszami = (nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png"))
             || (nazwa.endsWith(QLatin1String(".jpg")) && nazwa != QLatin1String("progresywny.jpg"))
-            || nazwa == QLatin1String("a.bmp") || nazwa.endsWith(QLatin1String(".gif"));
+            || nazwa == QLatin1String("a.bmp") || nazwa.endsWith(QLatin1String(".gif"))
+            || nazwa.endsWith(QLatin1String(".ppm")) || nazwa.endsWith(QLatin1String(".pgm"))
+            || nazwa.endsWith(QLatin1String(".pbm"));
         if (wierszami) {
             EXPECT_EQ(zarezerwowane, 16 * naglowek->rozmiar.width());
         } else {
