@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 namespace {
 
 struct Stan
@@ -15,9 +17,19 @@ struct Stan
     qint64 najwiecej = 0;
 };
 
+// Blocks of tens of megabytes that decoding takes (a progressive JPEG's
+// coefficients) are mapped from the system and given back when freed. The
+// allocator would otherwise keep them for the thread that freed them once it
+// had raised its own threshold, and a chart's drawing threads would each
+// keep one, far past the budget.
+constexpr int BlokZSystemu = 4 * 1024 * 1024;
+
 Stan &stan()
 {
-    static Stan s;
+    static Stan s = [] {
+        mallopt(M_MMAP_THRESHOLD, BlokZSystemu);
+        return Stan{};
+    }();
     return s;
 }
 

@@ -1,6 +1,8 @@
 #include "charts/DekoderZdjec.h"
 
 #include "charts/BudzetDekodowania.h"
+#include "charts/CzytnikGif.h"
+#include "charts/CzytnikPnm.h"
 #include "charts/SkalerPowierzchniowy.h"
 
 #include <QFile>
@@ -407,6 +409,40 @@ WynikDekodowania dekodujBmp(const QString &sciezka, const BmpWierszami &b, const
     return {skaler.obraz(), {}};
 }
 
+// ---- GIF and binary PNM, by their own readers --------------------------------
+
+// The scaler's picture when the reader showed one, else why not.
+template <typename Stan>
+WynikDekodowania wynikCzytnika(Stan stan, SkalerPowierzchniowy &skaler, const QString &sciezka, const NaglowekZdjecia &n)
+{
+    if (stan == Stan::Obraz)
+        return {skaler.obraz(), {}};
+    return {{}, stan == Stan::Niepelny ? niepelny(n) : nieczytelny(sciezka)};
+}
+
+WynikDekodowania dekodujGif(const QString &sciezka, const NaglowekZdjecia &n, const QRect &wycinek, QSize docelowy)
+{
+    CzytnikGif gif(sciezka);
+    // The picture is the reader's logical screen, which a header may report otherwise.
+    const QRect czesc = wycinek & QRect(QPoint(0, 0), gif.rozmiar());
+    if (gif.stan() == CzytnikGif::Stan::Obraz && czesc.isEmpty())
+        return {{}, nieczytelny(sciezka)};
+    SkalerPowierzchniowy skaler(gif.rozmiar().width(), QRectF(czesc), docelowy.boundedTo(czesc.size()));
+    return wynikCzytnika(gif.czytaj(skaler), skaler, sciezka, n);
+}
+
+bool jestPnm(const NaglowekZdjecia &n)
+{
+    return n.format == "pbm" || n.format == "pgm" || n.format == "ppm";
+}
+
+WynikDekodowania dekodujPnm(const QString &sciezka, CzytnikPnm &pnm, const NaglowekZdjecia &n, const QRect &wycinek,
+                            QSize docelowy)
+{
+    SkalerPowierzchniowy skaler(pnm.szerokosc(), QRectF(wycinek), docelowy);
+    return wynikCzytnika(pnm.czytaj(skaler), skaler, sciezka, n);
+}
+
 // ---- any other format: decoded whole by Qt ----------------------------------
 
 WynikDekodowania dekodujCaly(const QString &sciezka, const QRect &wycinek, QSize docelowy)
@@ -447,6 +483,12 @@ qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &n)
         return wiersze + (przeplotPng(sciezka) ? w * h * 4 : 0);
     if (n.format == "bmp" && bmpWierszami(sciezka))
         return wiersze;
+    if (jestPnm(n) && CzytnikPnm(sciezka).wierszami())
+        return wiersze;
+    if (n.format == "gif") {
+        const CzytnikGif gif(sciezka);
+        return 16 * std::max<qint64>(w, gif.rozmiar().width()) + gif.pamiecPrzeplotu(n.rozmiar.height());
+    }
     return wiersze + (w * n.bityNaPiksel + 31) / 32 * 4 * h;
 }
 
@@ -469,6 +511,13 @@ WynikDekodowania DekodujZdjecie(const QString &sciezka, const NaglowekZdjecia &n
         return dekodujJpeg(sciezka, n, wycinek, docelowy, pamiec);
     if (n.format == "png")
         return dekodujPng(sciezka, n, wycinek, docelowy);
+    if (n.format == "gif")
+        return dekodujGif(sciezka, n, wycinek, docelowy);
+    if (jestPnm(n)) {
+        CzytnikPnm pnm(sciezka);
+        if (pnm.wierszami())
+            return dekodujPnm(sciezka, pnm, n, wycinek, docelowy);
+    }
     if (const std::optional<BmpWierszami> bmp = n.format == "bmp" ? bmpWierszami(sciezka) : std::nullopt)
         return dekodujBmp(sciezka, *bmp, wycinek, docelowy);
     return dekodujCaly(sciezka, wycinek, docelowy);

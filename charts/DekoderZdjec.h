@@ -1,10 +1,11 @@
 #pragma once
 
 // Decoding a picture file at the size it is drawn: a JPEG at the smallest
-// of its own scales that is not smaller, a PNG and a BMP of plain rows row
-// by row, any other format whole. Either way the rows pass one at a time through an area-averaging
-// scaler, so a decode holds the output, a row, and what its format cannot
-// do without (reserved from BudzetDekodowania first).
+// of its own scales that is not smaller, a PNG, a GIF, a binary PNM and a
+// BMP of plain rows row by row, any other format whole. Either way the rows pass one at
+// a time through an area-averaging scaler, so a decode holds the output, a
+// row, and what its format cannot do without (reserved from
+// BudzetDekodowania first).
 
 #include "charts/NaglowekZdjecia.h"
 #include "platform/Wynik.h"
@@ -22,7 +23,8 @@ struct WynikDekodowania
 
 /// Returns the memory decoding the picture takes beside its output: its
 /// rows (16 bytes a pixel across), and the pixels of a format decoded
-/// whole, a progressive JPEG's coefficients, an interlaced PNG's pixels.
+/// whole, a progressive JPEG's coefficients, an interlaced PNG's pixels, an
+/// interlaced GIF's indices.
 qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &naglowek);
 
 /// Returns the reason given for a picture whose decoding would take more than

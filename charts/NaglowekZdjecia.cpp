@@ -177,8 +177,7 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
         return std::nullopt;
     n.format = czytnik.format();
     n.jpeg = n.format == "jpeg";
-    // GIF frames are drawn onto a 32-bit picture whatever the reader says.
-    if (czytnik.imageFormat() != QImage::Format_Invalid && n.format != "gif")
+    if (czytnik.imageFormat() != QImage::Format_Invalid)
         n.bityNaPiksel = QImage::toPixelFormat(czytnik.imageFormat()).bitsPerPixel();
     n.odcisk = qHash(poczatek);
     n.najmniejszaDlugosc = najmniejszaDlugoscBmp(poczatek);

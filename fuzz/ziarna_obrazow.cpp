@@ -1,8 +1,10 @@
 // ziarna_obrazow FOLDER: writes the seeds of fuzz_template_picture, small
-// pictures the program meets (JPEG with a resolution, PNG, BMP, and the
-// enciphered JPEG of a template), each after the byte that chooses the path.
+// pictures the program meets (JPEG with a resolution, PNG, BMP, PPM, PGM, GIF plain
+// and interlaced, and the enciphered JPEG of a template), each after the
+// byte that chooses the path.
 
 #include "charts/SzyfrPlikow.h"
+#include "tests/support/ZdjeciaNaPokaz.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,8 +47,21 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool dobrze = folder.mkpath(QStringLiteral("."));
-    for (const char *format : {"jpg", "png", "bmp"})
+    for (const char *format : {"jpg", "png", "bmp", "ppm", "pgm"})
         dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("obraz.") + QLatin1String(format)), 0, obraz(format));
+    // GIF: a plain one; an interlaced one with a transparent index, a local
+    // table and its picture placed inside a larger screen.
+    const auto wzor = [](int x, int y) { return (x / 3 + y / 2) % 4; };
+    const QByteArray paleta("\xDC\x1E\x1E\x1E\x1E\xDC\x1E\xC8\x1E\xF0\xF0\xF0", 12);
+    OpisGif przeplot;
+    przeplot.ekran = QSize(30, 20);
+    przeplot.ramka = QRect(3, 2, 24, 17);
+    przeplot.paleta = paleta;
+    przeplot.paletaLokalna = paleta;
+    przeplot.przezroczysty = 2;
+    przeplot.przeplot = true;
+    dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("obraz.gif")), 0, GifZPikseli(24, 16, paleta, wzor));
+    dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("przeplot.gif")), 0, GifZOpisu(przeplot, wzor));
     // The enciphered form goes through the program's own cipher.
     const QString jawny = folder.filePath(QStringLiteral("jawny.tmp")), szyfr = folder.filePath(QStringLiteral("szyfr.tmp"));
     QFile f(jawny);

@@ -1,9 +1,9 @@
 // Pictures as a user meets them, each case in a fresh process: one picture
 // of each kind drawn into a frame (time, memory peak), and template 9 with
 // its 63 person frames showing (a) ordinary 6 Mpx JPEGs, (b) distinct
-// progressive JPEGs declaring 8192 x 8192, (c) distinct GIFs declaring just
-// under what the decoding budget holds: the first draw in a window and a
-// resize. The chart cases run in interleaved rounds; the median counts.
+// progressive JPEGs declaring 8192 x 8192, (c) distinct progressive JPEGs
+// whose coefficients take just under what the decoding budget holds: the
+// first draw in a window and a resize. The chart cases run in interleaved rounds; the median counts.
 // Goal: each hostile chart within 2 x the ordinary one's time + 0.5 s and
 // its peak + 150 MB.
 //
@@ -91,8 +91,12 @@ QByteArray plikPrzypadku(const QString &przypadek)
         return GifDeklarujacy({11585, 11585});
     if (przypadek == QLatin1String("bomba_progresywna_16384.jpg"))
         return JpegDeklarujacy(zapisany(fotografia({64, 48}), "JPEG", true), {16384, 16384});
-    if (przypadek == QLatin1String("gif_pod_budzetem.gif"))
-        return GifDeklarujacy({5790, 5790});
+    if (przypadek == QLatin1String("herb.gif"))
+        return GifZPikseli(6000, 6000, QByteArray("\xDC\x1E\x1E\x1E\x1E\xDC", 6),
+                           [](int x, int) { return x < 3000 ? 0 : 1; });
+    // 3 bytes a pixel of coefficients (colour stored at half size each way) and its rows: 99 % of the budget.
+    if (przypadek == QLatin1String("progresywny_pod_budzetem.jpg"))
+        return JpegDeklarujacy(zapisany(fotografia({64, 48}), "JPEG", true), {6656, 6656});
     return {};
 }
 
@@ -139,7 +143,7 @@ void wykres(const QString &przypadek, const QTemporaryDir &robocze)
     else if (przypadek == QLatin1String("wykres_progresywne_8192"))
         dane = JpegDeklarujacy(zapisany(fotografia({64, 48}), "JPEG", true), {8192, 8192});
     else
-        dane = plikPrzypadku(QStringLiteral("gif_pod_budzetem.gif"));
+        dane = plikPrzypadku(QStringLiteral("progresywny_pod_budzetem.jpg"));
     int zdjecia = 0;
     for (Q_RamkaDane &d : projekt.Items) {
         if (d.ID >= 100 || zdjecia == 63)
@@ -213,8 +217,8 @@ int main(int argc, char **argv)
     }
     const QStringList obrazy = {"zdjecie_6mpx.jpg", "progresywne_6mpx.jpg", "szary_7087x4724.jpg", "herb8.png",
                                 "herb16.png", "a4_600dpi.png", "a3_600dpi.png", "skan_10000x14000.png",
-                                "gradient16.png", "gif_pod_budzetem.gif", "bomba_gif_11585.gif",
-                                "bomba_progresywna_16384.jpg"};
+                                "gradient16.png", "herb.gif", "bomba_gif_11585.gif",
+                                "progresywny_pod_budzetem.jpg", "bomba_progresywna_16384.jpg"};
     std::printf("one picture into a 300 x 400 frame, each in a fresh process\n");
     for (const QString &p : obrazy)
         if (argumenty.isEmpty() || argumenty.contains(p))

@@ -6,11 +6,14 @@
 // making them takes no more memory than a row.
 
 #include <QByteArray>
+#include <QRect>
 #include <QSize>
 #include <QtEndian>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include <cstdio>
@@ -200,44 +203,171 @@ inline QByteArray GradientPng16(QSize rozmiar)
     return PngZWiersza(rozmiar, 16, 2, w);
 }
 
-/// A GIF of `szerokosc` x `wysokosc` pixels of four colours (the palette:
-/// 12 bytes of RGB), coded without compression; `piksel` gives each
-/// pixel's index.
+/// What a generated GIF holds: a logical screen, one picture on it (the whole
+/// screen when `ramka` is empty), colour tables of RGB triples (none when
+/// empty), a transparent index (-1: none), rows interlaced or not, the
+/// least code size (0: from the tables' size) and a table reset after every
+/// `czyszczenieCo` codes (0: only when the table is full).
+struct OpisGif
+{
+    QSize ekran;
+    QRect ramka;
+    QByteArray paleta;
+    QByteArray paletaLokalna;
+    int przezroczysty = -1;
+    bool przeplot = false;
+    int rozmiarLzw = 0;
+    int czyszczenieCo = 0;
+    int tlo = 0;
+};
+
+namespace zdjecia_na_pokaz {
+
+// The size field of a colour table of n RGB triples (2 to 256, a power of two).
+inline int poleTablicy(const QByteArray &paleta)
+{
+    int bity = 0;
+    while ((2 << bity) * 3 < paleta.size())
+        ++bity;
+    return bity;
+}
+
+// Codes of growing width, lowest bits first, cut into blocks of 255 bytes.
+class KodyGif
+{
+public:
+    explicit KodyGif(int rozmiarLzw) : rozmiarLzw_(rozmiarLzw), rozmiar_(rozmiarLzw + 1) {}
+    void kod(int k)
+    {
+        bufor_ |= quint32(k) << bity_;
+        bity_ += rozmiar_;
+        while (bity_ >= 8) {
+            bajty_.append(char(bufor_ & 0xFF));
+            bufor_ >>= 8;
+            bity_ -= 8;
+        }
+    }
+    void ustawRozmiar(int r) { rozmiar_ = r; }
+    QByteArray bloki()
+    {
+        if (bity_ > 0)
+            bajty_.append(char(bufor_ & 0xFF));
+        bity_ = 0;
+        QByteArray wynik(1, char(rozmiarLzw_));
+        for (qsizetype i = 0; i < bajty_.size(); i += 255) {
+            const QByteArray blok = bajty_.mid(i, 255);
+            wynik += char(blok.size()) + blok;
+        }
+        return wynik + '\0';
+    }
+
+private:
+    int rozmiarLzw_;
+    int rozmiar_;
+    quint32 bufor_ = 0;
+    int bity_ = 0;
+    QByteArray bajty_;
+};
+
+// LZW as GIF writes it: the code width grows as the table does, a reset
+// when the table is full (or after every `czyszczenieCo` codes).
+inline QByteArray LzwGif(const QByteArray &indeksy, int rozmiarLzw, int czyszczenieCo)
+{
+    const int czyszczenie = 1 << rozmiarLzw;
+    KodyGif kody(rozmiarLzw);
+    std::vector<quint16> dzieci(std::size_t(4096) * 256, 0); // code * 256 + index -> code; 0: none
+    std::vector<std::size_t> zajete;
+    int nastepny = 0, rozmiar = 0, wyslane = 0;
+    const auto zeruj = [&] {
+        kody.kod(czyszczenie);
+        for (const std::size_t i : zajete)
+            dzieci[i] = 0;
+        zajete.clear();
+        nastepny = czyszczenie + 2;
+        rozmiar = rozmiarLzw + 1;
+        kody.ustawRozmiar(rozmiar);
+        wyslane = 0;
+    };
+    zeruj();
+    int przedrostek = -1;
+    for (const char c : indeksy) {
+        const int k = static_cast<unsigned char>(c);
+        if (przedrostek < 0) {
+            przedrostek = k;
+            continue;
+        }
+        const quint16 dalej = dzieci[std::size_t(przedrostek) * 256 + k];
+        if (dalej) {
+            przedrostek = dalej;
+            continue;
+        }
+        kody.kod(przedrostek);
+        ++wyslane;
+        dzieci[std::size_t(przedrostek) * 256 + k] = quint16(nastepny);
+        zajete.push_back(std::size_t(przedrostek) * 256 + k);
+        przedrostek = k;
+        if (++nastepny > (1 << rozmiar) && rozmiar < 12)
+            kody.ustawRozmiar(++rozmiar);
+        if (nastepny >= 4095 || (czyszczenieCo > 0 && wyslane >= czyszczenieCo))
+            zeruj();
+    }
+    if (przedrostek >= 0)
+        kody.kod(przedrostek);
+    kody.kod(czyszczenie + 1);
+    return kody.bloki();
+}
+
+} // namespace zdjecia_na_pokaz
+
+/// A GIF as `opis` says, whose picture has the index `piksel(x, y)` at
+/// each of its pixels (x, y within the picture); `dane` replaces the coded
+/// pixels when given (the code size byte, blocks and their end).
+template <typename Piksel>
+QByteArray GifZOpisu(const OpisGif &opis, Piksel piksel, const QByteArray &dane = {})
+{
+    using namespace zdjecia_na_pokaz;
+    const QRect ramka = opis.ramka.isEmpty() ? QRect(QPoint(0, 0), opis.ekran) : opis.ramka;
+    QByteArray gif = "GIF89a" + slowo16(opis.ekran.width()) + slowo16(opis.ekran.height());
+    gif += char(opis.paleta.isEmpty() ? 0 : 0x80 | poleTablicy(opis.paleta));
+    gif += char(opis.tlo);
+    gif += '\0';
+    gif += opis.paleta;
+    if (opis.przezroczysty >= 0)
+        gif += QByteArray("\x21\xF9\x04\x01\x00\x00", 6) + char(opis.przezroczysty) + '\0';
+    gif += ',' + slowo16(ramka.x()) + slowo16(ramka.y()) + slowo16(ramka.width()) + slowo16(ramka.height());
+    gif += char((opis.paletaLokalna.isEmpty() ? 0 : 0x80 | poleTablicy(opis.paletaLokalna)) | (opis.przeplot ? 0x40 : 0));
+    gif += opis.paletaLokalna;
+    if (!dane.isEmpty())
+        return gif + dane + ';';
+    // Rows in the order stored: interlaced, every 8th from 0, every 8th from 4, every 4th from 2, every 2nd from 1.
+    std::vector<int> wiersze;
+    if (opis.przeplot) {
+        for (const auto &[od, co] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = od; y < ramka.height(); y += co)
+                wiersze.push_back(y);
+    } else {
+        for (int y = 0; y < ramka.height(); ++y)
+            wiersze.push_back(y);
+    }
+    QByteArray indeksy;
+    indeksy.reserve(qsizetype(ramka.width()) * ramka.height());
+    for (const int y : wiersze)
+        for (int x = 0; x < ramka.width(); ++x)
+            indeksy.append(char(piksel(x, y)));
+    const QByteArray &tablica = opis.paletaLokalna.isEmpty() ? opis.paleta : opis.paletaLokalna;
+    const int rozmiarLzw = opis.rozmiarLzw ? opis.rozmiarLzw : std::max(2, poleTablicy(tablica) + 1);
+    return gif + LzwGif(indeksy, rozmiarLzw, opis.czyszczenieCo) + ';';
+}
+
+/// A GIF of `szerokosc` x `wysokosc` pixels (the palette: RGB triples);
+/// `piksel` gives each pixel's index.
 template <typename Piksel>
 QByteArray GifZPikseli(int szerokosc, int wysokosc, const QByteArray &paleta, Piksel piksel)
 {
-    using namespace zdjecia_na_pokaz;
-    // Codes of three bits: a clear code before every two pixels keeps them that short.
-    QByteArray kody;
-    quint32 bufor = 0;
-    int bity = 0;
-    const auto kod = [&](int k) {
-        bufor |= quint32(k) << bity;
-        bity += 3;
-        while (bity >= 8) {
-            kody.append(char(bufor & 0xFF));
-            bufor >>= 8;
-            bity -= 8;
-        }
-    };
-    int n = 0;
-    for (int y = 0; y < wysokosc; ++y)
-        for (int x = 0; x < szerokosc; ++x) {
-            if (n++ % 2 == 0)
-                kod(4);
-            kod(piksel(x, y));
-        }
-    kod(5);
-    if (bity > 0)
-        kody.append(char(bufor & 0xFF));
-    QByteArray bloki;
-    for (qsizetype i = 0; i < kody.size(); i += 255) {
-        const QByteArray blok = kody.mid(i, 255);
-        bloki += char(blok.size()) + blok;
-    }
-    const QByteArray w = slowo16(szerokosc), h = slowo16(wysokosc);
-    return "GIF89a" + w + h + QByteArray("\x81\x00\x00", 3) + paleta + ',' + QByteArray(4, '\0') + w + h
-        + QByteArray("\x00\x02", 2) + bloki + QByteArray("\x00;", 2);
+    OpisGif opis;
+    opis.ekran = QSize(szerokosc, wysokosc);
+    opis.paleta = paleta;
+    return GifZOpisu(opis, piksel);
 }
 
 /// A CMYK JPEG as Adobe writes them (inks stored inverted): the left half

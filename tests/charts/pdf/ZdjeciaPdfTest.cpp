@@ -222,6 +222,9 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         // Coats of arms of flat colours, 8-bit RGB and 16-bit RGBA with a transparent edge.
         {"herb8.png", [] { return HerbPng({6000, 6000}, 8); }, nullptr, Czerwony, Niebieski},
         {"herb16.png", [] { return HerbPng({6000, 6000}, 16); }, nullptr, Czerwony, Niebieski},
+        {"herb.gif",
+         [&] { return GifZPikseli(6000, 6000, czerwony + niebieski, [](int x, int) { return x < 3000 ? 0 : 1; }); },
+         nullptr, Czerwony, Niebieski},
         // Document scans at 600 dpi, A4 and A3, and a larger one; a grey photograph scan as JPEG.
         {"a4.png", [] { return SkanPng({4960, 7016}); }, nullptr, Qt::black, Qt::white},
         {"a3.png", [] { return SkanPng({7016, 9920}); }, nullptr, Qt::black, Qt::white},
@@ -263,8 +266,9 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
              return GifZPikseli(120, 80, czerwony + niebieski + QByteArray(6, '\0'), [](int x, int) { return x < 60 ? 0 : 1; });
          },
          nullptr, Czerwony, Niebieski},
-        // Files that declare far more than they hold.
-        {"bomba.gif", [] { return GifDeklarujacy({11585, 11585}); }, "TXT_ZDJECIE_PONAD_PAMIEC", {}, {}},
+        // Files that declare far more than they hold. The GIF, one black
+        // pixel and then its end, is read row by row and shown black.
+        {"bomba.gif", [] { return GifDeklarujacy({11585, 11585}); }, nullptr, Qt::black, Qt::black},
         {"bomba.bmp", [] { return BmpRleDeklarujacy({14000, 14000}); }, "TXT_ZDJECIE_PONAD_PAMIEC", {}, {}},
         {"bomba.jpg", [&] { return JpegDeklarujacy(zapisany(jpegMaly, "JPEG"), {65500, 65500}); },
          "TXT_ZDJECIE_ZA_DUZE", {}, {}},
@@ -319,7 +323,9 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         const QLatin1String nazwa(p.nazwa);
         const bool wierszami = (nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png"))
             || (nazwa.endsWith(QLatin1String(".jpg")) && nazwa != QLatin1String("progresywny.jpg"))
-            || nazwa == QLatin1String("a.bmp");
+            || nazwa == QLatin1String("a.bmp") || nazwa.endsWith(QLatin1String(".gif"))
+            || nazwa.endsWith(QLatin1String(".ppm")) || nazwa.endsWith(QLatin1String(".pgm"))
+            || nazwa.endsWith(QLatin1String(".pbm"));
         if (wierszami) {
             EXPECT_EQ(zarezerwowane, 16 * naglowek->rozmiar.width());
         } else {

@@ -190,7 +190,6 @@ TEST(NaglowekZdjecia, ZdjecieDeklarujaceWiecejNizZawieraMaPowod)
     };
     const Przypadek przypadki[] = {
         // Decoded whole, they would take far more than the decoding budget.
-        {"gif_35_bajtow.gif", GifDeklarujacy({11585, 11585}), 0, "TXT_ZDJECIE_PONAD_PAMIEC", {11585, 11585}},
         {"bmp_rle.bmp", BmpRleDeklarujacy({14000, 14000}), 0, "TXT_ZDJECIE_PONAD_PAMIEC", {14000, 14000}},
         {"jpeg_65500.jpg", JpegDeklarujacy(maly, {65500, 65500}), 0, "TXT_ZDJECIE_ZA_DUZE", {65500, 65500}},
         {"jpeg_65500_zera.jpg", JpegDeklarujacy(maly, {65500, 65500}), qint64(1) << 30, "TXT_ZDJECIE_ZA_DUZE",
