@@ -53,6 +53,15 @@ private:
     Blok *m_zapas = nullptr;    // an empty block kept back
 };
 
+// GCC names AddressSanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ARVELIN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ARVELIN_ASAN 1
+#endif
+#endif
+
 // Gives record class R its own PulaRekordow: `new R` and `delete` of a
 // record take and give a slot. Under AddressSanitizer the heap serves, so
 // that its checks see every record.
@@ -62,7 +71,7 @@ class WPuli
 public:
     static void *operator new(std::size_t rozmiar)
     {
-#ifndef __SANITIZE_ADDRESS__
+#ifndef ARVELIN_ASAN
         if (rozmiar == sizeof(R))
             return pula().Przydziel();
 #endif
@@ -70,14 +79,14 @@ public:
     }
     static void operator delete(void *p, std::size_t rozmiar)
     {
-#ifndef __SANITIZE_ADDRESS__
+#ifndef ARVELIN_ASAN
         if (rozmiar == sizeof(R)) {
             if (p)
                 pula().Zwolnij(p);
             return;
         }
 #endif
-        ::operator delete(p, rozmiar);
+        ::operator delete(p); // clang declares the sized form only with -fsized-deallocation
     }
 
 private:
