@@ -42,7 +42,7 @@ public:
     qint64 pamiecPrzeplotu(int wierszy) const;
 
     /// Reads the picture, passing the rows the scaler needs to it in order;
-    /// Stan::Obraz when the picture is shown (also in part, as the reader
+    /// Stan::Obraz when the picture is shown (also partly, as the reader
     /// shows data that end early), else why not. Once only.
     Stan czytaj(SkalerPowierzchniowy &skaler);
 

@@ -117,7 +117,7 @@ qint64 pamiecJpeg(const QString &sciezka)
     return pamiecWspolczynnikow(&j.c);
 }
 
-// The least of libjpeg's scales (eighths) at which the part is still as
+// The least of libjpeg's scales (eighths) at which the region is still as
 // large as the size drawn.
 int osemkiSkali(QSize czesc, QSize docelowy)
 {

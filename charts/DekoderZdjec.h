@@ -31,8 +31,8 @@ qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &naglowek
 /// the whole budget: its format and size.
 Wynik PowodPonadPamiec(const NaglowekZdjecia &naglowek);
 
-/// Decodes the part `wycinek` (file pixels) of the local file at `docelowy`,
-/// whose sides are at most the part's.
+/// Decodes the region `wycinek` (file pixels) of the local file at `docelowy`,
+/// whose sides are at most the region's.
 WynikDekodowania DekodujZdjecie(const QString &sciezka, const NaglowekZdjecia &naglowek, const QRect &wycinek,
                                 QSize docelowy);
 

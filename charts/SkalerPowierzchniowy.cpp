@@ -48,7 +48,7 @@ void SkalerPowierzchniowy::dodajWiersz(int y, const QRgb *wiersz)
     if (wynik_.isNull() || y < pierwszy_ || y >= zaOstatnim_ || wiersz_ >= wynik_.height())
         return;
     zwezWiersz(wiersz);
-    // The part of the source row inside the part, spread over the output rows it covers.
+    // The stretch of the source row inside the region, spread over the output rows it covers.
     double od = std::max<double>(y, zrodlo_.top());
     const double doKonca = std::min<double>(y + 1, zrodlo_.bottom());
     while (od < doKonca && wiersz_ < wynik_.height()) {

@@ -6,25 +6,25 @@
 
 #include <vector>
 
-// Brings a part of a picture to a smaller size by averaging the area each
+// Brings a region of a picture to a smaller size by averaging the area each
 // output pixel covers, taking the source one row at a time from top to
 // bottom: it holds the output and one row of sums, never the source.
 class SkalerPowierzchniowy
 {
 public:
-    // zrodlo is the part of a source szerokoscZrodla pixels wide to bring to
+    // zrodlo is the region of a source szerokoscZrodla pixels wide to bring to
     // `wynik` (in source pixels, fractions allowed); neither side of wynik
     // may be larger than zrodlo's.
     SkalerPowierzchniowy(int szerokoscZrodla, const QRectF &zrodlo, QSize wynik);
 
-    // Returns the first source row the part needs.
+    // Returns the first source row the region needs.
     int pierwszyWiersz() const { return pierwszy_; }
 
-    // Returns the row after the last the part needs.
+    // Returns the row after the last the region needs.
     int zaOstatnimWierszem() const { return zaOstatnim_; }
 
     // Takes source row y (a whole row, ARGB32 not premultiplied); rows come
-    // in order, and rows outside the part are passed over.
+    // in order, and rows outside the region are passed over.
     void dodajWiersz(int y, const QRgb *wiersz);
 
     // Returns the output: RGB32 when every pixel taken was opaque, else
@@ -34,7 +34,7 @@ public:
 
 private:
     // The source columns an output column covers: the first and last with
-    // the parts of them it covers, those between whole.
+    // the fractions of them it covers, those between whole.
     struct Kolumna
     {
         int pierwsza;

@@ -28,7 +28,7 @@ namespace {
 // this many pixels or the size asked for.
 constexpr double PikseleZapasu = 1'000'000;
 
-// Returns the size at which to decode a part of `czesc` pixels drawn at `wynikowy`.
+// Returns the size at which to decode a region of `czesc` pixels drawn at `wynikowy`.
 QSize rozmiarZapasu(QSize wynikowy, QSize czesc)
 {
     const double pole = double(wynikowy.width()) * wynikowy.height();
@@ -52,7 +52,7 @@ void otworz(QImageReader &czytnik, const QString &plik)
 
 // The chart window draws every photo again at each redraw (a resize, the
 // magnifier at three times the size). Pictures decoded lately are kept by
-// file and part, up to a bound on their memory; a picture larger than
+// file and region, up to a bound on their memory; a picture larger than
 // a quarter of it (a template picture at window size) is not kept, so that
 // it does not push the photos out. Frames that show one file decode it one
 // after another: a frame drawn at the size of another takes its picture, and

@@ -17,7 +17,7 @@
 class QImageReader;
 class QPainter;
 
-// A picture file opened for drawing: the part of it to show (the whole picture
+// A picture file opened for drawing: the region of it to show (the whole picture
 // or a clip rectangle in the file's own pixels), turned upright by its EXIF
 // orientation. Only the header is read until a drawing asks for pixels, which
 // are then decoded near the size drawn (see DekoderZdjec). A picture decoded
@@ -31,7 +31,7 @@ public:
     // right is left of its left or whose bottom is above its top shows nothing.
     explicit ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek = std::nullopt);
 
-    // Returns the upright size of the part to show; empty when there is nothing to draw.
+    // Returns the upright size of the region to show; empty when there is nothing to draw.
     QSize rozmiar() const { return RozmiarPionowy(zrodlo_.size(), orientacja_); }
 
     // Returns the size of the whole picture as the file stores it.
@@ -53,18 +53,18 @@ public:
     // tells its reason too.
     const Wynik &powod() const { return powod_; }
 
-    // Returns whether the part to show is the whole picture.
+    // Returns whether the region to show is the whole picture.
     bool calyObraz() const { return jest() && zrodlo_ == QRect(QPoint(0, 0), pelny_); }
 
-    // Returns the part to show upright, decoded at the given size (its own
+    // Returns the region to show upright, decoded at the given size (its own
     // size when that is empty or larger); a null image when decoding fails.
     QImage obraz(QSize docelowy = {}) const;
 
-    // Draws the part to show stretched into cel, decoded at the resolution of
+    // Draws the region to show stretched into cel, decoded at the resolution of
     // the painter's device; with elipsa only inside the inscribed ellipse.
     void rysuj(QPainter &painter, const QRectF &cel, bool elipsa = false) const;
 
-    // Returns the part to show decoded for drawing into cel under a device
+    // Returns the region to show decoded for drawing into cel under a device
     // transform (as rysuj decodes it); null when there is nothing to draw.
     QImage obrazDoRysowania(const QTransform &naUrzadzenie, const QRectF &cel) const;
 
@@ -72,7 +72,7 @@ public:
     static void rysujObraz(QPainter &painter, const QRectF &cel, const QImage &obraz, bool elipsa);
 
 private:
-    // Returns the part decoded upright at `wynikowy` (file orientation), from
+    // Returns the region decoded upright at `wynikowy` (file orientation), from
     // the kept picture when it is at least that large.
     QImage zdekodowany(QSize wynikowy) const;
 

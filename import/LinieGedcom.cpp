@@ -90,7 +90,7 @@ bool odstep(char16_t c)
 } // namespace
 
 // Every line of a file is split at least once, and the passes split some
-// again: one scan over the characters, without calls per part.
+// again: one scan over the characters, without calls per field.
 void RozbijLinie(QStringView linia, LiniaGedcom &l)
 {
     l.Wartosc = {};
@@ -166,7 +166,7 @@ bool resztaPusta(const char16_t *z, qsizetype i, qsizetype n)
     return i == n;
 }
 
-// Whether the word that ends at i ends the way RozbijLinie ends a part: at
+// Whether the word that ends at i ends the way RozbijLinie ends a field: at
 // a blank or the line's end, after control characters at most.
 bool koniecSlowa(const char16_t *z, qsizetype i, qsizetype n)
 {

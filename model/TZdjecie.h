@@ -34,7 +34,7 @@ public:
     void UstawNazwe(const QString &nazwa);
     void UstawOpis(const QString &opis) { ustawTekst(&Teksty::Opis, opis); }
     /// Where this photo's name, path and description equal those of `wzor`,
-    /// holds them in one store with it; a later change to either parts them.
+    /// holds them in one store with it; a later change to either separates them.
     void DzielTekstyZ(const TZdjecie &wzor);
 
     const QMData &Data() const { return m_rzadkie.Rzadkie().Data; }

@@ -174,7 +174,7 @@ TEST(ZdjecieDoRysowania, WycinekPrzecietyZeZdjeciem)
 
 TEST(ZdjecieDoRysowania, ZdjecieZdekodowaneRazDopokiPlikSieNieZmieni)
 {
-    // A redraw of the same photo and part, at its size or smaller (a window
+    // A redraw of the same photo and region, at its size or smaller (a window
     // made smaller), takes the picture decoded before; the magnifier, three
     // times larger, too; a picture written over it, even of the same
     // length, is decoded anew.
@@ -194,7 +194,7 @@ TEST(ZdjecieDoRysowania, ZdjecieZdekodowaneRazDopokiPlikSieNieZmieni)
     EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(20, 16)).size(), QSize(20, 16));
     EXPECT_EQ(ZdjecieDoRysowania(plik).obraz(QSize(120, 90)).size(), QSize(120, 90));
     EXPECT_EQ(LiczbaDekodowanZdjec(), przed + 1);
-    // Another part is another picture.
+    // Another region is another picture.
     EXPECT_EQ(ZdjecieDoRysowania(plik, Q_Wycinek{0, 0, 200, 300}).obraz(QSize(10, 15)).size(), QSize(10, 15));
     EXPECT_EQ(LiczbaDekodowanZdjec(), przed + 2);
 

@@ -24,7 +24,7 @@ TEST(SkalerPowierzchniowy, KazdyPikselToSredniaPolaKtorePokrywa)
     ASSERT_EQ(trzyNaDwa.format(), QImage::Format_RGB32);
     EXPECT_EQ(trzyNaDwa.pixel(0, 0), qRgb(133, 0, 33));
     EXPECT_EQ(trzyNaDwa.pixel(1, 0), qRgb(170, 170, 203));
-    // A part that starts inside a pixel, and rows outside it passed over.
+    // A region that starts inside a pixel, and rows outside it passed over.
     const QImage czesc = przeskalowany({{b, b, b, b}, {c, c, n, n}, {c, c, n, n}, {b, b, b, b}},
                                        QRectF(1.5, 1, 2, 2), {1, 1});
     EXPECT_EQ(czesc.pixel(0, 0), qRgb(50, 0, 75));
