@@ -147,3 +147,20 @@ inline void zmierzRozmiaryOsobno(const char *przypadek, int rozmiary)
     std::printf("%s growth_x%d time=%.2f peak=%.2f\n", przypadek, 1 << (rozmiary - 1),
                 pierwszyCzas > 0 ? czas / pierwszyCzas : 1.0, pierwszySzczyt > 0.5 ? szczyt / pierwszySzczyt : 1.0);
 }
+
+/// Runs the cases named on the command line (all when none is): with a size
+/// named, that size of each here; else each size in a fresh process, since
+/// the heap one run leaves behind changes what the next pays for fresh pages.
+template <class Przypadki, class Zmierz>
+void zmierzWybrane(int argc, char **argv, const Przypadki &przypadki, Zmierz zmierzRozmiar)
+{
+    const int rozmiar = wybranyRozmiar(argc, argv);
+    for (const auto &p : przypadki) {
+        if (!wybranyPrzypadek(argc, argv, p.nazwa))
+            continue;
+        if (rozmiar >= 0)
+            zmierzRozmiar(p, rozmiar);
+        else
+            zmierzRozmiaryOsobno(p.nazwa, p.rozmiary);
+    }
+}

@@ -248,15 +248,6 @@ int main(int argc, char **argv)
         {"persons_media", "persons", 10000, 5, osobyZMultimediami},
         {"persons_pictures", "persons", 10000, 5, osobyZeZdjeciami},
     };
-    // Each size in a process of its own, as a user meets it.
-    const int rozmiar = wybranyRozmiar(argc, argv);
-    for (const Przypadek &p : przypadki) {
-        if (!wybranyPrzypadek(argc, argv, p.nazwa))
-            continue;
-        if (rozmiar >= 0)
-            zmierzRozmiar(p, rozmiar);
-        else
-            zmierzRozmiaryOsobno(p.nazwa, p.rozmiary);
-    }
+    zmierzWybrane(argc, argv, przypadki, zmierzRozmiar);
     return 0;
 }

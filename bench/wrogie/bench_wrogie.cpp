@@ -662,16 +662,6 @@ int main(int argc, char **argv)
              });
          }},
     };
-    // Each size in a process of its own: the heap one run leaves behind
-    // changes what the next pays for fresh pages.
-    const int rozmiar = wybranyRozmiar(argc, argv);
-    for (const Przypadek &p : przypadki) {
-        if (!wybranyPrzypadek(argc, argv, p.nazwa))
-            continue;
-        if (rozmiar >= 0)
-            zmierzRozmiar(p, rozmiar);
-        else
-            zmierzRozmiaryOsobno(p.nazwa, p.rozmiary);
-    }
+    zmierzWybrane(argc, argv, przypadki, zmierzRozmiar);
     return 0;
 }
