@@ -1,9 +1,12 @@
 // Pictures as a user meets them, each case in a fresh process: one picture
 // of each kind drawn into a frame (time, memory peak), and template 9 with
-// its 63 person frames showing (a) ordinary 6 Mpx JPEGs, (b) distinct
-// progressive JPEGs declaring 8192 x 8192, (c) distinct progressive JPEGs
-// whose coefficients take just under what the decoding budget holds: the
-// first draw in a window and a resize. The chart cases run in interleaved rounds; the median counts.
+// its 63 person frames each showing a distinct file of one kind: none (the
+// floor: the chart alone), ordinary 6 Mpx JPEGs, real pictures (progressive
+// photos, flat coats of arms, 16-bit PNGs, A4 scans) and hostile ones
+// (progressive JPEGs declaring 8192 x 8192 in a few hundred bytes, progressive
+// JPEGs whose coefficients take just under what the decoding budget holds,
+// 35-byte GIFs declaring 11585 x 11585): the first draw in a window and a
+// resize. The chart cases run in interleaved rounds; the median counts.
 // Goal: each hostile chart within 2 x the ordinary one's time + 0.5 s and
 // its peak + 150 MB.
 //
@@ -89,6 +92,8 @@ QByteArray plikPrzypadku(const QString &przypadek)
         return zapisany(fotografia({3000, 2000}), "JPEG", true);
     if (przypadek == QLatin1String("bomba_gif_11585.gif"))
         return GifDeklarujacy({11585, 11585});
+    if (przypadek == QLatin1String("progresywna_8192.jpg"))
+        return JpegDeklarujacy(zapisany(fotografia({64, 48}), "JPEG", true), {8192, 8192});
     if (przypadek == QLatin1String("bomba_progresywna_16384.jpg"))
         return JpegDeklarujacy(zapisany(fotografia({64, 48}), "JPEG", true), {16384, 16384});
     if (przypadek == QLatin1String("herb.gif"))
@@ -130,23 +135,18 @@ void jedenObraz(const QString &przypadek, const QTemporaryDir &robocze)
                 zdjecie.powod() ? "drawn" : qPrintable(zdjecie.powod().Klucz));
 }
 
-// Template 9 with a distinct file of the kind in each of its person frames.
+// Template 9 with a distinct file of the kind ("wykres_" and a picture's
+// case) in each of its person frames; "wykres_bez_zdjec" shows none.
 void wykres(const QString &przypadek, const QTemporaryDir &robocze)
 {
     WczytajDefinicjeSzablonow();
     Q_Szablony katalog;
     katalog.Wczytaj(QDir(QStringLiteral(ARVELIN_TEMPLATES_DIR)).absolutePath() + QLatin1Char('/'));
     Q_Projekt projekt = PrzykladowyProjekt(katalog.PobierzSzablon(9), robocze.filePath(QStringLiteral("przyklad")));
-    QByteArray dane;
-    if (przypadek == QLatin1String("wykres_zwykle"))
-        dane = plikPrzypadku(QStringLiteral("zdjecie_6mpx.jpg"));
-    else if (przypadek == QLatin1String("wykres_progresywne_8192"))
-        dane = JpegDeklarujacy(zapisany(fotografia({64, 48}), "JPEG", true), {8192, 8192});
-    else
-        dane = plikPrzypadku(QStringLiteral("progresywny_pod_budzetem.jpg"));
+    const QByteArray dane = plikPrzypadku(przypadek.sliced(QStringLiteral("wykres_").size()));
     int zdjecia = 0;
     for (Q_RamkaDane &d : projekt.Items) {
-        if (d.ID >= 100 || zdjecia == 63)
+        if (d.ID >= 100 || zdjecia == 63 || dane.isEmpty())
             continue;
         d.Picture = robocze.filePath(QStringLiteral("zdjecie_%1").arg(zdjecia++));
         d.UstawWycinek(-1, -1, -1, -1);
@@ -223,7 +223,12 @@ int main(int argc, char **argv)
     for (const QString &p : obrazy)
         if (argumenty.isEmpty() || argumenty.contains(p))
             wDziecku(p);
-    const QStringList wykresy = {"wykres_zwykle", "wykres_progresywne_8192", "wykres_pod_budzetem"};
+    const QString podloga = QStringLiteral("wykres_bez_zdjec"), zwykly = QStringLiteral("wykres_zdjecie_6mpx.jpg");
+    const QStringList prawdziwe = {"wykres_progresywne_6mpx.jpg", "wykres_herb8.png", "wykres_herb16.png",
+                                   "wykres_a4_600dpi.png"};
+    const QStringList wrogie = {"wykres_progresywna_8192.jpg", "wykres_progresywny_pod_budzetem.jpg",
+                                "wykres_bomba_gif_11585.gif"};
+    const QStringList wykresy = QStringList{podloga, zwykly} + prawdziwe + wrogie;
     std::map<QString, std::map<QString, std::vector<double>>> wyniki;
     std::printf("template 9, window %d px wide, then 10 %% smaller; %d interleaved rounds\n", SzerokoscOkna, Runde);
     for (int r = 0; r < Runde; ++r)
@@ -231,21 +236,23 @@ int main(int argc, char **argv)
             if (argumenty.isEmpty() || argumenty.contains(w))
                 for (const auto &[pole, wartosc] : wDziecku(w))
                     wyniki[w][pole].push_back(wartosc);
-    if (!wyniki.count(QStringLiteral("wykres_zwykle")))
+    if (!wyniki.count(zwykly))
         return 0;
-    auto &zwykle = wyniki[QStringLiteral("wykres_zwykle")];
+    auto &zwykle = wyniki[zwykly];
     const double czasZwykly = mediana(zwykle["s_first"]), szczytZwykly = mediana(zwykle["peak_MB"]);
-    std::printf("median ordinary: s_first=%.3f s_resize=%.3f peak_MB=%.1f\n", czasZwykly, mediana(zwykle["s_resize"]),
-                szczytZwykly);
-    for (const QString &w : wykresy.mid(1)) {
+    for (const QString &w : wykresy) {
         if (!wyniki.count(w))
             continue;
         auto &m = wyniki[w];
         const double czas = mediana(m["s_first"]), zmiana = mediana(m["s_resize"]), szczyt = mediana(m["peak_MB"]);
-        const bool cel = czas <= 2 * czasZwykly + 0.5 && zmiana <= 2 * mediana(zwykle["s_resize"]) + 0.5
-            && szczyt <= szczytZwykly + 150;
-        std::printf("median %s: s_first=%.3f s_resize=%.3f peak_MB=%.1f  goal (2 x time + 0.5 s, peak + 150 MB) %s\n",
-                    qPrintable(w), czas, zmiana, szczyt, cel ? "met" : "MISSED");
+        QString ocena = w == podloga ? QStringLiteral("floor") : w == zwykly ? QStringLiteral("ordinary") : QString();
+        if (wrogie.contains(w)) {
+            const bool cel = czas <= 2 * czasZwykly + 0.5 && zmiana <= 2 * mediana(zwykle["s_resize"]) + 0.5
+                && szczyt <= szczytZwykly + 150;
+            ocena = cel ? QStringLiteral("goal met") : QStringLiteral("goal MISSED");
+        }
+        std::printf("median %-38s s_first=%.3f s_resize=%.3f peak_MB=%.1f  x%.1f ordinary time  %s\n", qPrintable(w),
+                    czas, zmiana, szczyt, czas / czasZwykly, qPrintable(ocena));
     }
     return 0;
 }
