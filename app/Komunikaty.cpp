@@ -25,9 +25,10 @@ void PokazKomunikat(const QString &klucz, const QString &wstawka, MessageKind ro
     uiServices().showMessage(rodzaj, klucz, TekstKomunikatu(klucz, wstawka));
 }
 
-Answer Zapytaj(const QString &klucz, const QString &wstawka)
+Answer Zapytaj(const QString &klucz, const QString &wstawka, Answer domyslna)
 {
-    return uiServices().ask(klucz, TekstKomunikatu(klucz, wstawka), gJezyk.Pobierz(QStringLiteral("TXT_UWAGA")));
+    return uiServices().ask(klucz, TekstKomunikatu(klucz, wstawka), gJezyk.Pobierz(QStringLiteral("TXT_UWAGA")),
+                            domyslna);
 }
 
 bool OtworzWPulpicie(const QString &plikLubAdres, ProgramOtwierajacy program)

@@ -20,8 +20,9 @@ QString TekstWyniku(const Wynik &wynik);
 void PokazKomunikat(const QString &klucz, const QString &wstawka = {},
                     MessageKind rodzaj = MessageKind::Information);
 
-/// Asks the text of `klucz` (placeholder filled) in a Yes/No/Cancel box titled "TXT_UWAGA".
-Answer Zapytaj(const QString &klucz, const QString &wstawka = {});
+/// Asks the text of `klucz` (placeholder filled) in a Yes/No/Cancel box titled
+/// "TXT_UWAGA", with `domyslna` as the answer Enter gives.
+Answer Zapytaj(const QString &klucz, const QString &wstawka = {}, Answer domyslna = Answer::Yes);
 
 /// The kind of program that opens what the program hands to the desktop,
 /// named when none does.

@@ -26,6 +26,13 @@ QString tekstPlci(int plec)
     }
 }
 
+/// A value in capitals as the filters read it. An absent value is empty text:
+/// a null string begins with no text at all, not even an empty one.
+QString wielkimiDoFiltru(const QString &wartosc)
+{
+    return wartosc.isNull() ? QStringLiteral("") : wartosc.toUpper();
+}
+
 /// The sort key of the death date, truncated; 10 lower for the living.
 int kluczZgonu(const WierszOsoby &w)
 {
@@ -127,7 +134,7 @@ void ListaOsob::zbuduj(const QMBaza *baza, const Zrodlo &zrodlo)
         const auto imieWielkimi = [&](const QString &imie) {
             auto it = wielkimi.constFind(imie);
             if (it == wielkimi.constEnd())
-                it = wielkimi.insert(imie, imie.toUpper());
+                it = wielkimi.insert(imie, wielkimiDoFiltru(imie));
             return *it;
         };
         for (std::size_t i = od; i < doo; ++i) {
@@ -144,7 +151,7 @@ void ListaOsob::zbuduj(const QMBaza *baza, const Zrodlo &zrodlo)
             if (osoba->Zmarla)
                 w.MiejsceZg = osoba->Miejscezg;
             m_polaFiltru[i] = {imieWielkimi(osoba->NazwiskoDoWyswietlenia(false)), imieWielkimi(osoba->ImiePierwsze),
-                               osoba->Identyfikator.toUpper()};
+                               wielkimiDoFiltru(osoba->Identyfikator)};
         }
     });
 }

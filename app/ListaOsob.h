@@ -69,7 +69,8 @@ public:
     /// the database's order, sorted again when a column shows the sort arrow.
     /// Each person must pass the filter as its surname, first given name and
     /// number in capitals beginning with the edit's text in capitals (which may
-    /// hold mask characters); the boxes drop the living or deceased, women or
+    /// hold mask characters); an absent value is empty text, so open filters
+    /// list every person. The boxes drop the living or deceased, women or
     /// men (other sex codes pass both). The rows are made anew only for another
     /// database, person count or format, or after Zapomnij.
     void Wypelnij(const QMBaza *baza, const FiltrOsob &filtr, const QM_OpisOsoby &format);

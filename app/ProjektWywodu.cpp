@@ -62,5 +62,7 @@ bool PrzeladowacDane(int staryProbant, int nowyProbant)
         return false;
     if (staryProbant == -1)
         return true;
-    return Zapytaj(QStringLiteral("TXT_ZMIANA_DANYCH")) == Answer::Yes;
+    // Yes refills every frame from the data file, hand edits and photos gone:
+    // Enter keeps them.
+    return Zapytaj(QStringLiteral("TXT_ZMIANA_DANYCH"), {}, Answer::No) == Answer::Yes;
 }

@@ -41,5 +41,5 @@ WypelnianieWywodu WypelnianieZDanych(LadowanieDanych &dane);
 /// Whether the data are to be loaded again after the project's settings set
 /// the proband from `staryProbant` to `nowyProbant` (-1 none): never without a
 /// proband now, without asking when there was none, else only when the user
-/// answers Yes to "TXT_ZMIANA_DANYCH".
+/// answers Yes to "TXT_ZMIANA_DANYCH" (asked with No as the default answer).
 bool PrzeladowacDane(int staryProbant, int nowyProbant);

@@ -1,6 +1,7 @@
 #include "app/TFormListaOsobVX.h"
 
 #include "model/Globals.h"
+#include "app/Komunikaty.h"
 #include "app/LadowanieDanych.h"
 #include "app/PrzyciskiOkna.h"
 #include "model/QM_OpisOsoby.h"
@@ -138,7 +139,7 @@ TFormListaOsobVX::TFormListaOsobVX(LadowanieDanych &dane, QWidget *rodzic)
     zbudujListe();
     // The filter works on the list and its model whichever widget it serves:
     // installed once they exist.
-    for (QWidget *pole : std::initializer_list<QWidget *>{EditNazwisko, EditImie, ListViewOsoby})
+    for (QWidget *pole : std::initializer_list<QWidget *>{EditNazwisko, EditImie, EditIdentyfikator, ListViewOsoby})
         pole->installEventFilter(this);
 
     const PrzyciskiOkna przyciski
@@ -248,8 +249,30 @@ FiltrOsob TFormListaOsobVX::Filtr() const
 
 void TFormListaOsobVX::WypelnijListe()
 {
+    const int biezacy = idBiezacego();
     m_lista.Wypelnij(gBaza, Filtr(), ListaOsob::FormatNazwisk());
     pokazListe();
+    ustawBiezacy(biezacy);
+}
+
+int TFormListaOsobVX::idBiezacego() const
+{
+    // Rows dropped by Zapomnij are gone before the view hears of it.
+    const int wiersz = ListViewOsoby->currentIndex().row();
+    return wiersz >= 0 && wiersz < m_lista.LiczbaWierszy() ? m_lista.Wiersze()[std::size_t(wiersz)].Id : -1;
+}
+
+void TFormListaOsobVX::ustawBiezacy(int id)
+{
+    if (m_lista.LiczbaWierszy() == 0)
+        return;
+    const auto wiersze = m_lista.Wiersze();
+    const auto it = std::find_if(wiersze.begin(), wiersze.end(), [id](const WierszOsoby &w) { return w.Id == id; });
+    const int wiersz = it == wiersze.end() ? 0 : int(std::distance(wiersze.begin(), it));
+    const QModelIndex indeks = m_model->index(wiersz, ListaOsob::KolumnaLp);
+    ListViewOsoby->selectionModel()->setCurrentIndex(
+        indeks, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ListViewOsoby->scrollTo(indeks);
 }
 
 void TFormListaOsobVX::pokazListe()
@@ -286,6 +309,10 @@ void TFormListaOsobVX::wybierzOsobe()
     QList<int> wiersze;
     for (const QModelIndex &indeks : ListViewOsoby->selectionModel()->selectedRows())
         wiersze.append(indeks.row());
+    if (wiersze.isEmpty()) {
+        PokazKomunikat(QStringLiteral("TXT_NIE_WYBRANO_OSOBY"));
+        return;
+    }
     std::sort(wiersze.begin(), wiersze.end());
     WybraneId.clear();
     for (const int wiersz : wiersze)
@@ -311,12 +338,10 @@ void TFormListaOsobVX::showEvent(QShowEvent *zdarzenie)
     WybraneId.clear();
     ListViewOsoby->setSelectionMode(JedenWybor ? QAbstractItemView::SingleSelection
                                                : QAbstractItemView::ExtendedSelection);
-    // A selection left from a showing with several rows shrinks to the current row.
-    QItemSelectionModel *zaznaczenie = ListViewOsoby->selectionModel();
-    if (JedenWybor && zaznaczenie->selectedRows().size() > 1) {
-        const QModelIndex biezacy = ListViewOsoby->currentIndex();
-        zaznaczenie->select(biezacy, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
+    // A selection left from a showing with several rows, or none, becomes the current row.
+    const int zaznaczonych = int(ListViewOsoby->selectionModel()->selectedRows().size());
+    if (zaznaczonych == 0 || (JedenWybor && zaznaczonych > 1))
+        ustawBiezacy(idBiezacego());
     // Each showing starts at the surname filter, so typed letters filter the list
     // (replacing the last filter) instead of going to whatever had the focus last time.
     // The selection waits until showing has finished moving the focus, which drops it.
@@ -329,20 +354,16 @@ bool TFormListaOsobVX::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     if (zdarzenie->type() != QEvent::KeyPress)
         return QDialog::eventFilter(obiekt, zdarzenie);
     const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
-    QItemSelectionModel *zaznaczenie = ListViewOsoby->selectionModel();
-    if ((obiekt == EditNazwisko || obiekt == EditImie) && (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down)
-        && !m_lista.Wiersze().empty()) {
+    const bool enter = klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter;
+    const bool filtr = obiekt == EditNazwisko || obiekt == EditImie || obiekt == EditIdentyfikator;
+    if (filtr && (klawisz == Qt::Key_Up || klawisz == Qt::Key_Down) && m_lista.LiczbaWierszy() > 0) {
         ListViewOsoby->setFocus(Qt::OtherFocusReason);
         // Arriving from the filter, the row under the cursor is the one Enter would pick.
-        if (!zaznaczenie->hasSelection()) {
-            const QModelIndex biezacy = ListViewOsoby->currentIndex().isValid() ? ListViewOsoby->currentIndex()
-                                                                                 : m_model->index(0, 1);
-            ListViewOsoby->setCurrentIndex(biezacy);
-        }
+        if (!ListViewOsoby->selectionModel()->hasSelection())
+            ustawBiezacy(idBiezacego());
         return true;
     }
-    if (obiekt == ListViewOsoby && (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter)
-        && zaznaczenie->hasSelection()) {
+    if ((filtr || obiekt == ListViewOsoby) && enter) {
         wybierzOsobe();
         return true;
     }

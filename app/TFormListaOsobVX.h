@@ -3,6 +3,8 @@
 // The person picker "Wybierz osobę": the persons of the current database in
 // a sortable, filterable table. The caller sets JedenWybor, shows it modally
 // and reads WybraneId afterwards; an empty list means nothing was chosen.
+// While the list has rows one of them is current and selected, so the
+// keyboard alone picks a person: type in a filter, then Enter.
 
 #include "app/ListaOsob.h"
 
@@ -27,13 +29,15 @@ public:
     explicit TFormListaOsobVX(LadowanieDanych &dane, QWidget *rodzic = nullptr);
     ~TFormListaOsobVX() override;
 
-    /// Fills the list from gBaza with the filters as the controls hold them.
+    /// Fills the list from gBaza with the filters as the controls hold them;
+    /// the person that was current stays current if listed, else the first row.
     void WypelnijListe();
     /// "Znajdź (F2)" and every change of a filter: fills the list.
     void ZnajdzDane();
     /// "Wyczyść (F10)": ticks the four boxes, empties the three edits, fills the list.
     void wyczyscfiltr();
-    /// "Wybierz" and a double click on a row: the ids of the selected rows in list order, then closes.
+    /// "Wybierz", Enter and a double click on a row: the ids of the selected
+    /// rows in list order, then closes; with no row selected says so and stays open.
     void wybierzOsobe();
     /// A click on a column header: sorts by it or turns the direction.
     void ListViewOsobyColumnClick(int kolumna);
@@ -67,8 +71,8 @@ public:
 protected:
     /// Refills when asked, empties WybraneId and sets the selection mode.
     void showEvent(QShowEvent *zdarzenie) override;
-    /// Up and Down in the name edits move into the list when it has rows;
-    /// Enter in the list picks the selected rows.
+    /// Up and Down in the filter edits move into the list when it has rows;
+    /// Enter in a filter edit or in the list picks the selected rows.
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
@@ -76,6 +80,11 @@ private:
     void zbudujListe();
     /// Shows the rows and the sort arrow as the list holds them.
     void pokazListe();
+    /// The id of the person in the current row, -1 for none.
+    int idBiezacego() const;
+    /// Makes the row of person `id` current and its only selection, the first
+    /// row when that person is not listed; nothing when the list is empty.
+    void ustawBiezacy(int id);
     void pokazStrzalke();
 
     ListaOsob m_lista;

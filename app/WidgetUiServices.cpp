@@ -54,11 +54,16 @@ void WidgetUiServices::showMessage(MessageKind kind, const QString &, const QStr
     box.exec();
 }
 
-Answer WidgetUiServices::ask(const QString &, const QString &text, const QString &title)
+Answer WidgetUiServices::ask(const QString &, const QString &text, const QString &title, Answer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, title, text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, rodzic());
     box.setEscapeButton(QMessageBox::Cancel);
+    switch (defaultAnswer) {
+    case Answer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+    case Answer::No: box.setDefaultButton(QMessageBox::No); break;
+    case Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    }
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

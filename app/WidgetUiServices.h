@@ -9,7 +9,7 @@ class WidgetUiServices final : public UiServices
 {
 public:
     void showMessage(MessageKind kind, const QString &key, const QString &text, const QString &title = {}) override;
-    Answer ask(const QString &key, const QString &text, const QString &title) override;
+    Answer ask(const QString &key, const QString &text, const QString &title, Answer defaultAnswer) override;
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &startFolder) override;

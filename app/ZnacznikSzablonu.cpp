@@ -26,7 +26,7 @@ void UstawProstokat(Q_Ramka &ramka, const DaneZnacznika &d)
 
 Answer zapytajUwaga(const QString &tekst)
 {
-    return uiServices().ask(QString(), tekst, QStringLiteral("Uwaga"));
+    return uiServices().ask(QString(), tekst, QStringLiteral("Uwaga"), Answer::Yes);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ public:
     {
         qWarning().noquote() << (kind == MessageKind::Error ? "error" : "message") << key << text;
     }
-    Answer ask(const QString &key, const QString &text, const QString &) override
+    Answer ask(const QString &key, const QString &text, const QString &, Answer) override
     {
         qWarning().noquote() << "question answered Cancel:" << key << text;
         return Answer::Cancel;

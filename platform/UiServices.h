@@ -47,8 +47,9 @@ public:
     virtual void showMessage(MessageKind kind, const QString &key, const QString &text,
                              const QString &title = {}) = 0;
 
-    /// Asks a Yes/No/Cancel question titled `title` and returns the answer.
-    virtual Answer ask(const QString &key, const QString &text, const QString &title) = 0;
+    /// Asks a Yes/No/Cancel question titled `title` and returns the answer;
+    /// Enter gives `defaultAnswer`, so a question whose Yes undoes work says No.
+    virtual Answer ask(const QString &key, const QString &text, const QString &title, Answer defaultAnswer) = 0;
 
     /// The file chosen to open, or empty when the dialog was cancelled.
     virtual QString openFileName(const FileDialogRequest &request) = 0;

@@ -38,9 +38,9 @@ void ScriptedUiServices::showMessage(MessageKind kind, const QString &key, const
     messages.append({kind, key, text, title});
 }
 
-Answer ScriptedUiServices::ask(const QString &key, const QString &text, const QString &title)
+Answer ScriptedUiServices::ask(const QString &key, const QString &text, const QString &title, Answer defaultAnswer)
 {
-    questions.append({key, text, title});
+    questions.append({key, text, title, defaultAnswer});
     return takeOr(answers, Answer::Cancel);
 }
 

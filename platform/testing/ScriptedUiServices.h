@@ -24,6 +24,7 @@ public:
         QString key;
         QString text;
         QString title;
+        Answer defaultAnswer;  ///< the answer Enter would give
     };
 
     enum class Dialog { OpenFile, SaveFile, Folder };
@@ -64,7 +65,7 @@ public:
     bool allAnswersUsed() const;
 
     void showMessage(MessageKind kind, const QString &key, const QString &text, const QString &title = {}) override;
-    Answer ask(const QString &key, const QString &text, const QString &title) override;
+    Answer ask(const QString &key, const QString &text, const QString &title, Answer defaultAnswer) override;
     QString openFileName(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
     QString chooseFolder(const QString &title, const QString &startFolder) override;

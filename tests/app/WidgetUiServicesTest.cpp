@@ -1,10 +1,12 @@
 #include "tests/app/AppTestSupport.h"
+#include "app/ProjektWywodu.h"
 #include "app/WidgetUiServices.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -31,9 +33,33 @@ QString zapiszPrzezDialog(const FileDialogRequest &zadanie, int indeksFiltra, co
     return uslugi.saveFileName(zadanie);
 }
 
+/// Presses Enter in the message box that comes up next.
+void enterWPytaniu()
+{
+    QTimer::singleShot(0, [] {
+        auto *pytanie = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(pytanie, nullptr);
+        QTest::keyClick(pytanie, Qt::Key_Return);
+    });
+}
+
 class WidgetUiServicesTest : public AppTest
 {
 };
+
+TEST_F(WidgetUiServicesTest, EnterInAQuestionGivesItsDefaultAnswer)
+{
+    WidgetUiServices uslugi;
+    for (const Answer domyslna : {Answer::Yes, Answer::No, Answer::Cancel}) {
+        enterWPytaniu();
+        EXPECT_EQ(uslugi.ask(QString(), QStringLiteral("Dalej?"), QStringLiteral("Uwaga"), domyslna), domyslna);
+    }
+
+    // The question after the project's settings: Enter keeps the frames as they are.
+    const UiServicesScope naPulpicie(uslugi);
+    enterWPytaniu();
+    EXPECT_FALSE(PrzeladowacDane(5, 5));
+}
 
 TEST_F(WidgetUiServicesTest, AChosenFilterGivesItsExtensionToANameTypedWithoutOne)
 {

@@ -8,7 +8,8 @@ namespace {
 TEST(UiServicesTest, WithoutServicesNothingGoesAhead)
 {
     UiServices &ui = uiServices();
-    EXPECT_EQ(ui.ask(QStringLiteral("TXT_UWAGA"), QStringLiteral("?"), QStringLiteral("Uwaga")), Answer::Cancel);
+    EXPECT_EQ(ui.ask(QStringLiteral("TXT_UWAGA"), QStringLiteral("?"), QStringLiteral("Uwaga"), Answer::Yes),
+              Answer::Cancel);
     EXPECT_TRUE(ui.openFileName({}).isEmpty());
     EXPECT_TRUE(ui.saveFileName({}).isEmpty());
     EXPECT_TRUE(ui.chooseFolder(QStringLiteral("t"), QStringLiteral("/tmp")).isEmpty());
@@ -46,9 +47,9 @@ TEST(UiServicesTest, ScriptedServicesRecordAndAnswerFromQueues)
     uiServices().showMessage(MessageKind::Error, QStringLiteral("BLAD_WCZYTANIA_PROJEKTU"), QStringLiteral("Błąd"));
     uiServices().showMessage(MessageKind::Information, QString(), QStringLiteral("Error download file: x"));
     const Answer answers[] = {
-        uiServices().ask(QStringLiteral("TXT_DOWNLOAD_FILE"), QStringLiteral("a"), QStringLiteral("Uwaga")),
-        uiServices().ask(QStringLiteral("TXT_ZAMKNIJ_PROJEKT"), QStringLiteral("b"), QStringLiteral("Uwaga")),
-        uiServices().ask(QStringLiteral("TXT_ZMIANA_DANYCH"), QStringLiteral("c"), QStringLiteral("Uwaga")),
+        uiServices().ask(QStringLiteral("TXT_DOWNLOAD_FILE"), QStringLiteral("a"), QStringLiteral("Uwaga"), Answer::Yes),
+        uiServices().ask(QStringLiteral("TXT_ZAMKNIJ_PROJEKT"), QStringLiteral("b"), QStringLiteral("Uwaga"), Answer::Yes),
+        uiServices().ask(QStringLiteral("TXT_ZMIANA_DANYCH"), QStringLiteral("c"), QStringLiteral("Uwaga"), Answer::No),
     };
     EXPECT_EQ(answers[0], Answer::Yes);
     EXPECT_EQ(answers[1], Answer::No);
@@ -71,6 +72,7 @@ TEST(UiServicesTest, ScriptedServicesRecordAndAnswerFromQueues)
     EXPECT_EQ(ui.questionKeys(), (QStringList{QStringLiteral("TXT_DOWNLOAD_FILE"), QStringLiteral("TXT_ZAMKNIJ_PROJEKT"),
                                               QStringLiteral("TXT_ZMIANA_DANYCH")}));
     EXPECT_EQ(ui.questions.at(0).title, QStringLiteral("Uwaga"));
+    EXPECT_EQ(ui.questions.at(2).defaultAnswer, Answer::No);
     ASSERT_EQ(ui.dialogs.size(), 4);
     EXPECT_EQ(ui.dialogs.at(0).dialog, ScriptedUiServices::Dialog::SaveFile);
     EXPECT_EQ(ui.dialogs.at(0).request.defaultSuffix, QStringLiteral("pdf"));

@@ -89,6 +89,9 @@ TEST_F(ProjektWywoduTest, DataReloadDecision)
             ui.answers = {*p.odpowiedz};
         EXPECT_EQ(PrzeladowacDane(p.stary, p.nowy), p.wynik) << p.stary << " " << p.nowy;
         EXPECT_EQ(ui.questionKeys(), p.odpowiedz ? QStringList{QStringLiteral("TXT_ZMIANA_DANYCH")} : QStringList());
+        if (p.odpowiedz) {
+            EXPECT_EQ(ui.questions.first().defaultAnswer, Answer::No) << "Enter keeps the frames as they are";
+        }
     }
 }
 

@@ -356,6 +356,8 @@ TEST_F(TWywodPrzodkowFormTest, ProjectSettingsChangeTheProjectAndRefillWhenAgree
     okno->AdvGlowButton6->click();
     EXPECT_EQ(linie1(), (QStringList{"Jan", "Piotr", "Anna"}));
     EXPECT_EQ(ui.questionKeys(), (QStringList{QStringLiteral("TXT_ZMIANA_DANYCH"), QStringLiteral("TXT_ZMIANA_DANYCH")}));
+    for (const ScriptedUiServices::Question &pytanie : ui.questions)
+        EXPECT_EQ(pytanie.defaultAnswer, Answer::No) << "Enter keeps the hand edits";
     EXPECT_EQ(modalne.widziane.size(), 4);
 }
 

@@ -153,7 +153,7 @@ TEST_F(TFormListaOsobVXTest, HeaderClicksShowTheArrowWhereTheListSorts)
     EXPECT_EQ(tekst(0, 2), QStringLiteral("Nowakowski Piotr"));
 }
 
-TEST_F(TFormListaOsobVXTest, ARefillAfterAFilterChangeListsWhatAFreshFillListsAndSelectsNothing)
+TEST_F(TFormListaOsobVXTest, ARefillAfterAFilterChangeListsWhatAFreshFillListsAndSelectsOnlyTheCurrentRow)
 {
     constexpr int Nazwa = 2, Identyfikator = 4, DataUr = 5, DataZg = 7;
     using Zmiana = std::function<void(TFormListaOsobVX &)>;
@@ -162,24 +162,25 @@ TEST_F(TFormListaOsobVXTest, ARefillAfterAFilterChangeListsWhatAFreshFillListsAn
         std::vector<int> klikniecia;
         Zmiana zmiana;
         QStringList opisy;
+        const char *biezaca;  ///< the second row before the change if still listed, else the first
     } przypadki[] = {
         {"a letter, unsorted", {}, [](auto &o) { QTest::keyClicks(o.EditNazwisko, "k"); },
-         {"Kowalski Jan", "Kowalewska Anna", "kowal Ewa"}},
+         {"Kowalski Jan", "Kowalewska Anna", "kowal Ewa"}, "Kowalewska Anna"},
         {"letters, birth ascending", {DataUr}, [](auto &o) { QTest::keyClicks(o.EditNazwisko, "kow"); },
-         {"kowal Ewa", "Kowalski Jan", "Kowalewska Anna"}},
+         {"kowal Ewa", "Kowalski Jan", "Kowalewska Anna"}, "kowal Ewa"},
         {"a box, birth descending", {DataUr, DataUr}, [](auto &o) { o.CheckBoxZmarle->click(); },
-         {"Nowakowski Piotr", "Zięba Maria"}},
+         {"Nowakowski Piotr", "Zięba Maria"}, "Nowakowski Piotr"},
         {"a box, names ascending", {Nazwa}, [](auto &o) { o.CheckBoxKobiety->click(); },
-         {"kowal Ewa", "Kowalski Jan", "Nowakowski Piotr"}},
+         {"kowal Ewa", "Kowalski Jan", "Nowakowski Piotr"}, "kowal Ewa"},
         {"a mask, death ascending", {DataZg}, [](auto &o) { o.EditImie->setText("?a*"); },
-         {"Zięba Maria", "Kowalski Jan"}},
+         {"Zięba Maria", "Kowalski Jan"}, "Zięba Maria"},
         {"clearing, numbers ascending", {Identyfikator},
          [](auto &o) {
              o.EditNazwisko->setText("z");
              o.CheckBoxMezczyzni->click();
              o.AdvGlowButtonWyczysc->click();
          },
-         {"Kowalski Jan", "Zięba Maria", "Kowalewska Anna", "Nowakowski Piotr", "kowal Ewa"}},
+         {"Kowalski Jan", "Zięba Maria", "Kowalewska Anna", "Nowakowski Piotr", "kowal Ewa"}, "Zięba Maria"},
     };
     // Every cell, row by row.
     const auto teksty = [](const TFormListaOsobVX &o, int odKolumny = 1) {
@@ -214,8 +215,11 @@ TEST_F(TFormListaOsobVXTest, ARefillAfterAFilterChangeListsWhatAFreshFillListsAn
 
         EXPECT_EQ(teksty(przed, Nazwa), p.opisy) << p.opis;
         EXPECT_EQ(teksty(przed), teksty(swieze)) << p.opis;
-        // The rows are the list's new ones: nothing stays selected.
-        EXPECT_FALSE(przed.ListViewOsoby->selectionModel()->hasSelection()) << p.opis;
+        // The rows are the list's new ones: only the current row is selected.
+        const QModelIndexList zaznaczone = przed.ListViewOsoby->selectionModel()->selectedRows(Nazwa);
+        ASSERT_EQ(zaznaczone.size(), 1) << p.opis;
+        EXPECT_EQ(zaznaczone.first().data().toString(), QString::fromUtf8(p.biezaca)) << p.opis;
+        EXPECT_EQ(przed.ListViewOsoby->currentIndex().row(), zaznaczone.first().row()) << p.opis;
         przed.hide();
     }
 }
@@ -294,6 +298,68 @@ TEST_F(TFormListaOsobVXTest, ArrowKeysLeaveTheNameEditsForTheListAndEnterPicks)
     okno.EditNazwisko->setText(QStringLiteral("brak"));
     QTest::keyClick(okno.EditImie, Qt::Key_Up);
     EXPECT_TRUE(okno.EditImie->hasFocus());
+}
+
+TEST_F(TFormListaOsobVXTest, TheKeyboardAlonePicksAPersonFromAnyFilter)
+{
+    // A filter, then Enter in the edit or Down and Enter in the list: the current row,
+    // which stays current while the filter still lists it.
+    QLineEdit *TFormListaOsobVX::*const Nazwisko = &TFormListaOsobVX::EditNazwisko;
+    QLineEdit *TFormListaOsobVX::*const Imie = &TFormListaOsobVX::EditImie;
+    QLineEdit *TFormListaOsobVX::*const Numer = &TFormListaOsobVX::EditIdentyfikator;
+    const struct {
+        QLineEdit *TFormListaOsobVX::*pole;
+        const char *tekst;
+        bool wDol;
+        int wczesniejBiezacy;  ///< the row current before typing
+        int id;
+    } przypadki[] = {
+        {Nazwisko, "kow", false, 0, 10001}, {Imie, "a", false, 0, 10002}, {Numer, "3", false, 0, 10003},
+        {Nazwisko, "z", true, 0, 10004},    {Imie, "e", true, 0, 10005},  {Numer, "1", true, 0, 10001},
+        {Nazwisko, "kow", false, 1, 10002}, {Numer, "1", true, 3, 10004}, {Nazwisko, "kowale", true, 2, 10002},
+    };
+    okno.JedenWybor = true;
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(std::string(p.tekst) + (p.wDol ? " down" : "") + " from row " + std::to_string(p.wczesniejBiezacy));
+        pokaz();
+        okno.activateWindow();
+        okno.AdvGlowButtonWyczysc->click();
+        zaznacz(p.wczesniejBiezacy);
+        okno.ListViewOsoby->setCurrentIndex(okno.ListViewOsoby->model()->index(p.wczesniejBiezacy, 2));
+        QLineEdit *pole = okno.*p.pole;
+        pole->setFocus();
+        QTest::keyClicks(pole, QString::fromUtf8(p.tekst));
+        if (p.wDol) {
+            QTest::keyClick(pole, Qt::Key_Down);
+            ASSERT_TRUE(okno.ListViewOsoby->hasFocus());
+            QTest::keyClick(okno.ListViewOsoby, Qt::Key_Return);
+        } else {
+            QTest::keyClick(pole, Qt::Key_Return);
+        }
+        EXPECT_EQ(okno.WybraneId, std::vector<int>{p.id});
+        EXPECT_FALSE(okno.isVisible());
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(TFormListaOsobVXTest, WybierzWithNoRowListedSaysNothingIsChosenAndStays)
+{
+    okno.JedenWybor = true;
+    pokaz();
+    okno.activateWindow();
+    QTest::keyClicks(okno.EditNazwisko, QStringLiteral("brak"));
+    EXPECT_EQ(wiersze(), 0);
+    QTest::keyClick(okno.EditNazwisko, Qt::Key_Return);
+    okno.AdvGlowButton4->click();
+    EXPECT_EQ(ui.messageKeys(), (QStringList{"TXT_NIE_WYBRANO_OSOBY", "TXT_NIE_WYBRANO_OSOBY"}));
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_TRUE(okno.WybraneId.empty());
+
+    // Rows again: the first is current, and Wybierz takes it.
+    okno.EditNazwisko->setText(QStringLiteral("n"));
+    okno.AdvGlowButton4->click();
+    EXPECT_EQ(okno.WybraneId, std::vector<int>{10003});
+    EXPECT_EQ(ui.messages.size(), 2);
 }
 
 TEST_F(TFormListaOsobVXTest, EveryShowingStartsAtTheSurnameFilterReadyToBeRetyped)

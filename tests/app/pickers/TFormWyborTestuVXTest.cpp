@@ -279,6 +279,44 @@ TEST_F(TFormWyborTestuVXTest, PickingTheProbandLoadsTheDataAndDescribesThePerson
     EXPECT_EQ(start.FormatDaty, QStringLiteral("dd-MM-yyyy"));
 }
 
+TEST_F(TFormWyborTestuVXTest, TheProbandIsPickedWithTheKeyboardForANewProjectAndInEditMode)
+{
+    // Filters cleared, text typed in one of them, then Enter there, or Down and Enter in the list.
+    const auto naKlawiaturze = [&](QLineEdit *pole, const char *tekst, bool wDol) {
+        return wskazProbanta([&] {
+            osoby.AdvGlowButtonWyczysc->click();
+            QTest::keyClicks(pole, QString::fromUtf8(tekst));
+            if (wDol)
+                QTest::keyClick(pole, Qt::Key_Down);
+            QTest::keyClick(wDol ? static_cast<QWidget *>(osoby.ListViewOsoby) : pole, Qt::Key_Return);
+        });
+    };
+    start.DomyslnyPlikDanych = plikDanych;
+    EXPECT_TRUE(nowy([&] {
+        dialog.AdvEditProjektNazwa->setText(QStringLiteral("Nowakowie"));
+        zaznaczDane(true);
+        EXPECT_TRUE(naKlawiaturze(osoby.EditNazwisko, "now", false));
+        EXPECT_EQ(dialog.IdProbanta, 10003);
+        dialog.AdvGlowButton5->click();
+    }));
+
+    Q_Projekt projekt = projektZDanymi();
+    EXPECT_TRUE(edytuj(projekt, [&] {
+        EXPECT_TRUE(naKlawiaturze(osoby.EditIdentyfikator, "2", true));
+        EXPECT_EQ(dialog.IdProbanta, 10002);
+        // Nothing listed: "Wybierz" says so and the proband stays.
+        EXPECT_TRUE(wskazProbanta([&] {
+            osoby.EditNazwisko->setText(QStringLiteral("brak"));
+            osoby.AdvGlowButton4->click();
+            EXPECT_TRUE(osoby.isVisible());
+        }));
+        EXPECT_EQ(dialog.IdProbanta, 10002);
+        dialog.AdvGlowButton5->click();
+    }));
+    EXPECT_EQ(projekt.ProbantID, 10002);
+    EXPECT_EQ(ui.messageKeys(), QStringList{"TXT_NIE_WYBRANO_OSOBY"});
+}
+
 TEST_F(TFormWyborTestuVXTest, AFileThatCannotBeLoadedDoesNotShowThePicker)
 {
     start.DomyslnyPlikDanych = sciezka(QStringLiteral("brak.ged"));
