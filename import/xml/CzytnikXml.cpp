@@ -1,5 +1,6 @@
 #include "import/xml/CzytnikXml.h"
 
+#include "import/xml/BladParsera.h"
 #include "model/Globals.h"
 #include "platform/TextFile.h"
 
@@ -73,18 +74,6 @@ bool tylkoOdstepy(const xmlChar *tekst, int dlugosc)
 // The line the parser's words end with.
 const QRegularExpression KoniecLinii(QStringLiteral(" line \\d+$"));
 
-QString opisBledu(const xmlError *blad)
-{
-    if (!blad || !blad->message)
-        return gJezyk.Pobierz(QStringLiteral("TXT_XML_NIEPOPRAWNY"));
-    // The parser's own words, after the line in the program's language.
-    const QString tekst = QString::fromUtf8(blad->message).trimmed();
-    if (blad->line > 0)
-        return gJezyk.Pobierz(QStringLiteral("TXT_WIERSZ_BLEDU"), QString::number(blad->line)) + QStringLiteral(": ")
-               + tekst;
-    return tekst;
-}
-
 // --- Entities: a declaration or a reference (other than the five predefined
 // ones, which never get here) stops the parse.
 
@@ -92,12 +81,11 @@ struct Parsowanie
 {
     xmlParserCtxt *kontekst = nullptr;
     bool encje = false;
-    QString pierwszyBlad;
-    int pierwszyKod = 0;
-    int pierwszaLinia = 0;
-    const char *pierwszyPowod = nullptr;  // our reason for the first error, where we have one
+    BladParsera pierwszy;            // the first fault: the first fatal one, else the first error
+    const char *pierwszyPowod = nullptr;  // our reason for the first fault, where we have one
     bool ostatniNaKoncu = false;     // the last error came where the input ends
     int liniaDomyslnej = 0;          // where a document type gave an attribute a default, if one did
+    bool element = false;            // an element began (noted by the parse that finds the reason)
 };
 
 // Errors our words say better: the parser's limits and an empty document,
@@ -147,11 +135,12 @@ void zapiszBlad(void *stan, xmlError *blad)
     auto &p = *static_cast<Parsowanie *>(stan);
     const xmlParserInput *we = p.kontekst ? p.kontekst->input : nullptr;
     p.ostatniNaKoncu = we && we->cur >= we->end;
-    if (blad->level < XML_ERR_ERROR || !p.pierwszyBlad.isEmpty())
+    // Faults after the first fatal one follow from it; a lesser error
+    // before it (a namespace's) leaves the document well-formed, so the fatal one replaces it.
+    if (blad->level < XML_ERR_ERROR
+        || (p.pierwszy.Jest() && (p.pierwszy.Poziom() == XML_ERR_FATAL || blad->level != XML_ERR_FATAL)))
         return;
-    p.pierwszyBlad = opisBledu(blad);
-    p.pierwszyKod = blad->code;
-    p.pierwszaLinia = blad->line;
+    p.pierwszy = BladParsera(blad, p.kontekst);
     p.pierwszyPowod = powodBledu(*blad, p.kontekst);
 }
 
@@ -161,10 +150,12 @@ QString powodWlasny(const char *klucz, int linia)
     return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(linia));
 }
 
-// The first error, in our words where we have them: they say all the parser's would.
+// The first fault, in our words alone where they say all the parser's would.
 QString powodPierwszegoBledu(const Parsowanie &stan)
 {
-    return stan.pierwszyPowod ? powodWlasny(stan.pierwszyPowod, stan.pierwszaLinia) : stan.pierwszyBlad;
+    if (stan.pierwszyPowod)
+        return powodWlasny(stan.pierwszyPowod, stan.pierwszy.Linia());
+    return stan.pierwszy.Jest() ? stan.pierwszy.Opis() : QString();
 }
 
 void zatrzymajNaEncji(void *stan)
@@ -229,13 +220,52 @@ xmlSAXHandler obslugaBezEncji()
     return sax;
 }
 
+void zaznaczElement(void *stan, const xmlChar *, const xmlChar *, const xmlChar *, int, const xmlChar **, int, int,
+                    const xmlChar **)
+{
+    static_cast<Parsowanie *>(stan)->element = true;
+}
+
+// Errors libxml2 raises with no parser at hand, the decoder's among them, go
+// to the thread's handler, which prints them. While this lives they come
+// here: the decoder's words name the bytes it could not decode.
+class SlowaDekodera
+{
+public:
+    SlowaDekodera() : m_obsluga(xmlStructuredError), m_dane(xmlStructuredErrorContext)
+    {
+        xmlSetStructuredErrorFunc(this, zapisz);
+    }
+    ~SlowaDekodera() { xmlSetStructuredErrorFunc(m_dane, m_obsluga); }
+    SlowaDekodera(const SlowaDekodera &) = delete;
+    SlowaDekodera &operator=(const SlowaDekodera &) = delete;
+
+    /// The decoder's first words; "" when it decoded everything.
+    const QString &Slowa() const { return m_slowa; }
+
+private:
+    static void zapisz(void *ja, xmlError *blad)
+    {
+        auto &s = *static_cast<SlowaDekodera *>(ja);
+        if (s.m_slowa.isEmpty() && blad->domain == XML_FROM_I18N && blad->message)
+            s.m_slowa = QString::fromUtf8(blad->message).simplified();
+    }
+
+    xmlStructuredErrorFunc m_obsluga;
+    void *m_dane;
+    QString m_slowa;
+};
+
 // The reason a broken file is refused: a parse of the whole document that
 // keeps nothing, so that the reason is the one the document as a whole gives.
-QString powodOdrzucenia(QIODevice &wejscie)
+// `utf32`: the first bytes show UTF-32 text.
+QString powodOdrzucenia(QIODevice &wejscie, bool utf32)
 {
     if (!wejscie.seek(0))
         return QString();
     xmlSAXHandler sax = obslugaBezEncji();
+    sax.startElementNs = zaznaczElement;
+    const SlowaDekodera dekoder;
     Parsowanie stan;
     stan.kontekst = xmlCreateIOParserCtxt(&sax, &stan, czytajZUrzadzenia, nullptr, &wejscie, XML_CHAR_ENCODING_NONE);
     if (!stan.kontekst)
@@ -243,11 +273,23 @@ QString powodOdrzucenia(QIODevice &wejscie)
     xmlCtxtUseOptions(stan.kontekst, Opcje);
     xmlParseDocument(stan.kontekst);
     const xmlError *ostatni = xmlCtxtGetLastError(stan.kontekst);
+    const xmlParserInput *we = stan.kontekst->input;
+    // Bytes the encoding cannot decode end the decoded text early, whatever
+    // the parser then finds there.
+    const bool zleBajty = !dekoder.Slowa().isEmpty() || (we && we->buf && we->buf->error == XML_IO_ENCODER);
     QString powod;
     if (stan.encje)
         powod = bladEncji();
     else if (stan.liniaDomyslnej > 0)
         powod = gJezyk.Pobierz(QStringLiteral("TXT_XML_DOMYSLNY_ATRYBUT"), QString::number(stan.liniaDomyslnej));
+    else if (utf32 && (!stan.element || zleBajty))
+        // libxml2 decodes UTF-32 here only big-endian with neither a
+        // byte-order mark nor a declaration; any other fails before the
+        // root, or its decoder soon after a declaration switches to it.
+        powod = gJezyk.Pobierz(QStringLiteral("TXT_XML_UTF32"));
+    else if (zleBajty)
+        // The last fault, when it came where the decoded text ended, stands at the bytes.
+        powod = BladParsera(stan.ostatniNaKoncu ? ostatni : nullptr, stan.kontekst).OpisZlychBajtow(dekoder.Slowa());
     else if (stan.kontekst->wellFormed)
         powod = QString();
     else if (stan.pierwszyPowod)
@@ -257,16 +299,17 @@ QString powodOdrzucenia(QIODevice &wejscie)
         // cut short, maybe inside its declaration; or something else than
         // markup stands there: the file is no XML document at all.
         powod = powodWlasny(stan.ostatniNaKoncu ? "TXT_XML_BEZ_ELEMENTU" : "TXT_XML_NIE_XML", ostatni->line);
-    else if (ostatni && ostatni->code == XML_ERR_TAG_NOT_FINISHED && ostatni->message
-             && stan.pierwszyKod != XML_ERR_TAG_NAME_MISMATCH)
-        // The end came while elements were open, and no end tag was wrong:
-        // the file was cut short. The parser's words name the element left
-        // open; they name no line of their own.
+    else if (ostatni && ostatni->code == XML_ERR_TAG_NOT_FINISHED && ostatni->message && stan.pierwszy.NaKoncu()
+             && stan.pierwszy.Kod() != XML_ERR_TAG_NAME_MISMATCH)
+        // The end came while elements were open, nothing was wrong before
+        // it and no end tag was wrong: the file was cut short. The parser's
+        // words name the element left open; they name no line of their own.
         powod = powodWlasny("TXT_XML_UCIETY", ostatni->line) + QLatin1Char(' ')
                 + gJezyk.Pobierz(QStringLiteral("TXT_XML_SZCZEGOLY"),
                                  QString::fromUtf8(ostatni->message).trimmed().remove(KoniecLinii));
     else
-        powod = opisBledu(ostatni);
+        // What follows the first fault follows from it.
+        powod = stan.pierwszy.Jest() ? stan.pierwszy.Opis() : BladParsera(ostatni, stan.kontekst).Opis();
     zwolnij(stan.kontekst);
     return powod;
 }
@@ -345,6 +388,9 @@ public:
         else if (b(0) == 0x4C && b(1) == 0x6F && b(2) == 0xA7 && b(3) == 0x94)  // "<?xm"
             m_ebcdic = true;
     }
+
+    /// Whether the document is UTF-32 (UCS-4) text.
+    bool Utf32() const { return m_szerokosc == 4; }
 
     /// The length of the piece of `dane` to hand over now, when a start tag
     /// may have `najwiecej` attributes.
@@ -527,7 +573,7 @@ struct CzytnikXml::Stan : Parsowanie
     bool Dalej();
     bool Zatrzymany() const
     {
-        return !kontekst->wellFormed || encje || zaGleboko || liniaDomyslnej > 0 || !wlasnyPowod.isEmpty();
+        return !kontekst->wellFormed || encje || zaGleboko || liniaDomyslnej > 0 || !wlasnyPowod.isEmpty() || przerwany;
     }
     bool Zepsuty() const { return koniec && Zatrzymany(); }
     bool Dostepne(std::size_t i);
@@ -560,6 +606,7 @@ struct CzytnikXml::Stan : Parsowanie
     PodzialNaKawalki podzial;
     bool koniec = false;     // the parser has seen the whole input or stopped
     bool zaGleboko = false;  // elements nested deeper than libxml2 allows
+    bool przerwany = false;  // the parser gave up without calling the document broken (bytes it could not decode)
     QString wlasnyPowod;     // a refusal of ours (too many attributes or namespaces, a read error)
     std::vector<int> przestrzenie;  // namespace declarations of each open element
     int przestrzenieWZasiegu = 0;
@@ -753,7 +800,8 @@ bool CzytnikXml::Stan::Dalej()
             return false;
         }
     }
-    if (surowe.isEmpty()) {
+    const bool ostatni = surowe.isEmpty();
+    if (ostatni) {
         xmlParseChunk(kontekst, nullptr, 0, 1);
         koniec = true;
     } else {
@@ -761,6 +809,10 @@ bool CzytnikXml::Stan::Dalej()
         xmlParseChunk(kontekst, surowe.constData(), int(dlugosc), 0);
         surowe.remove(0, dlugosc);
     }
+    // A decoder that fails halts the parser with the document still
+    // well-formed: what came before would pass for all of it.
+    we = kontekst->input;
+    przerwany = przerwany || (kontekst->instate == XML_PARSER_EOF && !ostatni) || (we && we->buf && we->buf->error);
     if (Zatrzymany())
         koniec = true;
     return true;
@@ -906,11 +958,11 @@ void CzytnikXml::Odrzuc()
     // anything was read, and the reader's own finding serves when it does not.
     m_blad = m_stan->wlasnyPowod;
     if (m_blad.isEmpty())
-        m_blad = powodOdrzucenia(*m_stan->wejscie);
+        m_blad = powodOdrzucenia(*m_stan->wejscie, m_stan->podzial.Utf32());
     if (m_blad.isEmpty())
         m_blad = m_stan->encje ? bladEncji() : powodPierwszegoBledu(*m_stan);
     if (m_blad.isEmpty())
-        m_blad = opisBledu(nullptr);
+        m_blad = gJezyk.Pobierz(QStringLiteral("TXT_XML_NIEPOPRAWNY"));
 }
 
 std::size_t CzytnikXml::Stan::ZapiszElement(std::vector<std::uint64_t> &bufor, std::size_t i, bool zDziecmi)

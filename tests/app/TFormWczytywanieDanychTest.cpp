@@ -147,6 +147,14 @@ TEST_F(TFormWczytywanieDanychTest, ARefusedExportSaysWhatIsWrongWithIt)
         {"gedcom.qm8", "0 HEAD\n1 CHAR UTF-8\n0 TRLR\n",
          "Plik nie jest dokumentem XML: w wierszu 1, zamiast pierwszego elementu, są inne dane. To nie jest eksport "
          "bazy danych; wybierz plik w formacie *.GED, *.QM8 lub *.QM."},
+        // "<a/>" in UTF-32 with a byte-order mark, once taken for an empty file.
+        {"utf32.qm8", QByteArray("\xFF\xFE\0\0<\0\0\0a\0\0\0/\0\0\0>\0\0\0", 20),
+         "Plik jest zapisany w kodowaniu UTF-32, którego program nie odczytuje. Zapisz go ponownie w kodowaniu UTF-8 "
+         "lub UTF-16."},
+        {"ampersand.qm8", "<BazaQM8 ID=\"50\" Wersja=\"2\">\n<Osoby><Osoba ID=\"1\" Nazwisko=\"A & B\"/></Osoby></BazaQM8>",
+         "Znak „&” w wierszu 2, w kolumnie 34 nie jest zapisany tak, jak wymaga XML: w tekście i w wartościach "
+         "atrybutów musi mieć postać „&amp;”. Zamień go w pliku na „&amp;” albo wyeksportuj dane ponownie z programu, "
+         "który utworzył plik. (Szczegóły: xmlParseEntityRef: no name)"},
     };
     for (const Przypadek &p : przypadki) {
         SCOPED_TRACE(p.nazwa);

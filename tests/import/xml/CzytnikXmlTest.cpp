@@ -128,10 +128,10 @@ TEST(CzytnikXmlTest, BrokenInputFailsWithTheParsersReason)
     }
     CzytnikXml c;
     MagazynElementow m;
-    EXPECT_FALSE(czytaj(c, m, "<a>\n<b>\n</a>"));
-    // The line in the program's language, then the parser's own words.
-    EXPECT_TRUE(c.Blad().startsWith(QStringLiteral("Wiersz 3: "))) << c.Blad().toStdString();
-    EXPECT_GT(c.Blad().size(), 10);
+    EXPECT_FALSE(czytaj(c, m, "<a>\nx & y</a>"));
+    // Our sentence with the place, then the parser's own words.
+    EXPECT_TRUE(c.Blad().startsWith(QString::fromUtf8("Znak „&” w wierszu 2, w kolumnie 3 nie jest zapisany"))) << c.Blad().toStdString();
+    EXPECT_TRUE(c.Blad().endsWith(QString::fromUtf8(" (Szczegóły: xmlParseEntityRef: no name)"))) << c.Blad().toStdString();
 }
 
 TEST(CzytnikXmlTest, FilesAreReadAsTheyAre)
