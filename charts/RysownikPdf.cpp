@@ -176,7 +176,7 @@ void RysownikPdf::umiescZdekodowany(const ObrazDoPdf &obraz, QRectF cel, const Q
     if (maska && !wspolnaMaska)
         owal(m_painter, cel);
     if (!obraz.jpeg.isEmpty()) {
-        const QString kluczJpeg = (wspolnaMaska ? QStringLiteral("1:") : QStringLiteral("0:")) + klucz;
+        const QString kluczJpeg = QStringLiteral("zdekodowany:%1:").arg(int(wspolnaMaska)) + klucz;
         int indeks = m_indeksyJpeg.value(kluczJpeg, -1);
         if (indeks < 0)
             indeks = dodajJpeg(kluczJpeg, ObrazJpegPdf{obraz.jpeg, {}, obraz.naglowek, wspolnaMaska});
@@ -189,7 +189,7 @@ void RysownikPdf::umiescZdekodowany(const ObrazDoPdf &obraz, QRectF cel, const Q
 
 int RysownikPdf::wlasneBajty(const ZdjecieDoRysowania &zdjecie, const QString &plik, bool maska)
 {
-    const QString klucz = (maska ? QStringLiteral("1") : QStringLiteral("0")) + KnownFolders::localPath(plik);
+    const QString klucz = QStringLiteral("plik:%1:").arg(int(maska)) + KnownFolders::localPath(plik);
     if (const auto znany = m_indeksyJpeg.constFind(klucz); znany != m_indeksyJpeg.cend())
         return *znany;
     std::optional<ObrazJpegPdf> jpeg = m_zdjecia.jpeg(plik);

@@ -119,6 +119,6 @@ private:
     ZdjeciaEksportuPdf m_zdjecia;
     QSet<QByteArray> m_maskiZdjec;
     QList<ObrazJpegPdf> m_obrazyJpeg;
-    QHash<QString, int> m_indeksyJpeg; // a picture placed again shares its bytes
+    QHash<QString, int> m_indeksyJpeg; // a picture placed again shares its bytes: by file or order, and mask
     PominieteZdjecia m_pominiete;
 };

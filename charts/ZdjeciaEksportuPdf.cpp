@@ -131,8 +131,8 @@ int ZdjeciaEksportuPdf::zamow(const QString &plik, const ZdjecieDoRysowania *zdj
 int ZdjeciaEksportuPdf::liczbaDekodowan() const
 {
     std::set<const ZdjecieDoRysowania *> regiony;
-    for (const Zamowienie &z : zamowienia_)
-        regiony.insert(z.zdjecie);
+    for (qsizetype i = obrazy_.size(); i < zamowienia_.size(); ++i)
+        regiony.insert(zamowienia_[i].zdjecie);
     return int(regiony.size());
 }
 

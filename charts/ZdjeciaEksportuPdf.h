@@ -63,11 +63,11 @@ public:
     /// size; returns the order.
     int zamow(const QString &plik, const ZdjecieDoRysowania *zdjecie, QSize piksele);
 
-    /// Returns how many decodes the orders take: one for each region.
+    /// Returns how many decodes the orders not yet decoded take: one for each region.
     int liczbaDekodowan() const;
 
-    /// Decodes every order, calling `poDekodowaniu` on this thread after each
-    /// region. A region that fails makes its file fail (powod).
+    /// Decodes the orders not yet decoded, calling `poDekodowaniu` on this
+    /// thread after each region. A region that fails makes its file fail (powod).
     void dekoduj(const std::function<void()> &poDekodowaniu = {});
 
     /// Returns the picture of an order once decoded.
