@@ -2,6 +2,10 @@
 
 #include "charts/EksportObrazu.h"
 #include "app/Komunikaty.h"
+#include "app/ZdjeciaPominiete.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
 
 namespace {
 
@@ -23,6 +27,30 @@ bool utworzPlik(const QString &plik, const std::function<Wynik()> &zapisz)
 
 } // namespace
 
+PostepEksportu::PostepEksportu(std::chrono::milliseconds zwloka) : zwloka_(zwloka)
+{
+    zegar_.start();
+}
+
+PostepEksportu::~PostepEksportu() = default;
+
+void PostepEksportu::operator()(int zrobione, int wszystkie)
+{
+    if (!okno_) {
+        if (zrobione >= wszystkie || zegar_.elapsed() < zwloka_.count())
+            return;
+        okno_ = std::make_unique<QProgressDialog>();
+        okno_->setCancelButton(nullptr);
+        okno_->setLabelText(TekstKomunikatu(QStringLiteral("TXT_EKSPORT_TRWA")));
+        okno_->setMinimumDuration(0);
+        okno_->show();
+    }
+    okno_->setMaximum(wszystkie);
+    okno_->setValue(zrobione);
+    // The box is drawn; input waits until the export is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
                           const std::function<void(const QString &)> &pokazPlik)
 {
@@ -34,10 +62,21 @@ bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, cons
     return true;
 }
 
-bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje)
+bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
+                        const std::function<void(int zrobione, int wszystkie)> &postep)
 {
-    if (!utworzPlik(opcje.Plik, [&] { return ZapiszPdfWywodu(projekt, plikTla, opcje); }))
+    PrzebiegEksportuPdf przebieg;
+    const auto zapisz = [&] {
+        PostepEksportu okno; // closed before any message
+        przebieg.Postep = postep ? postep : std::function<void(int, int)>(std::ref(okno));
+        return ZapiszPdfWywodu(projekt, plikTla, opcje, &przebieg);
+    };
+    if (!utworzPlik(opcje.Plik, zapisz))
         return false;
+    if (!przebieg.Pominiete.isEmpty()) {
+        const QString klucz = QStringLiteral("TXT_EXPORT_DANYCH");
+        uiServices().showMessage(MessageKind::Information, klucz, TekstZPominietymiZdjeciami(klucz, przebieg.Pominiete));
+    }
     // The file is written: a desktop without a PDF viewer is no failure of the export.
     if (!uiServices().openInDesktop(opcje.Plik))
         PokazKomunikat(QStringLiteral("TXT_PDF_ZAPISANY_NIE_OTWARTY"), opcje.Plik);

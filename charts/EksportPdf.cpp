@@ -2,10 +2,10 @@
 
 #include "model/Globals.h"
 #include "platform/KnownFolders.h"
+#include "charts/PostepPdf.h"
 #include "charts/RysownikPdf.h"
 #include "charts/UkladPdf.h"
 #include "charts/WykonczeniePdf.h"
-#include "charts/ZdjecieDoRysowania.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -20,17 +20,12 @@
 
 namespace {
 
-void niepowodzenie(Wynik *blad, Wynik powod)
-{
-    if (blad)
-        *blad = std::move(powod);
-}
-
 // Draws the page with Qt: background picture from the top, then the frames.
 // Hands the finishing pass the person photos' soft masks and the JPEG
-// pictures to put in as they are.
-void narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QString &plikTla,
-                   const OpcjeEksportuPdf &opcje, const StronaPdf &strona, WykonczenieDokumentuPdf &wykonczenie)
+// pictures to put in as they are; false when the background cannot be read.
+bool narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QString &plikTla,
+                   const OpcjeEksportuPdf &opcje, const StronaPdf &strona, WykonczenieDokumentuPdf &wykonczenie,
+                   PostepPdf &postep, PominieteZdjecia &pominiete)
 {
     QPdfWriter pdf(&wyjscie);
     pdf.setCreator(gJezyk.Pobierz(QStringLiteral("APP_NAME")));
@@ -40,12 +35,51 @@ void narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QString &
     const double pikseleNaPunkt = pdf.resolution() / 72.0;
     painter.setTransform(strona.przesuniecie * QTransform::fromScale(pikseleNaPunkt, pikseleNaPunkt));
 
-    RysownikPdf rysownik(painter, strona.skala, wykonczenie.Maska);
-    rysownik.PdfDrawBackground(QRectF(0, 0, strona.rozmiar.width(), projekt.SzablonProjektu.Height * strona.skala),
-                               plikTla);
+    RysownikPdf rysownik(painter, strona.skala, wykonczenie.Maska, &postep);
+    if (!rysownik.PdfDrawBackground(QRectF(0, 0, strona.rozmiar.width(), projekt.SzablonProjektu.Height * strona.skala),
+                                    plikTla))
+        return false;
     rysownik.PdfDrawFrames(projekt);
     wykonczenie.MaskiZdjec = rysownik.MaskiZdjec();
     wykonczenie.ObrazyJpeg = rysownik.ObrazyJpeg();
+    pominiete = rysownik.Pominiete();
+    return true;
+}
+
+// Writes the chart's PDF to `wyjscie` as it is made.
+Wynik zapiszPdf(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje, QIODevice &wyjscie,
+                PrzebiegEksportuPdf *przebieg)
+{
+    if (!HasloPdfDozwolone(opcje.Haslo))
+        return Wynik::Blad(QStringLiteral("TXT_HASLO_PDF_ZNAKI"));
+    const StronaPdf strona = UlozStronePdf(opcje.A4, opcje.MarginesMm, projekt.SzablonProjektu.Width,
+                                           projekt.SzablonProjektu.Height);
+    if (strona.margines < 0 || 2 * strona.margines >= strona.rozmiar.height() || strona.skala <= 0)
+        return Wynik::Blad(QStringLiteral("TXT_MARGINES_BRAK_MIEJSCA"));
+    WykonczenieDokumentuPdf wykonczenie;
+    wykonczenie.Tytul = projekt.Name;
+    wykonczenie.Autor = AutorPdf();
+    wykonczenie.Haslo = opcje.Haslo;
+    wykonczenie.Maska =
+        QImage(KnownFolders::localPath(KnownFolders::joinPath(projekt.SzablonProjektu.FolderSzablonow,
+                                                              QStringLiteral("Mask.bmp"))));
+    PostepPdf postep(przebieg ? przebieg->Postep : PostepPdf::Zglos());
+    wykonczenie.PoPliku = [&postep] { postep.krok(); };
+    PominieteZdjecia pominiete;
+    QBuffer narysowany;
+    narysowany.open(QIODevice::WriteOnly);
+    if (!narysujStrone(narysowany, projekt, plikTla, opcje, strona, wykonczenie, postep, pominiete))
+        return Wynik::Blad(QStringLiteral("TXT_BRAK_OBRAZU_SZABLONU"), plikTla);
+    try {
+        WykonczPdf(narysowany.data(), wykonczenie, wyjscie);
+    } catch (const ZdjecieZmienionePdf &e) {
+        return Wynik::Blad(QStringLiteral("TXT_ZDJECIE_ZMIENIONE_PDF"), e.Plik);
+    } catch (const std::exception &e) {
+        return Wynik::BladSystemu(QString::fromLocal8Bit(e.what()));
+    }
+    if (przebieg)
+        przebieg->Pominiete = pominiete;
+    return {};
 }
 
 } // namespace
@@ -66,51 +100,30 @@ QString AutorPdf()
 }
 
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                             Wynik *blad)
+                             Wynik *blad, PrzebiegEksportuPdf *przebieg)
 {
-    if (!HasloPdfDozwolone(opcje.Haslo)) {
-        niepowodzenie(blad, Wynik::Blad(QStringLiteral("TXT_HASLO_PDF_ZNAKI")));
+    QByteArray dokument;
+    QBuffer wyjscie(&dokument);
+    wyjscie.open(QIODevice::WriteOnly);
+    Wynik wynik = zapiszPdf(projekt, plikTla, opcje, wyjscie, przebieg);
+    if (!wynik) {
+        if (blad)
+            *blad = std::move(wynik);
         return {};
     }
-    const StronaPdf strona = UlozStronePdf(opcje.A4, opcje.MarginesMm, projekt.SzablonProjektu.Width,
-                                           projekt.SzablonProjektu.Height);
-    if (strona.margines < 0 || 2 * strona.margines >= strona.rozmiar.height() || strona.skala <= 0) {
-        niepowodzenie(blad, Wynik::Blad(QStringLiteral("TXT_MARGINES_BRAK_MIEJSCA")));
-        return {};
-    }
-    WykonczenieDokumentuPdf wykonczenie;
-    wykonczenie.Tytul = projekt.Name;
-    wykonczenie.Autor = AutorPdf();
-    wykonczenie.Haslo = opcje.Haslo;
-    wykonczenie.Maska =
-        QImage(KnownFolders::localPath(KnownFolders::joinPath(projekt.SzablonProjektu.FolderSzablonow,
-                                                              QStringLiteral("Mask.bmp"))));
-
-    if (!ZdjecieDoRysowania(plikTla).jest()) {
-        niepowodzenie(blad, Wynik::Blad(QStringLiteral("TXT_BRAK_OBRAZU_SZABLONU"), plikTla));
-        return {};
-    }
-    QBuffer narysowany;
-    narysowany.open(QIODevice::WriteOnly);
-    narysujStrone(narysowany, projekt, plikTla, opcje, strona, wykonczenie);
-    try {
-        return WykonczPdf(narysowany.data(), wykonczenie);
-    } catch (const std::exception &e) {
-        niepowodzenie(blad, Wynik::BladSystemu(QString::fromLocal8Bit(e.what())));
-        return {};
-    }
+    return dokument;
 }
 
-Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje)
+Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
+                      PrzebiegEksportuPdf *przebieg)
 {
-    Wynik wynik = Wynik::BladSystemu({}); // an empty document is a failure even without a reason
-    const QByteArray dokument = DokumentPdfWywodu(projekt, plikTla, opcje, &wynik);
-    if (dokument.isEmpty())
-        return wynik;
     QSaveFile wyjscie(KnownFolders::localPath(opcje.Plik));
     if (!wyjscie.open(QIODevice::WriteOnly))
         return Wynik::BladSystemu(wyjscie.errorString());
-    if (wyjscie.write(dokument) != dokument.size() || !wyjscie.commit())
+    const Wynik wynik = zapiszPdf(projekt, plikTla, opcje, wyjscie, przebieg);
+    if (!wynik)
+        return wynik;
+    if (!wyjscie.commit())
         return Wynik::BladSystemu(wyjscie.errorString());
     return {};
 }

@@ -4,11 +4,14 @@
 // the page background, every frame's texts and photos over it, the chart
 // shrunk by the margin, optionally protected by a password.
 
+#include "charts/PominieteZdjecie.h"
 #include "charts/Q_Projekt.h"
 #include "platform/Wynik.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 // What the export-options dialog decides for the PDF.
 struct OpcjeEksportuPdf
@@ -17,6 +20,17 @@ struct OpcjeEksportuPdf
     bool A4 = true;     ///< else A3
     int MarginesMm = 0; ///< whole millimetres
     QString Haslo;      ///< empty: an unprotected file
+};
+
+// What an export tells beside its file: its progress while it works, and
+// the photos it had to leave out.
+struct PrzebiegEksportuPdf
+{
+    /// Called on the exporting thread after each step of the long work
+    /// (photos decoded, picture files copied into the document).
+    std::function<void(int zrobione, int wszystkie)> Postep;
+    /// Filled by the export: each frame whose photo is not in the file, and why.
+    PominieteZdjecia Pominiete;
 };
 
 /// Whether every character of the password is printable ASCII, the only
@@ -29,10 +43,12 @@ QString AutorPdf();
 /// Returns the finished PDF of the chart over the background picture file,
 /// or an empty array with the failure in blad: a password that is not
 /// printable ASCII, a margin of at least the page's width, a background
-/// picture that cannot be read, a file that the finishing pass cannot read.
+/// picture that cannot be read, a photo file that changed while the
+/// document was made, a file that the finishing pass cannot read.
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                             Wynik *blad = nullptr);
+                             Wynik *blad = nullptr, PrzebiegEksportuPdf *przebieg = nullptr);
 
 /// Writes the chart's PDF to opcje.Plik through a temporary file renamed into
-/// place; a failure with its reason leaves an existing file as it was.
-Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje);
+/// place, as it is made; a failure with its reason leaves an existing file as it was.
+Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
+                      PrzebiegEksportuPdf *przebieg = nullptr);

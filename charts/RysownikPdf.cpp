@@ -3,13 +3,12 @@
 #include "charts/CzcionkaWywodu.h"
 #include "model/DelphiStrings.h"
 #include "platform/KnownFolders.h"
-#include "platform/TextFile.h"
 #include "charts/PomocnikiZdjec.h"
+#include "charts/PostepPdf.h"
 #include "charts/UkladPdf.h"
 #include "charts/ZdjecieDoRysowania.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -27,17 +26,29 @@ constexpr double PunktowNaCal = 72;
 // asking the font engine for giant glyphs.
 constexpr double NajwiekszaCzcionkaWPikselach = 100000;
 
-// A picture file larger than this is drawn decoded at print resolution
-// rather than held whole in memory.
-constexpr qint64 NajwiekszyJpeg = 256 * 1024 * 1024;
-
-QByteArray czytajJpeg(const QString &plik)
+// The box of a picture decoded at a pixel size follows its whole pixels,
+// so that they stay square.
+QRectF pikseleKwadratowe(QRectF cel, QSize piksele)
 {
-    const QString sciezka = KnownFolders::localPath(plik);
-    QFile f(sciezka);
-    if (!isRegularFile(sciezka) || !f.open(QIODevice::ReadOnly) || f.size() > NajwiekszyJpeg)
-        return {};
-    return readAtMost(f, NajwiekszyJpeg);
+    if (piksele.isEmpty())
+        return cel;
+    if (piksele.width() >= piksele.height())
+        cel.setHeight(cel.width() * piksele.height() / piksele.width());
+    else
+        cel.setWidth(cel.height() * piksele.width() / piksele.height());
+    return cel;
+}
+
+QSize rozmiarObrazu(const ObrazDoPdf &obraz)
+{
+    return obraz.jpeg.isEmpty() ? obraz.obraz.size() : obraz.naglowek.rozmiar;
+}
+
+void owal(QPainter &painter, const QRectF &cel)
+{
+    QPainterPath sciezka;
+    sciezka.addEllipse(cel);
+    painter.setClipPath(sciezka);
 }
 
 } // namespace
@@ -50,17 +61,24 @@ QByteArray KluczMaski(int szerokosc, int wysokosc, const QByteArray &alfa)
     return skrot.result();
 }
 
-RysownikPdf::RysownikPdf(QPainter &painter, double skalaPdf, const QImage &maska)
+RysownikPdf::RysownikPdf(QPainter &painter, double skalaPdf, const QImage &maska, PostepPdf *postep)
     : m_painter(painter),
       m_skala(skalaPdf),
       m_pikseleNaPunkt(painter.device()->logicalDpiX() / PunktowNaCal),
-      m_maska(maska.isNull() ? QImage() : maska.convertToFormat(QImage::Format_Grayscale8))
+      m_skalaStrony(std::hypot(painter.worldTransform().m11(), painter.worldTransform().m12()) / m_pikseleNaPunkt),
+      m_maska(maska.isNull() ? QImage() : maska.convertToFormat(QImage::Format_Grayscale8)),
+      m_postep(postep)
 {
 }
 
 QRectF RysownikPdf::naPunkty(const QRect &obszar) const
 {
     return QRectF(obszar.x() * m_skala, obszar.y() * m_skala, obszar.width() * m_skala, obszar.height() * m_skala);
+}
+
+double RysownikPdf::naDrukowane(double punkty) const
+{
+    return punkty * m_skalaStrony;
 }
 
 void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
@@ -75,9 +93,26 @@ void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
         return m_skala > 0 ? miary.horizontalAdvance(tekst) / m_pikseleNaPunkt / m_skala : 0.0;
     };
     const int najmniejszeImie = NajmniejszeImieWywodu(projekt);
+    QList<UkladRamkiPdf> uklady;
+    QList<std::optional<ZdjecieRamki>> zdjecia;
     for (const Q_Ramka &ramka : szablon.Items) {
-        const UkladRamkiPdf u = UlozRamkePdf(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font,
-                                             projekt.Font_Kolor, wysokosc, SzerokoscTekstu, miara, najmniejszeImie);
+        uklady.append(UlozRamkePdf(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor,
+                                   wysokosc, SzerokoscTekstu, miara, najmniejszeImie));
+        const UkladRamkiPdf &u = uklady.constLast();
+        zdjecia.append(u.zdjecie ? zaplanujZdjecie(ramka.Id, u.obszarZdjecia, u.plikZdjecia, u.wycinek, u.maska)
+                                 : std::nullopt);
+    }
+    if (m_postep) {
+        const auto zPlikow = std::count_if(m_obrazyJpeg.cbegin(), m_obrazyJpeg.cend(),
+                                           [](const ObrazJpegPdf &o) { return o.jpeg.isEmpty(); });
+        m_postep->dodaj(m_zdjecia.liczbaDekodowan() + int(zPlikow));
+    }
+    m_zdjecia.dekoduj([this] {
+        if (m_postep)
+            m_postep->krok();
+    });
+    for (qsizetype i = 0; i < uklady.size(); ++i) {
+        const UkladRamkiPdf &u = uklady.at(i);
         KolorTekstu = u.kolorTekstu;
         for (const TekstPdf &linia : u.linie)
             PdfTextOut(linia.punkt, linia.rozmiar, linia.tekst, u.czcionka, u.styl, linia.wysrodkowany, u.pionowy,
@@ -86,8 +121,100 @@ void RysownikPdf::PdfDrawFrames(const Q_Projekt &projekt)
             continue;
         if (u.bialeTlo)
             m_painter.fillRect(naPunkty(u.obszarZdjecia), Qt::white);
-        PdfDrawPhoto(u.obszarZdjecia, u.plikZdjecia, u.wycinek, u.maska);
+        if (zdjecia.at(i))
+            umiescZdjecie(*zdjecia.at(i));
     }
+}
+
+std::optional<RysownikPdf::ZdjecieRamki> RysownikPdf::zaplanujZdjecie(int ramka, const QRect &obszar,
+                                                                      const QString &plik,
+                                                                      const std::optional<Q_Wycinek> &wycinek,
+                                                                      bool maska)
+{
+    const ZdjecieDoRysowania *zdjecie = m_zdjecia.otworz(plik, wycinek);
+    if (!zdjecie) {
+        m_pominiete.append({ramka, plik, m_zdjecia.powod(plik)});
+        return std::nullopt;
+    }
+    ZdjecieRamki z{ramka, plik, zdjecie, UlozZdjeciePdf(naPunkty(obszar), zdjecie->rozmiar()), maska};
+    // A clip beside the picture shows nothing, as on screen.
+    if (!zdjecie->jest() || z.cel.isEmpty())
+        return std::nullopt;
+    const double naCal = zdjecie->rozmiar().width() * PunktowNaCal / naDrukowane(z.cel.width());
+    if (zdjecie->calyObraz() && naCal <= NajwiekszaRozdzielczoscJpegPdf)
+        z.jpeg = wlasneBajty(*zdjecie, plik, maska && !m_maska.isNull());
+    if (z.jpeg < 0)
+        z.zamowienie = m_zdjecia.zamow(plik, zdjecie,
+                                       PikseleZdjeciaPdf(z.cel.size() * m_skalaStrony, zdjecie->rozmiar(),
+                                                         RozdzielczoscZdjecPdf / PunktowNaCal));
+    return z;
+}
+
+void RysownikPdf::umiescZdjecie(const ZdjecieRamki &z)
+{
+    if (z.jpeg >= 0) {
+        m_painter.save();
+        if (z.maska && m_maska.isNull())
+            owal(m_painter, z.cel);
+        // A reader draws the bytes as stored: the placement turns them upright.
+        rysujZastepnik(z.jpeg, z.zdjecie->naCel(z.cel), QRectF(QPointF(0, 0), z.zdjecie->rozmiarPliku()));
+        m_painter.restore();
+        return;
+    }
+    const ObrazDoPdf &obraz = m_zdjecia.obraz(z.zamowienie);
+    if (rozmiarObrazu(obraz).isEmpty()) {
+        m_pominiete.append({z.ramka, z.plik, m_zdjecia.powod(z.plik)});
+        return;
+    }
+    umiescZdekodowany(obraz, pikseleKwadratowe(z.cel, rozmiarObrazu(obraz)), QString::number(z.zamowienie), z.maska);
+}
+
+void RysownikPdf::umiescZdekodowany(const ObrazDoPdf &obraz, QRectF cel, const QString &klucz, bool maska)
+{
+    const bool wspolnaMaska = maska && !m_maska.isNull();
+    m_painter.save();
+    if (maska && !wspolnaMaska)
+        owal(m_painter, cel);
+    if (!obraz.jpeg.isEmpty()) {
+        const QString kluczJpeg = QStringLiteral("zdekodowany:%1:").arg(int(wspolnaMaska)) + klucz;
+        int indeks = m_indeksyJpeg.value(kluczJpeg, -1);
+        if (indeks < 0)
+            indeks = dodajJpeg(kluczJpeg, ObrazJpegPdf{obraz.jpeg, {}, obraz.naglowek, wspolnaMaska});
+        rysujZastepnik(indeks, QTransform(), cel);
+    } else {
+        m_painter.drawImage(cel, wspolnaMaska ? zMaska(obraz.obraz) : obraz.obraz);
+    }
+    m_painter.restore();
+}
+
+int RysownikPdf::wlasneBajty(const ZdjecieDoRysowania &zdjecie, const QString &plik, bool maska)
+{
+    const QString klucz = QStringLiteral("plik:%1:").arg(int(maska)) + KnownFolders::localPath(plik);
+    if (const auto znany = m_indeksyJpeg.constFind(klucz); znany != m_indeksyJpeg.cend())
+        return *znany;
+    std::optional<ObrazJpegPdf> jpeg = m_zdjecia.jpeg(plik);
+    // The placement is computed on the reader's size: a header that says otherwise is drawn decoded.
+    if (!jpeg || jpeg->naglowek.rozmiar != zdjecie.rozmiarPliku())
+        return -1;
+    jpeg->maska = maska;
+    return dodajJpeg(klucz, *jpeg);
+}
+
+int RysownikPdf::dodajJpeg(const QString &klucz, const ObrazJpegPdf &obraz)
+{
+    const int indeks = int(m_obrazyJpeg.size());
+    m_obrazyJpeg.append(obraz);
+    m_indeksyJpeg.insert(klucz, indeks);
+    return indeks;
+}
+
+void RysownikPdf::rysujZastepnik(int indeks, const QTransform &przeksztalcenie, const QRectF &prostokat)
+{
+    m_painter.save();
+    m_painter.setRenderHint(QPainter::LosslessImageRendering);
+    m_painter.setTransform(przeksztalcenie, true);
+    m_painter.drawImage(prostokat, ZastepnikJpeg(indeks));
+    m_painter.restore();
 }
 
 QImage RysownikPdf::zMaska(const QImage &zdjecie)
@@ -116,88 +243,25 @@ QImage RysownikPdf::zMaska(const QImage &zdjecie)
     return wynik;
 }
 
-bool RysownikPdf::wstawJpeg(const ZdjecieDoRysowania &zdjecie, const QRectF &cel, const QString &plik, bool maska)
-{
-    const QString klucz = (maska ? QStringLiteral("1") : QStringLiteral("0")) + plik;
-    int indeks = m_indeksyJpeg.value(klucz, -1);
-    if (indeks < 0) {
-        ObrazJpegPdf obraz;
-        obraz.jpeg = czytajJpeg(plik);
-        const auto naglowek = CzytajNaglowekJpeg(obraz.jpeg);
-        // The placement is computed on the reader's size: a header that says otherwise is drawn decoded.
-        if (!naglowek || naglowek->rozmiar != zdjecie.rozmiarPliku())
-            return false;
-        obraz.naglowek = *naglowek;
-        obraz.maska = maska;
-        indeks = int(m_obrazyJpeg.size());
-        m_obrazyJpeg.append(obraz);
-        m_indeksyJpeg.insert(klucz, indeks);
-    }
-    // A reader draws the bytes as stored: the placement turns them upright.
-    m_painter.save();
-    m_painter.setRenderHint(QPainter::LosslessImageRendering);
-    m_painter.setTransform(zdjecie.naCel(cel), true);
-    m_painter.drawImage(QRectF(QPointF(0, 0), zdjecie.rozmiarPliku()), ZastepnikJpeg(indeks));
-    m_painter.restore();
-    return true;
-}
-
 bool RysownikPdf::PdfDrawBackground(const QRectF &cel, const QString &plik)
 {
-    const ZdjecieDoRysowania zdjecie(plik);
-    if (!zdjecie.jest())
+    const ZdjecieDoRysowania *zdjecie = m_zdjecia.otworz(plik, std::nullopt);
+    if (!zdjecie || !zdjecie->jest())
         return false;
-    if (wstawJpeg(zdjecie, cel, plik, false))
+    // The template picture goes in as its own bytes, whatever its resolution.
+    if (const int indeks = wlasneBajty(*zdjecie, plik, false); indeks >= 0) {
+        rysujZastepnik(indeks, zdjecie->naCel(cel), QRectF(QPointF(0, 0), zdjecie->rozmiarPliku()));
         return true;
+    }
     // Any other picture at the photos' print resolution, not its own size.
-    const QImage obraz = zdjecie.obraz(PikseleZdjeciaPdf(cel.size(), zdjecie.rozmiar(), RozdzielczoscZdjecPdf / PunktowNaCal));
-    if (obraz.isNull())
+    const int zamowienie = m_zdjecia.zamow(
+        plik, zdjecie, PikseleZdjeciaPdf(cel.size() * m_skalaStrony, zdjecie->rozmiar(), RozdzielczoscZdjecPdf / PunktowNaCal));
+    m_zdjecia.dekoduj();
+    const ObrazDoPdf &obraz = m_zdjecia.obraz(zamowienie);
+    if (rozmiarObrazu(obraz).isEmpty())
         return false;
-    m_painter.drawImage(cel, obraz);
+    umiescZdekodowany(obraz, cel, QString::number(zamowienie), false);
     return true;
-}
-
-void RysownikPdf::PdfDrawPhoto(const QRect &obszar, const QString &plik, const std::optional<Q_Wycinek> &wycinek,
-                               bool maska)
-{
-    const ZdjecieDoRysowania zdjecie(plik, wycinek);
-    if (!zdjecie.jest())
-        return;
-    QRectF cel = UlozZdjeciePdf(naPunkty(obszar), zdjecie.rozmiar());
-    if (cel.isEmpty())
-        return;
-    if (zdjecie.calyObraz()) {
-        m_painter.save();
-        const bool wspolnaMaska = maska && !m_maska.isNull();
-        if (maska && !wspolnaMaska) {
-            QPainterPath owal;
-            owal.addEllipse(cel);
-            m_painter.setClipPath(owal);
-        }
-        const bool wstawiony = wstawJpeg(zdjecie, cel, plik, wspolnaMaska);
-        m_painter.restore();
-        if (wstawiony)
-            return;
-    }
-    const QSize piksele = PikseleZdjeciaPdf(cel.size(), zdjecie.rozmiar(), RozdzielczoscZdjecPdf / PunktowNaCal);
-    // The box follows the whole pixels, so that they stay square.
-    if (piksele.width() >= piksele.height())
-        cel.setHeight(cel.width() * piksele.height() / piksele.width());
-    else
-        cel.setWidth(cel.height() * piksele.width() / piksele.height());
-    QImage obraz = zdjecie.obraz(piksele);
-    if (obraz.isNull())
-        return;
-    m_painter.save();
-    if (maska && !m_maska.isNull()) {
-        obraz = zMaska(obraz);
-    } else if (maska) {
-        QPainterPath owal;
-        owal.addEllipse(cel);
-        m_painter.setClipPath(owal);
-    }
-    m_painter.drawImage(cel, obraz);
-    m_painter.restore();
 }
 
 QFont RysownikPdf::czcionka(const QString &nazwa, int styl, int rozmiar) const

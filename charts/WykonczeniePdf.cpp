@@ -3,21 +3,100 @@
 #include "charts/RysownikPdf.h"
 
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QFile>
 #include <QHash>
+#include <QIODevice>
 
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace {
 
 // The first placeholder pixel says what it is, the second carries the index.
 constexpr QRgb ZnakZastepnika = 0xFF4A5047;
+
+// A picture file is copied into the output in pieces of this size.
+constexpr qint64 KawalekPliku = 1 << 20;
+
+// Hands qpdf a JPEG picture's bytes when it writes them: from memory, or
+// read from the file then, so that no photo file is held whole while the
+// document is made. The file must still be the one whose header was read;
+// a file that changed is named in `zmieniony` (qpdf passes on only the
+// words of what is thrown here).
+class BajtyJpeg : public QPDFObjectHandle::StreamDataProvider
+{
+public:
+    BajtyJpeg(ObrazJpegPdf obraz, std::function<void()> poPliku, QString &zmieniony)
+        : obraz_(std::move(obraz)), poPliku_(std::move(poPliku)), zmieniony_(zmieniony)
+    {
+    }
+
+    void provideStreamData(QPDFObjGen const &, Pipeline *potok) override
+    {
+        if (!obraz_.jpeg.isEmpty()) {
+            potok->write(obraz_.jpeg.constData(), std::size_t(obraz_.jpeg.size()));
+        } else {
+            kopiujPlik(*potok);
+            if (poPliku_)
+                poPliku_();
+        }
+        potok->finish();
+    }
+
+private:
+    void kopiujPlik(Pipeline &potok) const
+    {
+        const PlikJpegPdf &p = obraz_.plik;
+        QFile plik(p.sciezka);
+        if (!plik.open(QIODevice::ReadOnly) || PlikJpegPdf::Stan(p.sciezka) != p)
+            zmieniony();
+        QByteArray kawalek(KawalekPliku, Qt::Uninitialized);
+        for (qint64 zostalo = p.dlugosc; zostalo > 0;) {
+            const qint64 n = plik.read(kawalek.data(), std::min(zostalo, KawalekPliku));
+            if (n <= 0)
+                zmieniony();
+            potok.write(kawalek.constData(), std::size_t(n));
+            zostalo -= n;
+        }
+    }
+
+    [[noreturn]] void zmieniony() const
+    {
+        zmieniony_ = obraz_.plik.sciezka;
+        throw ZdjecieZmienionePdf(zmieniony_);
+    }
+
+    ObrazJpegPdf obraz_;
+    std::function<void()> poPliku_;
+    QString &zmieniony_;
+};
+
+// The end of qpdf's output: the device, failing as it fails.
+class DoUrzadzenia : public Pipeline
+{
+public:
+    explicit DoUrzadzenia(QIODevice &urzadzenie) : Pipeline("output", nullptr), urzadzenie_(urzadzenie) {}
+
+    void write(unsigned char const *dane, std::size_t dlugosc) override
+    {
+        if (dlugosc > 0 && urzadzenie_.write(reinterpret_cast<const char *>(dane), qint64(dlugosc)) != qint64(dlugosc))
+            throw std::runtime_error(urzadzenie_.errorString().toLocal8Bit().toStdString());
+    }
+
+    void finish() override {}
+
+private:
+    QIODevice &urzadzenie_;
+};
 
 std::string utf8(const QString &tekst)
 {
@@ -84,7 +163,7 @@ void wspolnaMaska(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDoku
 // size and colour space; a placeholder of a picture already put in takes
 // that picture's stream. A placeholder whose index names no picture stays.
 void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokumentuPdf &w, QPDFObjectHandle &wspolna,
-                QHash<int, QPDFObjectHandle> &wstawione)
+                QHash<int, QPDFObjectHandle> &wstawione, QString &zmieniony)
 {
     QPDFObjectHandle zasoby = strona.getObjectHandle().getKey("/Resources").getKey("/XObject");
     for (auto &[nazwa, obraz] : strona.getImages()) {
@@ -106,10 +185,10 @@ void obrazyJpeg(QPDF &pdf, QPDFPageObjectHelper &strona, const WykonczenieDokume
             continue;
         }
         const ObrazJpegPdf &jpeg = w.ObrazyJpeg.at(*indeks);
-        // The bytes stay in the caller's array, which outlives the writing.
-        auto bajty = std::make_shared<Buffer>(reinterpret_cast<unsigned char *>(const_cast<char *>(jpeg.jpeg.constData())),
-                                              std::size_t(jpeg.jpeg.size()));
-        obraz.replaceStreamData(bajty, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+        obraz.replaceStreamData(std::make_shared<BajtyJpeg>(jpeg, w.PoPliku, zmieniony),
+                                QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+        // Written as they are, in one pass: qpdf would otherwise try to filter them first, and read them twice.
+        obraz.setFilterOnWrite(false);
         slownik.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.width()));
         slownik.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg.naglowek.rozmiar.height()));
         slownik.replaceKey("/ColorSpace",
@@ -149,6 +228,15 @@ void nazwyPodzbiorow(QPDFPageObjectHelper &strona)
 
 } // namespace
 
+PlikJpegPdf PlikJpegPdf::Stan(const QString &sciezka)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(sciezka).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return {};
+    return {sciezka, qint64(s.st_size), qint64(s.st_dev), qint64(s.st_ino),
+            qint64(s.st_mtim.tv_sec) * 1'000'000'000 + s.st_mtim.tv_nsec};
+}
+
 QImage ZastepnikJpeg(int indeks)
 {
     QImage zastepnik(2, 1, QImage::Format_RGB32);
@@ -167,7 +255,7 @@ std::optional<int> IndeksZastepnikaJpeg(int szerokosc, int wysokosc, const QByte
     return b(3) << 16 | b(4) << 8 | b(5);
 }
 
-QByteArray WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w)
+void WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w, QIODevice &wyjscie)
 {
     QPDF pdf;
     pdf.setSuppressWarnings(true);
@@ -175,22 +263,28 @@ QByteArray WykonczPdf(const QByteArray &dane, const WykonczenieDokumentuPdf &w)
     ustawInformacje(pdf, w);
     QPDFObjectHandle wspolna;
     QHash<int, QPDFObjectHandle> wstawione;
+    QString zmieniony;
     for (QPDFPageObjectHelper &strona : QPDFPageDocumentHelper(pdf).getAllPages()) {
         if (!w.ObrazyJpeg.isEmpty())
-            obrazyJpeg(pdf, strona, w, wspolna, wstawione);
+            obrazyJpeg(pdf, strona, w, wspolna, wstawione, zmieniony);
         if (!w.Maska.isNull() && !w.MaskiZdjec.isEmpty())
             wspolnaMaska(pdf, strona, w, wspolna);
         nazwyPodzbiorow(strona);
     }
 
     QPDFWriter zapis(pdf);
-    zapis.setOutputMemory();
+    DoUrzadzenia potok(wyjscie);
+    zapis.setOutputPipeline(&potok);
     if (!w.Haslo.isEmpty()) {
         const std::string haslo = w.Haslo.toLatin1().toStdString();
         zapis.setR3EncryptionParametersInsecure(haslo.c_str(), haslo.c_str(), true, true, false, false, false, false,
                                                 qpdf_r3p_low);
     }
-    zapis.write();
-    const std::shared_ptr<Buffer> wynik = zapis.getBufferSharedPointer();
-    return QByteArray(reinterpret_cast<const char *>(wynik->getBuffer()), qsizetype(wynik->getSize()));
+    try {
+        zapis.write();
+    } catch (const std::exception &) {
+        if (!zmieniony.isEmpty())
+            throw ZdjecieZmienionePdf(zmieniony);
+        throw;
+    }
 }

@@ -1,11 +1,17 @@
 // What the chart window's exports say and show: the success message and the
-// viewer, or the opened PDF, only after a written file; otherwise the file's
-// name and the reason in the program's language.
+// viewer, or the opened PDF, only after a written file, naming the photos
+// left out; otherwise the file's name and the reason in the program's
+// language. Long work shows its progress.
 #include "tests/app/AppTestSupport.h"
 
 #include "app/EksportWywodu.h"
 
 #include <QImage>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -103,6 +109,62 @@ TEST_F(EksportWywoduTest, PdfOpenedOnlyWhenWritten)
     EXPECT_FALSE(EksportujPdfWywodu(projekt, plikTla, opcje));
     oczekujBleduPliku(opcje.Plik, QStringLiteral("The margin or the template's size leaves no room for the chart."));
     EXPECT_TRUE(ui.opened.isEmpty());
+}
+
+TEST_F(EksportWywoduTest, PdfNamesThePhotosLeftOutAfterSayingItWasMade)
+{
+    Q_Szablon &s = projekt.SzablonProjektu;
+    s.Items << Q_Ramka(2, 3, 100, 400, 600, 200, -1, -1, -1, -1, false)
+            << Q_Ramka(3, 3, 800, 100, 600, 200, -1, -1, -1, -1, false);
+    const QString brak = sciezka(QStringLiteral("brak.jpg"));
+    const QString zdjecie = sciezka(QStringLiteral("zdjecie.png"));
+    QImage obraz(300, 400, QImage::Format_RGB32);
+    obraz.fill(Qt::darkGray);
+    ASSERT_TRUE(obraz.save(zdjecie));
+    projekt.UsunRamkiDane();
+    for (const auto &[id, plik] : {std::pair(1, brak), std::pair(2, zdjecie), std::pair(3, brak)}) {
+        Q_RamkaDane d;
+        d.ID = id;
+        d.Line1 = QStringLiteral("Osoba");
+        d.Picture = plik;
+        projekt.DodajRamkeDane(d);
+    }
+    OpcjeEksportuPdf opcje{sciezka(QStringLiteral("wywod.pdf")), true, 0, QString()};
+    std::vector<std::pair<int, int>> kroki;
+    EXPECT_TRUE(EksportujPdfWywodu(projekt, plikTla, opcje, [&](int k, int n) { kroki.emplace_back(k, n); }));
+
+    ASSERT_EQ(ui.messageKeys(), QStringList{"TXT_EXPORT_DANYCH"});
+    const QStringList wiersze = ui.messages.first().text.split(u'\n');
+    ASSERT_EQ(wiersze.size(), 4) << qPrintable(ui.messages.first().text);
+    EXPECT_EQ(wiersze[0], QString::fromUtf8("Plik został utworzony."));
+    EXPECT_EQ(wiersze[2], gJezyk.Pobierz("TXT_ZDJECIA_POMINIETE"));
+    EXPECT_TRUE(wiersze[3].startsWith(brak + QStringLiteral(" (ramki: 1, 3): "))) << qPrintable(wiersze[3]);
+    EXPECT_TRUE(wiersze[3].contains(QStringLiteral("nie ma pliku"))) << qPrintable(wiersze[3]);
+    EXPECT_EQ(ui.opened, QStringList{opcje.Plik});
+    EXPECT_EQ(ui.busyDepth, 0);
+    // The photo decoded and the template picture copied in, each a step.
+    EXPECT_EQ(kroki, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+}
+
+TEST_F(EksportWywoduTest, ProgressShownOnlyForWorkThatLasts)
+{
+    {
+        PostepEksportu szybki(std::chrono::hours(1));
+        szybki(1, 4);
+        EXPECT_EQ(szybki.okno(), nullptr);
+    }
+    PostepEksportu postep(std::chrono::milliseconds(0));
+    postep(4, 4);
+    EXPECT_EQ(postep.okno(), nullptr) << "nothing left to show";
+    postep(1, 4);
+    ASSERT_NE(postep.okno(), nullptr);
+    EXPECT_TRUE(postep.okno()->isVisible());
+    EXPECT_EQ(postep.okno()->maximum(), 4);
+    EXPECT_EQ(postep.okno()->value(), 1);
+    EXPECT_EQ(postep.okno()->labelText(), gJezyk.Pobierz("TXT_EKSPORT_TRWA"));
+    EXPECT_EQ(postep.okno()->findChild<QPushButton *>(), nullptr) << "an export cannot be cancelled halfway";
+    postep(4, 4);
+    EXPECT_FALSE(postep.okno()->isVisible());
 }
 
 } // namespace

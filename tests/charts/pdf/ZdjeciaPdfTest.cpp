@@ -1,5 +1,6 @@
 // Person photos in the chart PDF, read back by rendering the page with
-// pdftoppm: a phone photo stands upright over its own JPEG bytes, and a
+// pdftoppm: a phone photo stands upright, over its own JPEG bytes up to
+// 450 ppi as printed and scaled down to 300 ppi above that, and a
 // cut-out portrait keeps its transparency inside the soft oval. Every
 // picture a family historian keeps is drawn, whatever its compression
 // ratio, in every format the program reads: in the frame editor's preview,
@@ -10,6 +11,8 @@
 #include "charts/DekoderZdjec.h"
 #include "charts/EksportObrazu.h"
 #include "charts/EksportPdf.h"
+#include "charts/NaglowekJpeg.h"
+#include "charts/UkladPdf.h"
 #include "charts/NaglowekZdjecia.h"
 #include "charts/PomocnikiZdjec.h"
 #include "charts/ZdjecieDoRysowania.h"
@@ -149,46 +152,101 @@ protected:
 
 } // namespace
 
-TEST_F(ZdjeciaPdf, ZdjecieZTelefonuStoiPionowoNaWlasnychBajtach)
+TEST_F(ZdjeciaPdf, ZdjecieStoiPionowoWRozdzielczosciDruku)
 {
-    // 400 x 300 as stored, "turn a quarter clockwise": upright it is 300 x 400
-    // with the file's bottom left (blue) at the top left.
-    QImage plikowy(400, 300, QImage::Format_RGB32);
-    QPainter p(&plikowy);
-    p.fillRect(0, 0, 200, 150, Qt::red);
-    p.fillRect(200, 0, 200, 150, Qt::green);
-    p.fillRect(0, 150, 200, 150, Qt::blue);
-    p.fillRect(200, 150, 200, 150, Qt::yellow);
-    p.end();
-    const QString zdjecie = katalog.filePath(QStringLiteral("telefon.jpg"));
-    QFile f(zdjecie);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(JpegZOrientacja(plikowy, 6));
-    f.close();
-
-    const QImage obraz = strona(zdjecie);
-    QRect zdjecieNaStronie;
-    for (int y = 0; y < obraz.height(); ++y)
-        for (int x = 0; x < obraz.width(); ++x)
-            if (roznica(obraz.pixel(x, y), Karta) > 60)
-                zdjecieNaStronie |= QRect(x, y, 1, 1);
-    ASSERT_FALSE(zdjecieNaStronie.isEmpty());
-    EXPECT_NEAR(double(zdjecieNaStronie.width()) / zdjecieNaStronie.height(), 0.75, 0.03);
-    const auto w = [&](double x, double y) {
-        return obraz.pixel(zdjecieNaStronie.x() + int(x * zdjecieNaStronie.width()),
-                           zdjecieNaStronie.y() + int(y * zdjecieNaStronie.height()));
+    // Pixels per inch of a picture of a size as the page prints it: the
+    // frame's photo area, fitted, shrunk with the chart into the page.
+    projekt.UsunRamkiDane();
+    const Q_Ramka &ramka = projekt.SzablonProjektu.Items.constFirst();
+    const QRect obszar = UlozRamkePdf(projekt.SzablonProjektu, ramka, Q_RamkaDane(), projekt.Font, 0,
+                                      [](const QString &, int) { return 10; })
+                             .obszarZdjecia;
+    const StronaPdf s = UlozStronePdf(true, 0, 1400, 1000);
+    const auto naCal = [&](QSize pionowo) {
+        const QRectF cel = UlozZdjeciePdf(QRectF(QPointF(obszar.topLeft()) * s.skala, QSizeF(obszar.size()) * s.skala), pionowo);
+        return pionowo.width() / (cel.width() * s.przesuniecie.m11() / 72);
     };
-    EXPECT_LT(roznica(w(0.35, 0.35), Qt::blue), 40);
-    EXPECT_LT(roznica(w(0.65, 0.35), Qt::red), 40);
-    EXPECT_LT(roznica(w(0.35, 0.65), Qt::yellow), 40);
-    EXPECT_LT(roznica(w(0.65, 0.65), Qt::green), 40);
+    const auto przy = [&](double ppi) {
+        const int w = int(1000 * ppi / naCal({1000, 750}));
+        return QSize(w, w * 3 / 4);
+    };
 
-    // The file's bytes, as stored, are what the page carries.
-    const QString lista = QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), opcje.Plik}));
-    EXPECT_TRUE(lista.contains(QRegularExpression(QStringLiteral(" image +400 +300 +rgb +3 +8 +jpeg ")))) << qPrintable(lista);
-    const QString przedrostek = katalog.filePath(QStringLiteral("wyjete"));
-    wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-all"), opcje.Plik, przedrostek});
-    EXPECT_EQ(zawartosc(przedrostek + QStringLiteral("-001.jpg")), zawartosc(zdjecie));
+    struct Przypadek
+    {
+        const char *opis;
+        QSize plikowy;       // as stored
+        int orientacja;      // EXIF
+        bool wlasneBajty;    // else scaled down to 300 ppi
+    };
+    // "Turn a quarter clockwise" (6): upright the file's bottom left is at the top left.
+    const Przypadek przypadki[] = {
+        {"phone photo, its own bytes", {400, 300}, 6, true},
+        {"24 Mpx phone photo in a small frame", {6000, 4000}, 6, false},
+        {"24 Mpx photo", {6000, 4000}, 1, false},
+        {"at 440 ppi, its own bytes", przy(440), 1, true},
+        {"at 470 ppi", przy(470), 1, false},
+    };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QSize r = p.plikowy;
+        QImage plikowy(r, QImage::Format_RGB32);
+        QPainter malarz(&plikowy);
+        malarz.fillRect(0, 0, r.width() / 2, r.height() / 2, Qt::red);
+        malarz.fillRect(r.width() / 2, 0, r.width() - r.width() / 2, r.height() / 2, Qt::green);
+        malarz.fillRect(0, r.height() / 2, r.width() / 2, r.height() - r.height() / 2, Qt::blue);
+        malarz.fillRect(r.width() / 2, r.height() / 2, r.width() - r.width() / 2, r.height() - r.height() / 2, Qt::yellow);
+        malarz.end();
+        const QString zdjecie = katalog.filePath(QStringLiteral("zdjecie_%1x%2_%3.jpg").arg(r.width()).arg(r.height()).arg(p.orientacja));
+        QFile f(zdjecie);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(JpegZOrientacja(plikowy, p.orientacja));
+        f.close();
+        const bool obrocony = p.orientacja == 6;
+        const QSize pionowo = obrocony ? r.transposed() : r;
+        EXPECT_EQ(p.wlasneBajty, naCal(pionowo) <= 450) << naCal(pionowo);
+
+        const QImage obraz = strona(zdjecie);
+        QRect zdjecieNaStronie;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (roznica(obraz.pixel(x, y), Karta) > 60)
+                    zdjecieNaStronie |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(zdjecieNaStronie.isEmpty());
+        EXPECT_NEAR(double(zdjecieNaStronie.width()) / zdjecieNaStronie.height(),
+                    double(pionowo.width()) / pionowo.height(), 0.03);
+        const auto w = [&](double x, double y) {
+            return obraz.pixel(zdjecieNaStronie.x() + int(x * zdjecieNaStronie.width()),
+                               zdjecieNaStronie.y() + int(y * zdjecieNaStronie.height()));
+        };
+        EXPECT_LT(roznica(w(0.35, 0.35), obrocony ? Qt::blue : Qt::red), 40);
+        EXPECT_LT(roznica(w(0.65, 0.35), obrocony ? Qt::red : Qt::green), 40);
+        EXPECT_LT(roznica(w(0.35, 0.65), obrocony ? Qt::yellow : Qt::blue), 40);
+        EXPECT_LT(roznica(w(0.65, 0.65), obrocony ? Qt::green : Qt::yellow), 40);
+
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...: the photo follows the background.
+        const QStringList wiersze = QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), opcje.Plik}))
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GE(wiersze.size(), 4);
+        const QStringList pola = wiersze.at(3).simplified().split(QLatin1Char(' '));
+        EXPECT_EQ(pola.value(2), QStringLiteral("image"));
+        EXPECT_EQ(pola.value(8), QStringLiteral("jpeg"));
+        EXPECT_EQ(pola.value(12), pola.value(13)) << "square pixels";
+        const QString przedrostek = katalog.filePath(QStringLiteral("wyjete"));
+        wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-all"), opcje.Plik, przedrostek});
+        const QByteArray wPdf = zawartosc(przedrostek + QStringLiteral("-001.jpg"));
+        if (p.wlasneBajty) {
+            // The file's bytes, as stored, are what the page carries.
+            EXPECT_EQ(QSize(pola.value(3).toInt(), pola.value(4).toInt()), r);
+            EXPECT_EQ(wPdf, zawartosc(zdjecie));
+        } else {
+            // Upright, at print resolution, encoded once.
+            const QSize wStronie(pola.value(3).toInt(), pola.value(4).toInt());
+            EXPECT_EQ(wStronie.width() < wStronie.height(), pionowo.width() < pionowo.height());
+            EXPECT_GE(pola.value(12).toInt(), 299);
+            EXPECT_LE(pola.value(12).toInt(), 305);
+            EXPECT_EQ(CzytajNaglowekJpeg(wPdf).value_or(NaglowekJpeg()).rozmiar, wStronie);
+        }
+    }
 }
 
 TEST_F(ZdjeciaPdf, PrzezroczystePikseleZdjeciaPokazujaKarte)
