@@ -174,12 +174,12 @@ TEST(DopasowanieTekstu, LinesCompetingForOneFreeBand)
     const Q_Ramka ramka(7, 2, 1000, 500, 744, 395, -1, -1, -1, -1, false);
     // Typ 3 without a photo: three lines at 99 (floor 75) over 856.
     const Q_Ramka trzy(7, 3, 0, 0, 900, 330, -1, -1, -1, -1, false);
-    Q_RamkaDane bezDat = osoba(QStringLiteral("Konstanty Bonifacy Maksymilian"),
-                               QStringLiteral("Wierzbicka-Szczepankiewicz"), QString(), QString());
-    bezDat.Picture.clear();
     const QString imiona = QStringLiteral("Bonifacy Maksymilian");
     const QString dlugie = QStringLiteral("Wierzbicka-Szczepankiewicz");
     const QString urodzenie = QStringLiteral("* 12.03.1850 Świętochłowice");
+    const QString urodzony = QStringLiteral("* 1850");
+    Q_RamkaDane bezDat = osoba(QStringLiteral("Konstanty Bonifacy Maksymilian"), dlugie, QString(), QString());
+    bezDat.Picture.clear();
     struct Przypadek
     {
         const char *opis;
@@ -189,7 +189,6 @@ TEST(DopasowanieTekstu, LinesCompetingForOneFreeBand)
         QStringList teksty;
         QList<int> rozmiary;
     };
-    const QString urodzony = QStringLiteral("* 1850");
     const Przypadek przypadki[] = {
         {"both names would be cut: the surname takes it on the tie", ramka, osoba(imiona, dlugie, urodzony, {}), 0,
          {QStringLiteral("Bonifacy Maksym…"), QStringLiteral("Wierzbicka-"), QStringLiteral("Szczepankiewicz"),
