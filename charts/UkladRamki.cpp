@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -325,6 +326,184 @@ void dopasujObiekt(LiniaRamki &linia, double szerokosc, double wysokosc, const S
     linia.rozmiar = rozmiar;
 }
 
+// A band of a person frame: a name, or the birth and death texts it shows.
+struct PasekOsoby
+{
+    QStringList teksty;
+    int regula = 0;
+    int regulaPdf = 0;
+    double dlugosc = 0; // the tighter of the screen's and the PDF's lengths, in screen sizes
+};
+
+// What free bands save the lines that take them, the better first: cuts
+// avoided, then lines that only show more of themselves, then the
+// surname's. A line breaks only where it would be cut at its floor
+// otherwise, as it shrinks first: a band never saves a mere shrink.
+struct ZyskPaskow
+{
+    int ciecia = 0;
+    int dluzsze = 0;
+    bool nazwisko = false;
+
+    auto klucz() const { return std::tie(ciecia, dluzsze, nazwisko); }
+};
+
+// How the texts of a person frame lie in its bands.
+struct RozkladPaskow
+{
+    bool wykonalny = false;
+    QList<DopasowanaLinia> dopasowane; // per band; no pieces for an empty band whose row went to a line above
+    QList<int> wiersze;                // the row of each band's first piece
+    int najmniejszeImie = INT_MAX;     // names (the first two lines) never end up smaller than the lines below
+    ZyskPaskow zysk;
+};
+
+// The bands of a person frame and the free bands below them: a line that
+// breaks takes the nearest empty band below it, the lines between moving
+// down a row. Where more lines would break than there are free bands, the
+// bands go where they save most.
+class PaskiOsoby
+{
+public:
+    PaskiOsoby(QList<PasekOsoby> paski, const SzerokoscWRozmiarze &miara)
+        : paski_(std::move(paski))
+        , miara_(miara)
+    {
+        for (const PasekOsoby &p : paski_)
+            puste_.append(delphi::Trim(p.teksty.join(QString())).isEmpty());
+    }
+
+    RozkladPaskow Uloz(int najmniejszeImieWywodu) const
+    {
+        return rozloz(najlepszePaski(najmniejszeImieWywodu), najmniejszeImieWywodu);
+    }
+
+private:
+    bool pusty(qsizetype i) const { return puste_.at(i); }
+
+    DopasowanaLinia dopasuj(qsizetype i, int regula, int podloga, bool wolnyPasek) const
+    {
+        for (const Dopasowanie &d : pamiec_) {
+            if (d.pasek == i && d.regula == regula && d.podloga == podloga && d.wolnyPasek == wolnyPasek)
+                return d.wynik;
+        }
+        const PasekOsoby &p = paski_.at(i);
+        const DopasowanaLinia wynik = i < 2 ? DopasujLinie(p.teksty.constFirst(), regula, podloga, p.dlugosc,
+                                                           wolnyPasek, miara_)
+                                            : DopasujOpisy(p.teksty, regula, podloga, p.dlugosc, wolnyPasek, miara_);
+        pamiec_.append({i, regula, podloga, wolnyPasek, wynik});
+        return wynik;
+    }
+
+    // A name that would end in "…" at its own floor shrinks further, to
+    // the chart's smallest name, before it is cut.
+    DopasowanaLinia ratuj(const DopasowanaLinia &d, qsizetype i, int regula, int podloga, bool wolnyPasek,
+                          int najmniejszeImieWywodu) const
+    {
+        if (i < 2 && d.uciety && najmniejszeImieWywodu > 0 && najmniejszeImieWywodu < podloga)
+            return dopasuj(i, regula, najmniejszeImieWywodu, wolnyPasek);
+        return d;
+    }
+
+    // The texts with the lines of `zPaskiem` (a bit a band) broken into a
+    // free band below, and what that saves them; not `wykonalny` when one
+    // of them has no free band left or would not break.
+    RozkladPaskow rozloz(unsigned zPaskiem, int najmniejszeImieWywodu) const
+    {
+        RozkladPaskow r;
+        qsizetype wolne = puste_.count(true); // empty bands from here down
+        int przesuniecie = 0;                 // rows taken by lines above whose empty band is still to come
+        for (qsizetype i = 0; i < paski_.size(); ++i) {
+            const PasekOsoby &p = paski_.at(i);
+            if (pusty(i)) {
+                --wolne;
+                if (przesuniecie > 0) {
+                    --przesuniecie; // its row went to a line above
+                    r.dopasowane.append(DopasowanaLinia());
+                    r.wiersze.append(-1);
+                    continue;
+                }
+            }
+            const bool zPaskiemTa = zPaskiem & (1u << i);
+            if (zPaskiemTa && wolne <= przesuniecie)
+                return {};
+            const bool imie = i < 2;
+            const int regula = imie ? p.regula : std::min(p.regula, r.najmniejszeImie);
+            const int podloga = std::min(NajmniejszyRozmiar(p.regula), regula);
+            const DopasowanaLinia wlasna = dopasuj(i, regula, podloga, zPaskiemTa);
+            const DopasowanaLinia dopasowana = ratuj(wlasna, i, regula, podloga, zPaskiemTa, najmniejszeImieWywodu);
+            if (zPaskiemTa) {
+                if (dopasowana.kawalki.size() < 2)
+                    return {}; // it does not break
+                const DopasowanaLinia bez = dopasuj(i, regula, podloga, false);
+                const DopasowanaLinia bezRatowana = ratuj(bez, i, regula, podloga, false, najmniejszeImieWywodu);
+                // A cut avoided at the frame's own floor or at the chart's smallest name.
+                if ((bez.uciety && !wlasna.uciety) || (bezRatowana.uciety && !dopasowana.uciety))
+                    ++r.zysk.ciecia;
+                else
+                    ++r.zysk.dluzsze;
+                r.zysk.nazwisko = r.zysk.nazwisko || i == 1;
+            }
+            if (imie && !pusty(i))
+                r.najmniejszeImie = std::min(r.najmniejszeImie, dopasowana.rozmiar);
+            r.wiersze.append(static_cast<int>(i + przesuniecie));
+            przesuniecie += static_cast<int>(dopasowana.kawalki.size()) - 1;
+            r.dopasowane.append(dopasowana);
+        }
+        r.wykonalny = true;
+        return r;
+    }
+
+    // The lines that break into free bands: of every set that can, the one
+    // that saves most; on a full tie the one with the upper lines.
+    unsigned najlepszePaski(int najmniejszeImieWywodu) const
+    {
+        qsizetype ostatniPusty = -1;
+        for (qsizetype i = 0; i < paski_.size(); ++i) {
+            if (pusty(i))
+                ostatniPusty = i;
+        }
+        unsigned chetne = 0; // lines with an empty band below them
+        for (qsizetype i = 0; i < ostatniPusty; ++i) {
+            if (!pusty(i))
+                chetne |= 1u << i;
+        }
+        unsigned najlepsze = 0; // none breaks: nothing saved
+        ZyskPaskow najlepszy;
+        for (unsigned zPaskiem = chetne; zPaskiem != 0; zPaskiem = (zPaskiem - 1) & chetne) {
+            const RozkladPaskow r = rozloz(zPaskiem, najmniejszeImieWywodu);
+            if (!r.wykonalny)
+                continue;
+            if (r.zysk.klucz() > najlepszy.klucz()
+                || (r.zysk.klucz() == najlepszy.klucz() && wyzej(zPaskiem, najlepsze))) {
+                najlepsze = zPaskiem;
+                najlepszy = r.zysk;
+            }
+        }
+        return najlepsze;
+    }
+
+    // Whether the first band in which two sets differ is in `a`.
+    static bool wyzej(unsigned a, unsigned b)
+    {
+        const unsigned rozne = a ^ b;
+        return (a & rozne & (~rozne + 1)) != 0;
+    }
+
+    struct Dopasowanie
+    {
+        qsizetype pasek;
+        int regula, podloga;
+        bool wolnyPasek;
+        DopasowanaLinia wynik;
+    };
+
+    QList<PasekOsoby> paski_;
+    QList<bool> puste_;
+    const SzerokoscWRozmiarze &miara_;
+    mutable QList<Dopasowanie> pamiec_;
+};
+
 void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                const SzerokoscWRozmiarze &miara, int najmniejszeImieWywodu)
 {
@@ -353,72 +532,37 @@ void ulozOsobe(UkladRamki &u, const Q_Szablon &szablon, const Q_Ramka &ramka, co
     const double dlugosc = DlugoscTekstu(ramka, u.wyrownanie, kolumna) - wciecia;
     u.dlugoscPdf = DlugoscTekstu(ramka, u.wyrownanie, kolumna, u.odstepPdf) - wciecia;
 
-    struct Pasek
-    {
-        QStringList teksty; // a name, or the birth and death texts the band shows
-        int regula;
-        int regulaPdf;
-    };
-    QList<Pasek> paski;
+    QList<PasekOsoby> paski;
     for (int k = 1; k <= u.liczbaLinii; ++k) {
         const bool trzeciaZTrzech = k == 3 && u.liczbaLinii == 3;
         if (trzeciaZTrzech)
             wspolczynnik = ramka.Id == 1 && szablon.ID == 1 ? 0.55 : 0.6;
         const int regula = static_cast<int>(L * wspolczynnik);
         // The third of three lines is smaller in the PDF by the screen's own factor.
-        paski.append({trzeciaZTrzech ? QStringList{doUlozenia(dane.Line3), doUlozenia(dane.Line4)}
-                                     : QStringList{doUlozenia(TekstLinii(dane, k, u.liczbaLinii))},
-                      regula, trzeciaZTrzech ? regula : static_cast<int>(L * czescPdf)});
-    }
-
-    // A line that breaks takes the nearest empty band below it; the lines
-    // between move down a row. `przesuniecie` counts the rows so taken whose
-    // empty band is still to come.
-    const auto pusty = [&](qsizetype i) { return delphi::Trim(paski.at(i).teksty.join(QString())).isEmpty(); };
-    qsizetype wolne = 0; // empty bands from here down
-    for (qsizetype i = 0; i < paski.size(); ++i)
-        wolne += pusty(i);
-    int przesuniecie = 0;
-    int najmniejszeImie = INT_MAX; // names (the first two lines) never end up smaller than the lines below
-    for (qsizetype i = 0; i < paski.size(); ++i) {
-        const Pasek &p = paski.at(i);
-        if (pusty(i)) {
-            --wolne;
-            if (przesuniecie > 0) {
-                --przesuniecie; // its row went to a line above
-                continue;
-            }
-        }
-        const bool imie = i < 2;
-        const int regula = imie ? p.regula : std::min(p.regula, najmniejszeImie);
-        const int podloga = std::min(NajmniejszyRozmiar(p.regula), regula);
+        const int regulaPdf = trzeciaZTrzech ? regula : static_cast<int>(L * czescPdf);
         // One decision for the screen and the PDF: the tighter of their
         // lengths, in screen sizes.
         double d = dlugosc;
-        if (p.regulaPdf > 0)
-            d = std::min(d, static_cast<double>(u.dlugoscPdf) * p.regula / p.regulaPdf);
-        const bool wolnyPasek = wolne > przesuniecie;
-        DopasowanaLinia dopasowana;
-        if (imie) {
-            const QString &tekst = p.teksty.constFirst();
-            dopasowana = DopasujLinie(tekst, regula, podloga, d, wolnyPasek, miara);
-            // A large card's name shrinks to the chart's smallest name before it is cut.
-            if (dopasowana.uciety && najmniejszeImieWywodu > 0 && najmniejszeImieWywodu < podloga)
-                dopasowana = DopasujLinie(tekst, regula, najmniejszeImieWywodu, d, wolnyPasek, miara);
-            if (!delphi::Trim(tekst).isEmpty())
-                najmniejszeImie = std::min(najmniejszeImie, dopasowana.rozmiar);
-        } else {
-            dopasowana = DopasujOpisy(p.teksty, regula, podloga, d, wolnyPasek, miara);
-        }
+        if (regulaPdf > 0)
+            d = std::min(d, static_cast<double>(u.dlugoscPdf) * regula / regulaPdf);
+        paski.append({trzeciaZTrzech ? QStringList{doUlozenia(dane.Line3), doUlozenia(dane.Line4)}
+                                     : QStringList{doUlozenia(TekstLinii(dane, k, u.liczbaLinii))},
+                      regula, regulaPdf, d});
+    }
+
+    const PaskiOsoby osoba(paski, miara);
+    const RozkladPaskow rozklad = osoba.Uloz(najmniejszeImieWywodu);
+    for (qsizetype i = 0; i < paski.size(); ++i) {
+        const PasekOsoby &p = paski.at(i);
+        const DopasowanaLinia &dopasowana = rozklad.dopasowane.at(i);
         const int rozmiarPdf = p.regula > 0 ? static_cast<int>(static_cast<qint64>(p.regulaPdf) * dopasowana.rozmiar / p.regula) : 0;
         for (qsizetype j = 0; j < dopasowana.kawalki.size(); ++j) {
-            const int wiersz = static_cast<int>(i + przesuniecie + j);
+            const int wiersz = rozklad.wiersze.at(i) + static_cast<int>(j);
             u.linie.append({dopasowana.kawalki.at(j), kolumna, L / 2 + wiersz * L, dopasowana.rozmiar, wiersz,
                             p.regulaPdf, rozmiarPdf});
         }
-        przesuniecie += static_cast<int>(dopasowana.kawalki.size()) - 1;
     }
-    u.rozmiarImienia = najmniejszeImie == INT_MAX ? 0 : najmniejszeImie;
+    u.rozmiarImienia = rozklad.najmniejszeImie == INT_MAX ? 0 : rozklad.najmniejszeImie;
 
     QRect obszar = ramka.Vertical ? QRect(0, -kolumna, ramka.H, kolumna) : QRect(0, 0, kolumna, ramka.H);
     if (ramka.MaDrugiProstokat())

@@ -161,12 +161,15 @@ QStringList ZawinTekst(const QString &tekst, int rozmiar, double dlugosc, int na
 // DopasujOpisy (birth and death texts) measured in `miara`, in a way that
 // holds on screen and in the PDF alike; a line that breaks takes the
 // nearest empty band below it, the lines between moving down a row, so that
-// no line is cut while a band below it stays empty (the upper line first);
-// names never end up smaller than the lines below them. A name that would end in "…" at its own floor shrinks
-// further, down to `najmniejszeImie` (the chart's smallest name, 0 for
-// none), before it is cut. An object's text fits the object's whole
-// outline, its lines broken where needed. An empty measure keeps the
-// rule's sizes.
+// no line is cut while a band below it stays empty. Where more lines would
+// break than there are free bands, a band goes where it avoids a cut (at
+// the frame's own floor or at the chart's smallest name), then where it
+// shows more of a line, then to the surname, then to the upper line.
+// Names never end up smaller than the lines below them. A name that would
+// end in "…" at its own floor shrinks further, down to `najmniejszeImie`
+// (the chart's smallest name, 0 for none), before it is cut. An object's
+// text fits the object's whole outline, its lines broken where needed. An
+// empty measure keeps the rule's sizes.
 UkladRamki UlozRamke(const Q_Szablon &szablon, const Q_Ramka &ramka, const Q_RamkaDane &dane,
                      const QString &czcionkaProjektu, int kolorProjektu, const MiaraTekstu &miara = SzerokoscTekstu,
                      int najmniejszeImie = 0);

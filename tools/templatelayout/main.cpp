@@ -1,11 +1,15 @@
 // templatelayout --write SOURCE_DIR | --check SOURCE_DIR | --preview OUT_DIR [SCALE]
+//                | --review OUT.tsv | --compare BEFORE.tsv AFTER.tsv
 //
 // The program reads the frames of the built-in templates from checked-in data:
 // templates 2, 3, 5 and 6 from charts/RamkiSzablonow.inc, 7 to 14 from
 // resources/templates/szablon_N.txt. This tool lays them out (Uklady.cpp) and
-// writes that data, checks that it is current, or draws previews.
+// writes that data, checks that it is current, or draws previews. --review
+// writes how this build lays out long names in every template (Przeglad.h),
+// --compare tells how two such reviews, of two builds, differ.
 
 #include "tools/templatelayout/Podglad.h"
+#include "tools/templatelayout/Przeglad.h"
 #include "charts/SzablonyWKodzie.h"
 #include "tools/templatelayout/Uklady.h"
 
@@ -109,6 +113,11 @@ int main(int argc, char **argv)
         return sprawdz(QDir(arg.at(2)));
     if (arg.size() >= 3 && arg.at(1) == QLatin1String("--preview"))
         return podglad(QDir(arg.at(2)), arg.size() >= 4 ? arg.at(3).toDouble() : 0.125);
-    std::fprintf(stderr, "usage: templatelayout --write SOURCE_DIR | --check SOURCE_DIR | --preview OUT_DIR [SCALE]\n");
+    if (arg.size() >= 3 && arg.at(1) == QLatin1String("--review"))
+        return ZapiszPrzeglad(arg.at(2)) ? 0 : 1;
+    if (arg.size() >= 4 && arg.at(1) == QLatin1String("--compare"))
+        return PorownajPrzeglady(arg.at(2), arg.at(3)) ? 0 : 1;
+    std::fprintf(stderr, "usage: templatelayout --write SOURCE_DIR | --check SOURCE_DIR | --preview OUT_DIR [SCALE]\n"
+                         "                      | --review OUT.tsv | --compare BEFORE.tsv AFTER.tsv\n");
     return 2;
 }

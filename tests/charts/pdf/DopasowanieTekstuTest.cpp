@@ -1,10 +1,14 @@
 // The fit rule of chart texts: a line that fits keeps the rule's size and
 // place; a longer one shrinks down to a floor, then breaks into a free band
-// below, and only then ends in "…"; names are never smaller than the lines
-// below them; an object's text fits its whole outline. The screen and the
-// PDF take one decision.
+// below (where lines compete for one, where it saves most), and only then
+// ends in "…"; names are never smaller than the lines below them; an
+// object's text fits its whole outline. The screen and the PDF take one
+// decision.
+#include "charts/DefinicjeSzablonow.h"
+#include "charts/Q_Szablony.h"
 #include "charts/UkladPdf.h"
 #include "charts/UkladRamki.h"
+#include "model/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +166,137 @@ TEST(DopasowanieTekstu, PersonFrameKeepsNamesAtLeastAsLargeAsTheLinesBelow)
         EXPECT_EQ(wiersze, p.wiersze);
         EXPECT_EQ(rozmiary, p.rozmiary);
     }
+}
+
+TEST(DopasowanieTekstu, LinesCompetingForOneFreeBand)
+{
+    // The frame of the test above: four lines at 88, floor 66, 539 long.
+    const Q_Ramka ramka(7, 2, 1000, 500, 744, 395, -1, -1, -1, -1, false);
+    // Typ 3 without a photo: three lines at 99 (floor 75) over 856.
+    const Q_Ramka trzy(7, 3, 0, 0, 900, 330, -1, -1, -1, -1, false);
+    const QString imiona = QStringLiteral("Bonifacy Maksymilian");
+    const QString dlugie = QStringLiteral("Wierzbicka-Szczepankiewicz");
+    const QString urodzenie = QStringLiteral("* 12.03.1850 Świętochłowice");
+    const QString urodzony = QStringLiteral("* 1850");
+    Q_RamkaDane bezDat = osoba(QStringLiteral("Konstanty Bonifacy Maksymilian"), dlugie, QString(), QString());
+    bezDat.Picture.clear();
+    struct Przypadek
+    {
+        const char *opis;
+        Q_Ramka ramka;
+        Q_RamkaDane dane;
+        int najmniejszeImie;
+        QStringList teksty;
+        QList<int> rozmiary;
+    };
+    const Przypadek przypadki[] = {
+        {"both names would be cut: the surname takes it on the tie", ramka, osoba(imiona, dlugie, urodzony, {}), 0,
+         {QStringLiteral("Bonifacy Maksym…"), QStringLiteral("Wierzbicka-"), QStringLiteral("Szczepankiewicz"),
+          urodzony},
+         {66, 71, 71, 66}},
+        {"three lines: the surname takes the empty date band", trzy, bezDat, 0,
+         {QStringLiteral("Konstanty Bonifacy Ma…"), QStringLiteral("Wierzbicka-"), QStringLiteral("Szczepankiewicz")},
+         {75, 99, 99}},
+        {"a surname cut even when broken leaves it to the given names, whom it saves", ramka,
+         osoba(imiona, Nazwisko, urodzony, {}), 0,
+         {QStringLiteral("Bonifacy"), QStringLiteral("Maksymilian"), QStringLiteral("Michalski-Szcze…"), urodzony},
+         {88, 88, 66, 66}},
+        {"at the chart's smallest name the broken surname is whole: the surname takes it", ramka,
+         osoba(imiona, Nazwisko, urodzony, {}), 30,
+         {imiona, QStringLiteral("Michalski-Szczepankiewicz-"), QStringLiteral("Wierzbowski"), urodzony},
+         {53, 41, 41, 41}},
+        {"a name before a place", ramka, osoba(imiona, QStringLiteral("Nowak"), urodzenie, {}), 0,
+         {QStringLiteral("Bonifacy"), QStringLiteral("Maksymilian"), QStringLiteral("Nowak"),
+          QStringLiteral("* 12.03.1850")},
+         {88, 88, 88, 66}},
+        {"the surname before a place", ramka, osoba(QStringLiteral("Jan"), dlugie, urodzenie, {}), 0,
+         {QStringLiteral("Jan"), QStringLiteral("Wierzbicka-"), QStringLiteral("Szczepankiewicz"),
+          QStringLiteral("* 12.03.1850")},
+         {88, 71, 71, 66}},
+        {"two free bands: both names break", ramka, osoba(imiona, dlugie, {}, {}), 0,
+         {QStringLiteral("Bonifacy"), QStringLiteral("Maksymilian"), QStringLiteral("Wierzbicka-"),
+          QStringLiteral("Szczepankiewicz")},
+         {88, 88, 71, 71}},
+    };
+    const auto bezWysokosci = [](const QString &, int) { return 0; };
+    for (const Przypadek &p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const UkladRamki u = UlozRamke(szablon(), p.ramka, p.dane, QStringLiteral("Tahoma"), 0, miaraProba,
+                                       p.najmniejszeImie);
+        EXPECT_EQ(teksty(u), p.teksty);
+        QList<int> rozmiary;
+        for (qsizetype i = 0; i < u.linie.size(); ++i) {
+            rozmiary.append(u.linie.at(i).rozmiar);
+            EXPECT_EQ(u.linie.at(i).wiersz, i);
+        }
+        EXPECT_EQ(rozmiary, p.rozmiary);
+        const UkladRamkiPdf pdf = UlozRamkePdf(szablon(), p.ramka, p.dane, QStringLiteral("Tahoma"), 0, bezWysokosci,
+                                               miaraProba, miaraProba, p.najmniejszeImie);
+        QStringList tekstyPdf;
+        for (const TekstPdf &t : pdf.linie)
+            tekstyPdf.append(t.tekst);
+        EXPECT_EQ(tekstyPdf, p.teksty);
+    }
+}
+
+TEST(DopasowanieTekstu, LongNamesInTheBuiltInTemplatesKeepTheSurnameWhole)
+{
+    // Frames where long given names took the free band from the surname,
+    // which then shrank or was cut: four given names and a double or triple
+    // surname, no photo and no dates, so that the band below the names is
+    // free. The surname keeps the band as it has it alone; the given names
+    // are shown as they are where no band is free. Both at the frame's own
+    // floor and at a chart's smallest name far below it.
+    ASSERT_TRUE(WczytajDefinicjeSzablonow());
+    Q_Szablony katalog;
+    katalog.Wczytaj(QStringLiteral("/nie/ma/"));
+    struct Przypadek
+    {
+        int szablon, ramka;
+    };
+    const Przypadek przypadki[] = {{1, 3}, {2, 3}, {14, 3}, {7, -6}, {8, -6}, {9, 51}, {10, 24}, {12, 24}};
+    for (const Przypadek &p : przypadki) {
+        const Q_Szablon s = katalog.PobierzSzablon(p.szablon);
+        const Q_Ramka *ramka = s.ZnajdzRamke(p.ramka);
+        ASSERT_NE(ramka, nullptr) << p.szablon << " " << p.ramka;
+        const bool mezczyzna = p.ramka % 2 == 0;
+        const QString imiona = mezczyzna ? QStringLiteral("Konstanty Bonifacy Maksymilian Władysław")
+                                         : QStringLiteral("Bronisława Józefa Małgorzata Franciszka");
+        const QString nazwisko = mezczyzna ? Nazwisko : QStringLiteral("Świętochowska-Przybyszewska");
+        Q_RamkaDane dane = osoba(imiona, nazwisko, {}, {});
+        dane.ID = p.ramka;
+        dane.Picture.clear();
+        Q_RamkaDane samoNazwisko = dane; // the surname alone needs the band
+        samoNazwisko.Line1 = QStringLiteral("Jan");
+        Q_RamkaDane bezPaska = dane; // no band is free
+        bezPaska.Line3 = QStringLiteral("* 1850");
+        for (int najmniejszeImie : {0, 20}) {
+            SCOPED_TRACE(testing::Message()
+                         << "template " << p.szablon << " frame " << p.ramka << " smallest name " << najmniejszeImie);
+            const auto uloz = [&](const Q_RamkaDane &d) {
+                return UlozRamke(s, *ramka, d, QStringLiteral("Tahoma"), 0, SzerokoscTekstu, najmniejszeImie).linie;
+            };
+            const QList<LiniaRamki> linie = uloz(dane), sam = uloz(samoNazwisko), bez = uloz(bezPaska);
+            ASSERT_EQ(linie.size(), 3);
+            ASSERT_EQ(sam.size(), 3);
+            // The surname: whole, broken into the free band, at the size it has alone.
+            for (int i : {1, 2}) {
+                EXPECT_EQ(linie.at(i).tekst, sam.at(i).tekst);
+                EXPECT_EQ(linie.at(i).rozmiar, sam.at(i).rozmiar);
+                EXPECT_EQ(linie.at(i).wiersz, i);
+                EXPECT_FALSE(linie.at(i).tekst.endsWith(u'…'));
+            }
+            EXPECT_EQ(linie.at(1).tekst + linie.at(2).tekst, nazwisko);
+            // The given names: as the rule shows them without a free band,
+            // cut only at the chart's smallest name or their own floor.
+            EXPECT_EQ(linie.at(0).tekst, bez.at(0).tekst);
+            EXPECT_EQ(linie.at(0).rozmiar, bez.at(0).rozmiar);
+            if (linie.at(0).tekst.endsWith(u'…') && najmniejszeImie > 0) {
+                EXPECT_EQ(linie.at(0).rozmiar, najmniejszeImie);
+            }
+        }
+    }
+    ResetujGlobalne();
 }
 
 TEST(DopasowanieTekstu, ObjectTextFitsItsWholeOutline)
