@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <concepts>
+#include <initializer_list>
 
 class BledyGedcom
 {
@@ -38,3 +40,11 @@ private:
     QStringList m_pierwsze;
     int m_liczba = 0;
 };
+
+/// The text of `klucz` in the program's language with its "%s" filled in
+/// order by `wstawki`, as plain text.
+QString KomunikatGedcom(const QString &klucz, std::initializer_list<QString> wstawki);
+
+/// A line of a file as a message quotes it: control characters as blanks,
+/// cut with "…" past a length a message can carry.
+QString CytatWiersza(QStringView linia);
