@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -65,7 +66,10 @@ TEST_F(TFormGedcomImportTest, ImportCommand)
     okno.BitBtn1->click();
     ASSERT_EQ(ui.messages.size(), 2);
     EXPECT_EQ(ui.messages[1].key, QStringLiteral("TXT_KOM_NIEZNANY_FORMAT"));
-    EXPECT_TRUE(ui.messages[1].text.contains(zly));
+    EXPECT_EQ(ui.messages[1].text,
+              QString::fromUtf8("Błąd odczytu danych z pliku [") + zly
+                  + QString::fromUtf8("].\nWybierz plik w formacie (*.GED, *.QM8 lub *.QM).\n\nPlik nie zawiera "
+                                      "danych w formacie GEDCOM (nie ma w nim żadnego rekordu)."));
     EXPECT_TRUE(okno.isVisible()) << "another file can be chosen";
 
     auto istniejaca = std::make_unique<TDaneOsoby>();
@@ -199,6 +203,18 @@ TEST_F(TFormGedcomImportTest, TheStartWindowReadsGedcomFilesThroughTheForm)
     ASSERT_EQ(ui.messages.size(), 3);
     EXPECT_EQ(ui.messages[2].key, QStringLiteral("TXT_KOM_BLAD_ODCZYTU_DANYCH"));
     EXPECT_TRUE(ui.messages[2].text.contains(TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BRAK_DANYCH"))));
+
+    // UTF-32: what it is and what to do, as the user reads it.
+    const QString utf32 = plik("utf32.ged", QStringEncoder(QStringConverter::Utf32LE).encode(QString::fromUtf8(Ged)));
+    dane.UstawPlikDanych(utf32);
+    dane.LoadBazaDanych();
+    EXPECT_EQ(gBaza, nullptr);
+    ASSERT_EQ(ui.messages.size(), 4);
+    EXPECT_EQ(ui.messages[3].kind, MessageKind::Error);
+    EXPECT_EQ(ui.messages[3].text,
+              QString::fromUtf8("Nie udało się odczytać danych z pliku [") + utf32
+                  + QString::fromUtf8("].\n\nPlik jest zapisany w kodowaniu UTF-32, którego program nie odczytuje. "
+                                      "Zapisz go ponownie w kodowaniu UTF-8 lub UTF-16."));
 }
 
 } // namespace

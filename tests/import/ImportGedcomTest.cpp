@@ -181,6 +181,28 @@ TEST_F(ImportGedcomTest, AFileWithoutRecordsHoldsNoGedcomData)
     EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Nowy"));
 }
 
+// UTF-32, with or without its byte-order mark, in either order: refused
+// with the reason and what to do, the database as it was.
+TEST_F(ImportGedcomTest, Utf32IsRefusedWithWhatToDo)
+{
+    dodajOsobe(baza, U("Obecny"));
+    const QString tekst = U("0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Jan /Nowy/\n0 TRLR\n");
+    const QByteArray naKoniec = QStringEncoder(QStringConverter::Utf32LE).encode(tekst);
+    const QByteArray odPoczatku = QStringEncoder(QStringConverter::Utf32BE).encode(tekst);
+    for (const QByteArray &bajty : {naKoniec, odPoczatku, QByteArray("\xFF\xFE\0\0", 4) + naKoniec,
+                                    QByteArray("\0\0\xFE\xFF", 4) + odPoczatku}) {
+        const auto wynik = ImportujGedcom(baza, zapisz(QStringLiteral("a.ged"), bajty), {.UsunDane = true});
+        EXPECT_FALSE(wynik.Wczytano);
+        EXPECT_EQ(wynik.Blad, U("Plik jest zapisany w kodowaniu UTF-32, którego program nie odczytuje. Zapisz go "
+                                "ponownie w kodowaniu UTF-8 lub UTF-16."));
+        EXPECT_EQ(baza.LiczbaOsob(), 1);
+    }
+    // The same text in UTF-16 is read.
+    ASSERT_TRUE(importujTekst("\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(tekst), {.UsunDane = true})
+                    .Wczytano);
+    EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Nowy"));
+}
+
 // A note on one line spanning many reads is read whole; a line longer than
 // the bound refuses the file before anything is held of it, wherever it stands.
 TEST_F(ImportGedcomTest, ALineTooLongToHoldRefusesTheFile)
