@@ -1,7 +1,7 @@
 #pragma once
 
-// The records that could not be read, gathered for one message at the end
-// of an import instead of one box per record.
+// What an import could not read (records, lines, references), gathered for
+// one message at the end of an import instead of one box each.
 
 #include <QString>
 #include <QStringList>
