@@ -22,10 +22,12 @@
 
 namespace {
 
-// The records left out, one per line, with their count when not all are listed.
-QString TekstBledowRekordow(const BledyGedcom &bledy)
+// What was left out of the file, one per line, with their count when not
+// all are listed.
+QString TekstBledowRekordow(const QString &plik, const BledyGedcom &bledy)
 {
-    QString tekst = bledy.Pierwsze().join(u'\n');
+    QString tekst = TekstKomunikatu(QStringLiteral("TXT_GEDCOM_POMINIETO"), plik) + QStringLiteral("\n\n")
+                    + bledy.Pierwsze().join(u'\n');
     if (bledy.Liczba() > bledy.Pierwsze().size())
         tekst += QLatin1Char('\n') + TekstKomunikatu(QStringLiteral("TXT_GEDCOM_BLEDY_RAZEM"),
                                                       QString::number(bledy.Liczba()));
@@ -116,9 +118,11 @@ void TFormGedcomImport::pokazWynik(FormularzImportuGedcom::Wynik wynik, bool cic
         }
         break;
     case Wynik::Zaimportowano:
-        // Records left out and a file cut short are told even when silent.
+        // What was left out and a file cut short are told even when silent:
+        // the file is read, so what was left out is a warning.
         if (m_formularz.Bledy.Liczba() > 0)
-            uiServices().showMessage(MessageKind::Error, QString(), TekstBledowRekordow(m_formularz.Bledy));
+            uiServices().showMessage(MessageKind::Warning, QStringLiteral("TXT_GEDCOM_POMINIETO"),
+                                     TekstBledowRekordow(m_formularz.Plik, m_formularz.Bledy));
         if (m_formularz.BezZakonczenia)
             PokazKomunikat(QStringLiteral("TXT_GEDCOM_NIEPELNY"), m_formularz.Plik, MessageKind::Error);
         if (!cichy)

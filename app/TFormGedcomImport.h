@@ -26,8 +26,8 @@ public:
     /// "Importuj": imports the file into the current database, silently when
     /// there is no sender. A file that cannot be read is reported unless
     /// silent and leaves the form open; after an import the form closes.
-    /// Records left out and a file without its end line are reported even
-    /// when silent, the end of the import only when not.
+    /// What was left out (a warning) and a file without its end line are
+    /// reported even when silent, the end of the import only when not.
     FormularzImportuGedcom::Wynik BitBtn1Click(QObject *sender);
 
     /// "Zamknij": closes the form.

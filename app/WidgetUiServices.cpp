@@ -49,8 +49,10 @@ QString wybierzPlik(const FileDialogRequest &zadanie, QFileDialog::AcceptMode tr
 
 void WidgetUiServices::showMessage(MessageKind kind, const QString &, const QString &text, const QString &title)
 {
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    title.isEmpty() ? QApplication::applicationName() : title, text, QMessageBox::Ok, rodzic());
+    const QMessageBox::Icon ikona = kind == MessageKind::Error     ? QMessageBox::Critical
+                                    : kind == MessageKind::Warning ? QMessageBox::Warning
+                                                                   : QMessageBox::Information;
+    QMessageBox box(ikona, title.isEmpty() ? QApplication::applicationName() : title, text, QMessageBox::Ok, rodzic());
     box.exec();
 }
 

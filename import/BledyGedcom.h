@@ -1,12 +1,14 @@
 #pragma once
 
-// The records that could not be read, gathered for one message at the end
-// of an import instead of one box per record.
+// What an import could not read (records, lines, references), gathered for
+// one message at the end of an import instead of one box each.
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <concepts>
+#include <initializer_list>
 
 class BledyGedcom
 {
@@ -38,3 +40,11 @@ private:
     QStringList m_pierwsze;
     int m_liczba = 0;
 };
+
+/// The text of `klucz` in the program's language with its "%s" filled in
+/// order by `wstawki`, as plain text.
+QString KomunikatGedcom(const QString &klucz, std::initializer_list<QString> wstawki);
+
+/// A line of a file as a message quotes it: control characters as blanks,
+/// cut with "…" past a length a message can carry.
+QString CytatWiersza(QStringView linia);

@@ -33,7 +33,8 @@ public:
     QList<QPair<QString, QString>> Naglowek;
     /// Why the last file could not be read.
     QString Blad;
-    /// The records the last import left out for errors in them.
+    /// What the last import left out (records, lines, references), each
+    /// with its line.
     BledyGedcom Bledy;
     /// The last file imported ends without its "0 TRLR" line.
     bool BezZakonczenia = false;

@@ -52,6 +52,7 @@ struct _ODWOLANIE
 
     QString OdnosnikZrodla; ///< cross-reference of the cited source
     int Wiarygodnosc = 0;   ///< QUAY
+    int Wiersz = 0;         ///< the line of the citation in the file
 
     /// The fields held apart; all empty when none was set.
     const Szczegoly &Rzadkie() const { return m_rzadkie.Rzadkie(); }
@@ -77,7 +78,9 @@ struct _OsobaRzadkie
     QString NazwiskoPoSlubie;
     QString PrzyczynaZgonu;
     QString OdnosnikiZdjec;
+    int WierszZdjec = 0; ///< the line of PICTURES in the file
     QString ZdjecieGlowne;
+    int WierszAdopcji = 0; ///< the line of the adoptive family's FAMC in the file
     _Adres Adres;
     ListaWBlokach<_Multimedia> ListaMultimediow;
 };
@@ -136,6 +139,7 @@ struct _Fam
 {
     QString Odnosnik;
     QString Maz, Zona;
+    int WierszMeza = 0, WierszZony = 0; ///< the lines of HUSB and WIFE in the file
     int Slub = 0; ///< 1 when a MARR line was seen
     QString SlubData, SlubMiejsce;
     int Zareczyny = 0; ///< 1 when an ENGA line was seen
@@ -146,6 +150,7 @@ struct _Fam
     int PierwszaLinia = -1;
     int OstatniaLinia = -1;
     std::vector<QString> ListaDzieci;
+    std::vector<int> WierszeDzieci; ///< the line in the file of each child's CHIL
     ListaWBlokach<_ODWOLANIE> ListaOdwolan;
     ListaWBlokach<_Multimedia> ListaMultimediow;
 

@@ -36,7 +36,7 @@ void oddajWolnaPamiec()
 
 bool poziomZero(QStringView linia)
 {
-    return linia.size() >= 2 && linia[0] == u'0' && linia[1] == u' ';
+    return linia.size() >= 2 && linia[0] == u'0' && (linia[1] == u' ' || linia[1] == u'\t');
 }
 
 // Gathers, from the GEDCOM lines of a file in order, the records of the
@@ -159,10 +159,14 @@ public:
         if (!przeczytany) {
             wynik.Wczytano = false;
             wynik.Blad = m_strumien.Blad();
+            return;
         }
-        // The records left out first: a line passed over loses less.
+        konwersja.SprawdzAdopcje();
+        // The records left out first, then the lines in file order, then
+        // the references that lead nowhere.
         wynik.Bledy = m_przebiegi.Bledy();
         wynik.Bledy.Dolacz(m_bledyLinii);
+        wynik.Bledy.Dolacz(konwersja.Bledy());
     }
 
 private:

@@ -27,7 +27,9 @@ struct WynikImportuGedcom
     QString Blad;
     /// The header of the file read.
     NaglowekGedcom Naglowek;
-    /// The records left out for errors in them, for one message after the import.
+    /// What was left out (records, lines, references to no record), each
+    /// with its line, and the note of tags read as capitals, for one
+    /// message after the import.
     BledyGedcom Bledy;
     /// The file read ends without its "0 TRLR" line: it may have been cut
     /// off, though what it holds was imported.

@@ -9,6 +9,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int WlascicielOsoba = 1;
@@ -95,6 +98,7 @@ void KonwersjaGedcom::PrzeniesDoBazy()
         // Nothing looks a family record up again.
         r.Wyczysc();
     }
+    SprawdzAdopcje();
 }
 
 void KonwersjaGedcom::DodajZrodla()
@@ -131,7 +135,7 @@ void KonwersjaGedcom::DodajOsobe(size_t i)
     r.UtworzonaOsoba = osoba;
     m_osoby.Dodaj(r.Odnosnik, {osoba->Id, osoba});
     if (!r.RodzinaAdopcyjna.isEmpty() && !m_adoptowani.contains(r.RodzinaAdopcyjna))
-        m_adoptowani.insert(r.RodzinaAdopcyjna, osoba->Id);
+        m_adoptowani.insert(r.RodzinaAdopcyjna, {osoba->Id, r.Tresc->Rzadkie().WierszAdopcji});
     dodajOdwolania(r.Tresc->ListaOdwolan, osoba->Id, WlascicielOsoba, osoba->Odwolania);
     // Later look-ups need the keys alone; the texts are not held twice
     // while the database grows.
@@ -217,6 +221,10 @@ void KonwersjaGedcom::DodajRodzine(_Fam &r)
 
     rodzina->MazOsoba = utworzonaOsoba(r.Maz);
     rodzina->ZonaOsoba = utworzonaOsoba(r.Zona);
+    if (!rodzina->MazOsoba && !r.Maz.isEmpty())
+        brakCelu(r.WierszMeza, u"HUSB", r.Maz);
+    if (!rodzina->ZonaOsoba && !r.Zona.isEmpty())
+        brakCelu(r.WierszZony, u"WIFE", r.Zona);
     for (TDaneOsoby *malzonek : {rodzina->MazOsoba, rodzina->ZonaOsoba}) {
         if (malzonek)
             malzonek->DodajZwiazek(rodzina->Id);
@@ -243,9 +251,13 @@ void KonwersjaGedcom::DodajRodzine(_Fam &r)
         const int id = ZnajdzOsobe(r.ListaDzieci[k]);
         if (id != -1)
             rodzina->DodajDziecko({id, int(k) + 1, 0});
+        else
+            brakCelu(k < r.WierszeDzieci.size() ? r.WierszeDzieci[k] : 0, u"CHIL", r.ListaDzieci[k]);
     }
-    if (const int id = m_adoptowani.value(r.Odnosnik, -1); id != -1)
-        rodzina->DodajDziecko({id, 0, 1});
+    if (const auto adoptowany = m_adoptowani.find(r.Odnosnik); adoptowany != m_adoptowani.end()) {
+        rodzina->DodajDziecko({adoptowany->Id, 0, 1});
+        adoptowany->RodzinaZnaleziona = true;
+    }
 
     dodajOdwolania(r.ListaOdwolan, rodzina->Id, WlascicielRodzina, rodzina->Odwolania);
     dodajMultimedia(r.ListaMultimediow, rodzina->Zdjecia, rodzina->IdZdjecieDom);
@@ -261,8 +273,10 @@ void KonwersjaGedcom::dodajOdwolania(ListaWBlokach<_ODWOLANIE> &odwolania, int i
     odwolania.Oddaj([&](const _ODWOLANIE &r) {
         const _SOURCE *rekordZrodla = m_dane.ZnajdzRekordZrodla(r.OdnosnikZrodla);
         TZrodlo *zrodlo = rekordZrodla ? rekordZrodla->Utworzone : nullptr;
-        if (!zrodlo)
+        if (!zrodlo) {
+            brakCelu(r.Wiersz, u"SOUR", r.OdnosnikZrodla);
             return;
+        }
         const int idZrodla = zrodlo->Id;
         auto odwolanie = std::make_unique<TZrodloOdwolanie>();
         odwolanie->Id = m_baza.NoweId();
@@ -329,8 +343,10 @@ void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &os
     osoba.Zdjecia.reserve(osoba.Zdjecia.size() + size_t(odnosniki.size()));
     for (const QString &odnosnik : odnosniki) {
         _PICTURE *p = m_dane.ZnajdzZdjecie(odnosnik);
-        if (!p)
+        if (!p) {
+            brakCelu(r.WierszZdjec, u"PICTURES", odnosnik);
             continue;
+        }
         // A picture that many persons name is joined once: its photos
         // share one path.
         if (p->SciezkaWBazie.isEmpty())
@@ -345,6 +361,31 @@ void KonwersjaGedcom::dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &os
             osoba.IdZdjecieDomyslne = zdjecie->Id;
         }
     }
+}
+
+// In file order: the hash keeps none.
+void KonwersjaGedcom::SprawdzAdopcje()
+{
+    std::vector<std::pair<int, QString>> bez;
+    for (auto it = m_adoptowani.cbegin(); it != m_adoptowani.cend(); ++it) {
+        if (!it->RodzinaZnaleziona)
+            bez.emplace_back(it->Wiersz, it.key());
+    }
+    std::sort(bez.begin(), bez.end());
+    for (const auto &[wiersz, odnosnik] : bez)
+        brakCelu(wiersz, u"FAMC", odnosnik);
+}
+
+// A reference that names no record: a citation may instead be a source
+// written out on its own line, which the conversion does not read.
+void KonwersjaGedcom::brakCelu(int wiersz, QStringView znacznik, const QString &odnosnik)
+{
+    const bool odsylacz = odnosnik.size() > 2 && odnosnik.startsWith(u'@') && odnosnik.endsWith(u'@');
+    m_bledy.Dodaj([&] {
+        return KomunikatGedcom(odsylacz || znacznik != u"SOUR" ? QStringLiteral("TXT_GEDCOM_BRAK_CELU")
+                                                               : QStringLiteral("TXT_GEDCOM_ZRODLO_W_WIERSZU"),
+                               {QString::number(wiersz), CytatWiersza(znacznik.toString() + u' ' + odnosnik)});
+    });
 }
 
 // A relative path is relative to the GEDCOM file's folder. Its separators

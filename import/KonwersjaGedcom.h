@@ -3,8 +3,10 @@
 // The conversion of the GEDCOM record store into the database: sources, then
 // persons with their photos and citations, then families with spouses,
 // children, the adopted child, citations and photos. Every new record takes
-// the next id of the database. References that name nothing are dropped.
+// the next id of the database. References that name nothing are dropped and
+// listed.
 
+#include "import/BledyGedcom.h"
 #include "import/Gedcom.h"
 #include "import/OdnosnikiOsob.h"
 #include "import/TekstyWspolne.h"
@@ -49,6 +51,13 @@ public:
     /// links as they are converted; the spouses, children and the adopted
     /// child must be among the person records converted before.
     void DodajRodzine(_Fam &r);
+    /// After the last family: lists the adoptive families that persons name
+    /// and no family record converted had.
+    void SprawdzAdopcje();
+
+    /// The references that named no record converted, in the order met:
+    /// each with its line, which is left out.
+    const BledyGedcom &Bledy() const { return m_bledy; }
 
     /// The person of the person record at index `i`, with its photos (which
     /// are added to the database; the record's media links are emptied as
@@ -70,6 +79,7 @@ private:
     void dodajMultimedia(ListaWBlokach<_Multimedia> &multimedia, std::vector<int> &listaWlasciciela, int &idDomyslnego);
     void dodajZdjeciaPicture(const _OsobaRzadkie &r, TDaneOsoby &osoba);
     QString sciezkaZdjecia(const QString &plik) const;
+    void brakCelu(int wiersz, QStringView znacznik, const QString &odnosnik);
 
     _Gedcom &m_dane;
     QMBaza &m_baza;
@@ -81,5 +91,12 @@ private:
     OdnosnikiOsob m_osoby;
     // Family cross-reference -> the first person record adopted into it
     // that gave a person.
-    QHash<QString, int> m_adoptowani;
+    struct Adoptowany
+    {
+        int Id = -1;
+        int Wiersz = 0;            ///< of the person's FAMC
+        bool RodzinaZnaleziona = false;
+    };
+    QHash<QString, Adoptowany> m_adoptowani;
+    BledyGedcom m_bledy;
 };

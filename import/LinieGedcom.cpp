@@ -7,6 +7,7 @@
 #include <array>
 #include <cassert>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -87,6 +88,12 @@ bool odstep(char16_t c)
     return c <= u' ';
 }
 
+// What ends the level and the tag: a blank, or a tab as some writers put.
+bool separator(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
 } // namespace
 
 // Every line of a file is split at least once, and the passes split some
@@ -103,7 +110,7 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
     while (koniec > poczatek && odstep(z[koniec - 1]))
         --koniec;
     qsizetype p1 = poczatek;
-    while (p1 < koniec && z[p1] != u' ')
+    while (p1 < koniec && !separator(z[p1]))
         ++p1;
     l.BezPoziomu = p1 == koniec;
     if (l.BezPoziomu)
@@ -113,7 +120,7 @@ void RozbijLinie(QStringView linia, LiniaGedcom &l)
     while (znacznik < koniec && odstep(z[znacznik]))
         ++znacznik;
     qsizetype p2 = znacznik;
-    while (p2 < koniec && z[p2] != u' ')
+    while (p2 < koniec && !separator(z[p2]))
         ++p2;
     if (p2 == koniec) {
         l.Znacznik = QStringView(z + znacznik, koniec - znacznik);
@@ -143,19 +150,68 @@ constexpr std::array<bool, 128> znakiZnacznika = [] {
     return t;
 }();
 
-// Standard tags are capitals (and digits); a program's own begin with "_".
-// A word of a note broken across lines ("2 razy był", "12 marca") is neither.
-bool znacznikGedcom(QStringView znacznik)
+// The tags of GEDCOM 5.5, 5.5.1 and 7.0, and those without "_" of the
+// program that writes "Picture" records, which the record passes read
+// (ADOPT, DESCRIPTION, MIDDLE, PATH, PICTURES, PRIMARY). A word of a note
+// broken across lines ("1 SYN zmarł") is none of them.
+constexpr std::u16string_view znaneZnaczniki[] = {
+    u"ABBR", u"ADDR", u"ADOP", u"ADOPT", u"ADR1", u"ADR2", u"ADR3", u"AFN", u"AGE", u"AGNC", u"ALIA",
+    u"ANCE", u"ANCI", u"ANUL", u"ASSO", u"AUTH", u"BAPL", u"BAPM", u"BARM", u"BASM", u"BIRT", u"BLES",
+    u"BLOB", u"BURI", u"CALN", u"CAST", u"CAUS", u"CENS", u"CHAN", u"CHAR", u"CHIL", u"CHR", u"CHRA",
+    u"CITY", u"CONC", u"CONF", u"CONL", u"CONT", u"COPR", u"CORP", u"CREA", u"CREM", u"CROP", u"CTRY",
+    u"DATA", u"DATE", u"DEAT", u"DESC", u"DESCRIPTION", u"DESI", u"DEST", u"DIV", u"DIVF", u"DSCR",
+    u"EDUC", u"EMAI", u"EMAIL", u"EMIG", u"ENDL", u"ENGA", u"EVEN", u"EXID", u"FACT", u"FAM", u"FAMC",
+    u"FAMF", u"FAMS", u"FAX", u"FCOM", u"FILE", u"FONE", u"FORM", u"GEDC", u"GIVN", u"GRAD", u"HEAD",
+    u"HEIGHT", u"HUSB", u"IDNO", u"IMMI", u"INDI", u"INIL", u"LANG", u"LATI", u"LEFT", u"LEGA", u"LONG",
+    u"MAP", u"MARB", u"MARC", u"MARL", u"MARR", u"MARS", u"MEDI", u"MIDDLE", u"MIME", u"NAME", u"NATI",
+    u"NATU", u"NCHI", u"NICK", u"NMR", u"NO", u"NOTE", u"NPFX", u"NSFX", u"OBJE", u"OCCU", u"ORDI",
+    u"ORDN", u"PAGE", u"PATH", u"PEDI", u"PHON", u"PHRASE", u"PICTURES", u"PLAC", u"POST", u"PRIMARY",
+    u"PROB", u"PROP", u"PUBL", u"QUAY", u"REFN", u"RELA", u"RELI", u"REPO", u"RESI", u"RESN", u"RETI",
+    u"RFN", u"RIN", u"ROLE", u"ROMN", u"SCHMA", u"SDATE", u"SEX", u"SLGC", u"SLGS", u"SNOTE", u"SOUR",
+    u"SPFX", u"SSN", u"STAE", u"STAT", u"SUBM", u"SUBN", u"SURN", u"TAG", u"TEMP", u"TEXT", u"TIME",
+    u"TITL", u"TOP", u"TRAN", u"TRLR", u"TYPE", u"UID", u"VERS", u"WIDTH", u"WIFE", u"WILL", u"WWW",
+};
+static_assert(std::ranges::is_sorted(znaneZnaczniki));
+
+// The kinds of records a level-0 line with a cross-reference opens.
+constexpr std::u16string_view rodzajeRekordow[] = {u"FAM",  u"INDI", u"NOTE", u"OBJE", u"REPO",
+                                                   u"SNOTE", u"SOUR", u"SUBM", u"SUBN"};
+static_assert(std::ranges::is_sorted(rodzajeRekordow));
+
+// A word longer than this is none of the tags looked up.
+constexpr qsizetype najdluzszyZnacznik = 16;
+
+// A word of tag characters: its length, whether it holds a letter and a
+// small one, and (up to the longest tag looked up) its capitals.
+struct Slowo
 {
-    if (znacznik.startsWith(u'_'))
-        return true;
-    bool wielka = false;
-    for (const QChar c : znacznik) {
-        if (c >= u'a' && c <= u'z')
-            return false;
-        wielka = wielka || (c >= u'A' && c <= u'Z');
+    qsizetype dlugosc = 0;
+    bool litera = false;
+    bool mala = false;
+    std::array<char16_t, najdluzszyZnacznik> wielkie{};
+
+    std::u16string_view Wielkie() const
+    {
+        return dlugosc <= najdluzszyZnacznik ? std::u16string_view(wielkie.data(), size_t(dlugosc))
+                                             : std::u16string_view();
     }
-    return wielka;
+};
+
+Slowo czytajSlowo(const char16_t *z, qsizetype i, qsizetype n)
+{
+    Slowo s;
+    for (; i < n && z[i] < 128 && znakiZnacznika[z[i]]; ++i) {
+        char16_t c = z[i];
+        if (c >= u'a' && c <= u'z') {
+            s.mala = true;
+            c -= u'a' - u'A';
+        }
+        s.litera = s.litera || (c >= u'A' && c <= u'Z');
+        if (s.dlugosc < najdluzszyZnacznik)
+            s.wielkie[size_t(s.dlugosc)] = c;
+        ++s.dlugosc;
+    }
+    return s;
 }
 
 // Whether nothing but blanks and control characters stands from i on.
@@ -167,12 +223,12 @@ bool resztaPusta(const char16_t *z, qsizetype i, qsizetype n)
 }
 
 // Whether the word that ends at i ends the way RozbijLinie ends a field: at
-// a blank or the line's end, after control characters at most.
+// a separator or the line's end, after control characters at most.
 bool koniecSlowa(const char16_t *z, qsizetype i, qsizetype n)
 {
-    while (i < n && z[i] < u' ')
+    while (i < n && z[i] < u' ' && z[i] != u'\t')
         ++i;
-    return i == n || z[i] == u' ';
+    return i == n || separator(z[i]);
 }
 
 } // namespace
@@ -181,6 +237,8 @@ bool koniecSlowa(const char16_t *z, qsizetype i, qsizetype n)
 // looked at, as RozbijLinie would split them.
 RodzajLinii KontrolaLinii::Sprawdz(QStringView linia)
 {
+    m_maleLitery = m_doPoprawy = false;
+    m_ostatniPoziom = -1;
     const char16_t *z = linia.utf16();
     const qsizetype n = linia.size();
     qsizetype i = 0;
@@ -189,9 +247,9 @@ RodzajLinii KontrolaLinii::Sprawdz(QStringView linia)
     const qsizetype poczatekPoziomu = i;
     while (i < n && z[i] >= u'0' && z[i] <= u'9')
         ++i;
-    // The level ends at the blank itself: "1\t" is no level.
-    if (i == poczatekPoziomu || (i < n && z[i] != u' ' && !resztaPusta(z, i, n)))
-        return RodzajLinii::BezPoziomu;
+    // The level ends at a separator: "1x" is no level.
+    if (i == poczatekPoziomu || (i < n && !separator(z[i]) && !resztaPusta(z, i, n)))
+        return m_poziomPominietej >= 0 ? RodzajLinii::PodPominieta : RodzajLinii::BezPoziomu;
     // Nine digits at most fit; more can only be a jump.
     int poziom = std::numeric_limits<int>::max() / 2;
     if (i - poczatekPoziomu <= 9) {
@@ -199,29 +257,112 @@ RodzajLinii KontrolaLinii::Sprawdz(QStringView linia)
         for (qsizetype k = poczatekPoziomu; k < i; ++k)
             poziom = poziom * 10 + (z[k] - u'0');
     }
+    m_ostatniPoziom = poziom;
+    if (m_poziomPominietej >= 0) {
+        if (poziom > m_poziomPominietej)
+            return RodzajLinii::PodPominieta;
+        m_poziomPominietej = -1;
+    }
+    const RodzajLinii rodzaj = ocen(z, i, n, poziom);
+    if (rodzaj != RodzajLinii::Gedcom) {
+        m_maleLitery = false;
+        m_poziomPominietej = poziom;
+        return rodzaj;
+    }
+    m_poziom = poziom;
+    // The passes compare levels as written: "01" is read as "1".
+    m_doPoprawy = m_maleLitery || (i - poczatekPoziomu > 1 && z[poczatekPoziomu] == u'0');
+    return rodzaj;
+}
+
+// What follows the level of a line (from i) makes it a GEDCOM line or not.
+RodzajLinii KontrolaLinii::ocen(const char16_t *z, qsizetype i, qsizetype n, int poziom)
+{
     while (i < n && odstep(z[i]))
         ++i;
-    const qsizetype poczatekZnacznika = i;
     if (i < n && z[i] == u'@') {
-        // A cross-reference: "@", something, "@".
-        ++i;
-        while (i < n && z[i] != u'@' && z[i] != u' ')
-            ++i;
-        if (i == n || z[i] != u'@' || i == poczatekZnacznika + 1)
+        // Only a record opens with a cross-reference: "@", something, "@",
+        // then the kind of record.
+        if (poziom != 0)
             return RodzajLinii::BezZnacznika;
-        ++i;
-    } else {
-        while (i < n && z[i] < 128 && znakiZnacznika[z[i]])
+        const qsizetype poczatek = i++;
+        while (i < n && z[i] != u'@' && !separator(z[i]))
             ++i;
-        if (!znacznikGedcom(QStringView(z + poczatekZnacznika, i - poczatekZnacznika)))
-            return RodzajLinii::BezZnacznika;
+        if (i == n || z[i] != u'@' || i == poczatek + 1 || !koniecSlowa(z, i + 1, n))
+            return RodzajLinii::ZlyOdnosnik;
+        ++i;
+        while (i < n && odstep(z[i]))
+            ++i;
+        const Slowo rekord = czytajSlowo(z, i, n);
+        if (rekord.dlugosc == 0 || !koniecSlowa(z, i + rekord.dlugosc, n))
+            return RodzajLinii::ZlyOdnosnik;
+        if (z[i] == u'_' || QStringView(z + i, rekord.dlugosc) == u"Picture")
+            return RodzajLinii::Gedcom;
+        if (!std::ranges::binary_search(rodzajeRekordow, rekord.Wielkie()))
+            return RodzajLinii::ZnacznikSpozaGedcom;
+        m_maleLitery = rekord.mala;
+        return RodzajLinii::Gedcom;
     }
-    if (i == poczatekZnacznika || !koniecSlowa(z, i, n))
+    const Slowo znacznik = czytajSlowo(z, i, n);
+    const bool wlasny = znacznik.dlugosc > 0 && z[i] == u'_';
+    // A number, or a word with letters other than ASCII, is text, not a tag.
+    if (znacznik.dlugosc == 0 || !koniecSlowa(z, i + znacznik.dlugosc, n) || (!wlasny && !znacznik.litera))
         return RodzajLinii::BezZnacznika;
     if (poziom > m_poziom + 1)
         return RodzajLinii::SkokPoziomu;
-    m_poziom = poziom;
+    if (wlasny)
+        return RodzajLinii::Gedcom;
+    const std::u16string_view wielkie = znacznik.Wielkie();
+    if (poziom == 0 && wielkie != u"HEAD" && wielkie != u"TRLR")
+        return RodzajLinii::BezRekordu;
+    if (!std::ranges::binary_search(znaneZnaczniki, wielkie))
+        return RodzajLinii::ZnacznikSpozaGedcom;
+    m_maleLitery = znacznik.mala;
     return RodzajLinii::Gedcom;
+}
+
+namespace {
+
+// A tag as it is read: in capitals, but for a program's own tags and the
+// "Picture" record, whose letters are as that program writes them.
+void dodajZnacznik(QString &cel, QStringView znacznik)
+{
+    if (znacznik.startsWith(u'_') || znacznik == u"Picture") {
+        cel += znacznik;
+        return;
+    }
+    for (const QChar c : znacznik)
+        cel += c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
+}
+
+} // namespace
+
+void PoprawLinie(QStringView linia, QString &cel)
+{
+    LiniaGedcom l;
+    RozbijLinie(linia, l);
+    cel.resize(0);
+    cel += QString::number(CzytajPoziom(l.Poziom));
+    cel += u' ';
+    QStringView reszta = l.WartoscSurowa;
+    if (l.Znacznik.startsWith(u'@')) {
+        // A record line: the kind of record is the first word after the
+        // cross-reference.
+        cel += l.Znacznik;
+        cel += u' ';
+        const QStringView wartosc = delphi::TrimLeft(l.WartoscSurowa);
+        qsizetype k = 0;
+        while (k < wartosc.size() && !separator(wartosc[k].unicode()))
+            ++k;
+        dodajZnacznik(cel, delphi::TrimRight(wartosc.first(k)));
+        reszta = k < wartosc.size() ? wartosc.sliced(k + 1) : QStringView();
+    } else {
+        dodajZnacznik(cel, l.Znacznik);
+    }
+    if (!reszta.isEmpty()) {
+        cel += u' ';
+        cel += reszta;
+    }
 }
 
 int CzytajPoziom(QStringView poziom)

@@ -163,35 +163,64 @@ struct LiniaGedcom
     bool BezPoziomu = false;
 };
 
-/// Splits one line. Runs of blanks between the parts count as one. The
-/// value is always set; level and tag only when the line holds a blank, so a
-/// line without one keeps the level and tag of the line split before it and
-/// is marked BezPoziomu.
+/// Splits one line. Runs of blanks between the parts count as one; a tab
+/// separates like a blank. The value is always set; level and tag only when
+/// the line holds a blank, so a line without one keeps the level and tag of
+/// the line split before it and is marked BezPoziomu.
 void RozbijLinie(QStringView linia, LiniaGedcom &l);
 
-/// Why a line is no GEDCOM line; Gedcom for one that is.
+/// Why a line is not read; Gedcom for one that is.
 enum class RodzajLinii : std::uint8_t {
     Gedcom,
-    BezPoziomu,   ///< it does not start with a level
-    BezZnacznika, ///< no tag (nor cross-reference) follows its level
-    SkokPoziomu,  ///< its level is more than one deeper than the GEDCOM line before it
+    BezPoziomu,          ///< it does not start with a level
+    BezZnacznika,        ///< no tag follows its level (a number, a word with other letters, a
+                         ///< cross-reference below level 0)
+    SkokPoziomu,         ///< its level is more than one deeper than the GEDCOM line before it
+    ZnacznikSpozaGedcom, ///< its tag is no GEDCOM tag, nor a program's own ("_" first)
+    ZlyOdnosnik,         ///< a level-0 line whose cross-reference is broken ("@I 2@") or names no
+                         ///< kind of record
+    BezRekordu,          ///< a level-0 line without a cross-reference, other than HEAD and TRLR
+    PodPominieta,        ///< a line after a line with a level that is not read, and deeper than it
+                         ///< or without a level: it goes with that line
 };
 
-/// Tells, line by line in file order, which lines are GEDCOM lines: a level
-/// (decimal digits), then a tag (ASCII letters, digits and "_") or a
-/// cross-reference ("@I1@"), the level at most one deeper than that of the
-/// GEDCOM line before it (the first line is at level 0 or 1). Such a line
-/// splits with a level that CzytajPoziom reads; the others belong to no
-/// record and no structure.
+/// Tells, line by line in file order, which lines are read: a level
+/// (decimal digits), then a tag (ASCII letters, digits and "_", a standard
+/// GEDCOM tag or a program's own beginning with "_") or, at level 0, a
+/// cross-reference ("@I1@") and the kind of record, the level at most one
+/// deeper than that of the GEDCOM line before it (the first line is at level
+/// 0 or 1). A level-0 line without a cross-reference is read only as HEAD or
+/// TRLR. A tag in small letters is read as the same tag in capitals. A line
+/// with a level that is not read takes every line after it with it up to
+/// the next line at its level or above, so that nothing under it lands in
+/// the structure before it.
 class KontrolaLinii
 {
 public:
     /// What the next line of the file is.
     RodzajLinii Sprawdz(QStringView linia);
+    /// The level of the last line checked; -1 when it had none.
+    int Poziom() const { return m_ostatniPoziom; }
+    /// The last line is read with a tag written in small letters.
+    bool MaleLitery() const { return m_maleLitery; }
+    /// The last line is read otherwise than written (a tag in small letters,
+    /// a level with leading zeros): readers take it as PoprawLinie writes it.
+    bool DoPoprawy() const { return m_doPoprawy; }
 
 private:
-    int m_poziom = 0; ///< the level of the last GEDCOM line
+    RodzajLinii ocen(const char16_t *z, qsizetype i, qsizetype n, int poziom);
+
+    int m_poziom = 0;            ///< the level of the last GEDCOM line
+    int m_poziomPominietej = -1; ///< the level of the line not read whose lines go with it
+    int m_ostatniPoziom = -1;
+    bool m_maleLitery = false;
+    bool m_doPoprawy = false;
 };
+
+/// Writes into `cel` the GEDCOM line `linia` as it is read: its level
+/// without leading zeros and its tag (and on a record line the kind of
+/// record) in capitals, the rest as written.
+void PoprawLinie(QStringView linia, QString &cel);
 
 /// The level read as an integer; throws EConvertError when it is not one.
 int CzytajPoziom(QStringView poziom);

@@ -174,7 +174,7 @@ void PrzebiegiGedcom::przejdz(Rodzaj rodzaj, qsizetype pierwsza, qsizetype konie
 }
 
 // The lines below the one at indeks (deeper than it), each given to
-// obsluga with its depth below that line; the scan stops at the first line
+// obsluga with its depth below that line and its index; the scan stops at the first line
 // that is not deeper, which is not part of the structure, and at the end of
 // the record. Lines without a level are passed over.
 template <class Obsluga>
@@ -189,7 +189,7 @@ void PrzebiegiGedcom::przejdzPodstrukture(qsizetype indeks, const LiniaGedcom &n
         const qint64 roznica = qint64(CzytajPoziom(l.Poziom)) - poziomNaglowka;
         if (roznica <= 0)
             break;
-        obsluga(l, int(std::min<qint64>(roznica, std::numeric_limits<int>::max())));
+        obsluga(l, int(std::min<qint64>(roznica, std::numeric_limits<int>::max())), j);
     }
 }
 
@@ -266,7 +266,7 @@ void PrzebiegiGedcom::podtagi(qsizetype indeks, bool tylkoDzieci,
 _Multimedia PrzebiegiGedcom::czytajMultimedia(qsizetype indeks, const LiniaGedcom &obje) const
 {
     _Multimedia m;
-    przejdzPodstrukture(indeks, obje, [&m, this](const LiniaGedcom &l, int glebokosc) {
+    przejdzPodstrukture(indeks, obje, [&m, this](const LiniaGedcom &l, int glebokosc, qsizetype) {
         if (l.Znacznik == u"FORM")
             m.Forma = m_wspolne.Tekst(l.Wartosc);
         else if (l.Znacznik == u"FILE")
@@ -289,9 +289,10 @@ _ODWOLANIE PrzebiegiGedcom::czytajOdwolanie(qsizetype indeks, const LiniaGedcom 
     if (m_odnosnikZrodla != sour.Wartosc)
         m_odnosnikZrodla = sour.Wartosc.toString();
     o.OdnosnikZrodla = m_odnosnikZrodla;
+    o.Wiersz = m_linie.NumerLinii(indeks);
     using P = _ODWOLANIE::Szczegoly;
     o.Ustaw(&P::Typ, zdarzenie);
-    przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc) {
+    przejdzPodstrukture(indeks, sour, [&o, this](const LiniaGedcom &l, int glebokosc, qsizetype) {
         if (l.Znacznik == u"PAGE")
             o.Ustaw(&P::Strona, m_wspolne.Tekst(l.Wartosc));
         else if (l.Znacznik == u"EVEN")
@@ -387,7 +388,14 @@ void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, 
                 a.Miejscowosc = podtag(j, u"PLAC");
         } else if (poziom1 && (z == u"ADOPT" || z == u"ADOP")) {
             zdarzenie = nazwaZdarzenia(TekstAdopcja);
-            rekord.RodzinaAdopcyjna = podtagBezposredni(j, u"FAMC");
+            // The adoptive family: the first FAMC directly under the line.
+            rekord.RodzinaAdopcyjna.clear();
+            przejdzPodstrukture(j, l, [&](const LiniaGedcom &p, int glebokosc, qsizetype k) {
+                if (glebokosc == 1 && p.Znacznik == u"FAMC" && rekord.RodzinaAdopcyjna.isEmpty()) {
+                    rekord.RodzinaAdopcyjna = p.Wartosc.toString();
+                    r.RzadkieDoZapisu().WierszAdopcji = m_linie.NumerLinii(k);
+                }
+            });
         } else if (poziom1 && z == u"NOTE") {
             r.Notatki = l.WartoscSurowa.toString();
             notatka = true;
@@ -395,7 +403,8 @@ void PrzebiegiGedcom::wczytajOsobe(qsizetype pierwsza, qsizetype koniecRekordu, 
             r.RzadkieDoZapisu().ListaMultimediow.push_back(czytajMultimedia(j, l));
         } else if (poziom1 && z == u"PICTURES") {
             r.RzadkieDoZapisu().OdnosnikiZdjec = wartosc();
-            przejdzPodstrukture(j, l, [&r](const LiniaGedcom &p, int) {
+            r.RzadkieDoZapisu().WierszZdjec = m_linie.NumerLinii(j);
+            przejdzPodstrukture(j, l, [&r](const LiniaGedcom &p, int, qsizetype) {
                 if (p.Znacznik == u"CONC")
                     r.RzadkieDoZapisu().OdnosnikiZdjec += p.Wartosc;
                 else if (p.Znacznik == u"PRIMARY")
@@ -430,12 +439,16 @@ void PrzebiegiGedcom::wczytajRodzine(qsizetype pierwsza, qsizetype koniecRekordu
         const bool poziom2 = l.Poziom == u"2";
         const SlowoGedcom z = l.Znacznik;
         if (poziom1) {
-            if (z == u"HUSB")
+            if (z == u"HUSB") {
                 r.Maz = l.Wartosc.toString();
-            else if (z == u"WIFE")
+                r.WierszMeza = m_linie.NumerLinii(j);
+            } else if (z == u"WIFE") {
                 r.Zona = l.Wartosc.toString();
-            else if (z == u"CHIL")
+                r.WierszZony = m_linie.NumerLinii(j);
+            } else if (z == u"CHIL") {
                 r.ListaDzieci.push_back(l.Wartosc.toString());
+                r.WierszeDzieci.push_back(m_linie.NumerLinii(j));
+            }
             zdarzenie.clear();
         }
         // Marriage, engagement and the end of the union: the event's name,

@@ -25,6 +25,17 @@ using Kodowanie = StrumienGedcom::Kodowanie;
 // Bytes asked of the file at a time.
 constexpr qsizetype rozmiarOdczytu = qsizetype(1) << 20;
 
+// UTF-32, with or without its byte-order mark: a first character whose
+// other three bytes are NUL, which no text in UTF-16 or in 8 bits starts with.
+bool jestUtf32(QByteArrayView dane)
+{
+    if (dane.size() < 4)
+        return false;
+    const auto zero = [&](qsizetype i) { return dane[i] == '\0'; };
+    return (!zero(0) && zero(1) && zero(2) && zero(3)) || (zero(0) && zero(1) && zero(2) && !zero(3))
+           || dane.startsWith(QByteArrayView("\xFF\xFE\0\0", 4)) || dane.startsWith(QByteArrayView("\0\0\xFE\xFF", 4));
+}
+
 // Where the bytes alone decide: a byte-order mark, or the NUL bytes of
 // UTF-16 text that starts with the level "0". Returns the length of the mark.
 std::optional<Kodowanie> kodowanieZBajtow(QByteArrayView dane, qsizetype &znacznik)
@@ -71,15 +82,6 @@ QStringConverter::Encoding kodowanieQt(Kodowanie k)
     return k == Kodowanie::Utf16LE ? QStringConverter::Utf16LE
            : k == Kodowanie::Utf16BE ? QStringConverter::Utf16BE
                                      : QStringConverter::Utf8;
-}
-
-// Why the line with that number was left out.
-QString komunikatPominietej(RodzajLinii rodzaj, std::uint32_t numer)
-{
-    const QString klucz = rodzaj == RodzajLinii::BezPoziomu     ? QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU")
-                          : rodzaj == RodzajLinii::BezZnacznika ? QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA")
-                                                                : QStringLiteral("TXT_GEDCOM_WIERSZ_SKOK_POZIOMU");
-    return gJezyk.Pobierz(klucz, QString::number(numer));
 }
 
 bool jestUnicode(Kodowanie k)
@@ -275,6 +277,8 @@ bool StrumienGedcom::ustalKodowanie()
     QByteArray poczatek;
     if (!czytajPoczatek(std::min<qint64>(4, m_rozmiar), poczatek))
         return false;
+    if (jestUtf32(poczatek))
+        return niepowodzenie(gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_UTF32")));
     if (const auto zBajtow = kodowanieZBajtow(poczatek, m_znacznik)) {
         m_kodowanie = *zBajtow;
         return true;
@@ -303,16 +307,16 @@ bool StrumienGedcom::czytajZnakiNaglowka(QString &znaki)
         return bladOdczytu();
     Kawalki kawalki(*m_urzadzenie, Kodowanie::Ansi, m_rozmiar);
     DzielnikLinii dzielnik;
-    KontrolaLinii kontrola;
+    FiltrLinii filtr;
     SkanerNaglowka skaner;
     bool wNaglowku = true;
     while (wNaglowku) {
         QByteArrayView bajty;
         if (!kawalki.Nastepny(bajty))
             return bladKawalka(kawalki.ZaDlugaLinia(), kawalki.PierwszaLinia());
-        dzielnik.Dodaj(QString::fromLatin1(bajty), bajty.isEmpty(), [&](QStringView linia, std::uint32_t) {
-            if (kontrola.Sprawdz(linia) == RodzajLinii::Gedcom)
-                wNaglowku = wNaglowku && skaner.Dodaj(linia);
+        dzielnik.Dodaj(QString::fromLatin1(bajty), bajty.isEmpty(), [&](QStringView linia, std::uint32_t numer) {
+            if (const auto czytana = filtr.Dodaj(linia, numer))
+                wNaglowku = wNaglowku && skaner.Dodaj(*czytana);
         });
         if (bajty.isEmpty())
             break;
@@ -324,22 +328,20 @@ bool StrumienGedcom::czytajZnakiNaglowka(QString &znaki)
 bool StrumienGedcom::Przejdz(const Linia &linia)
 {
     assert(m_urzadzenie);
-    m_pominiete.Wyczysc();
-    m_kontrola = KontrolaLinii();
+    m_filtr = FiltrLinii();
     const bool odczytano = jestUnicode(m_kodowanie) ? przejdzUnicode(linia, nullptr) : przejdz8Bit(linia);
-    if (odczytano)
+    if (odczytano) {
+        m_filtr.Koniec();
         m_blad.clear();
+    }
     return odczytano;
 }
 
-// A GEDCOM line goes on to linia; any other is listed.
+// A line that is read goes on to linia; any other is listed.
 void StrumienGedcom::podaj(QStringView tekst, std::uint32_t numer, const Linia &linia)
 {
-    const RodzajLinii rodzaj = m_kontrola.Sprawdz(tekst);
-    if (rodzaj == RodzajLinii::Gedcom)
-        linia(tekst, numer);
-    else
-        m_pominiete.Dodaj([rodzaj, numer] { return komunikatPominietej(rodzaj, numer); });
+    if (const auto czytana = m_filtr.Dodaj(tekst, numer))
+        linia(*czytana, numer);
 }
 
 // Each piece is decoded on its own, as the whole text would be; only the

@@ -5,7 +5,7 @@
 // a large file is never in memory whole.
 
 #include "import/BledyGedcom.h"
-#include "import/LinieGedcom.h"
+#include "import/FiltrLinii.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -21,8 +21,8 @@ class StrumienGedcom
 public:
     /// How the bytes are decoded.
     enum class Kodowanie { Utf8, Utf16LE, Utf16BE, Ansel, Ansi };
-    /// Receives each GEDCOM line (KontrolaLinii), from its first character
-    /// above U+0020, with its 1-based number in the file.
+    /// Receives each line that is read (FiltrLinii), as it is read, with its
+    /// 1-based number in the file.
     using Linia = std::function<void(QStringView linia, std::uint32_t numer)>;
 
     /// Larger files are refused.
@@ -36,19 +36,19 @@ public:
     ~StrumienGedcom();
 
     /// Opens the file and decides its character set; false, with Blad()
-    /// telling why, when it cannot be read.
+    /// telling why, when it cannot be read (UTF-32 among them).
     bool Otworz(const QString &sciezka);
     /// The same for the bytes of a file already in memory.
     bool OtworzDane(QByteArray dane);
 
-    /// Hands on the GEDCOM lines of the file from its start; only after a
-    /// successful Otworz. The other lines are left out and listed in
+    /// Hands on the lines of the file that are read, from its start; only
+    /// after a successful Otworz. The other lines are left out and listed in
     /// PominieteLinie(). False, with Blad(), when reading fails or the file
     /// is no longer as long as when it was opened.
     bool Przejdz(const Linia &linia);
-    /// The lines of the last Przejdz that are no GEDCOM lines, each with its
-    /// number and why it was left out.
-    const BledyGedcom &PominieteLinie() const { return m_pominiete; }
+    /// The lines the last Przejdz left out, each with its number, its text
+    /// and why (FiltrLinii::Pominiete).
+    const BledyGedcom &PominieteLinie() const { return m_filtr.Pominiete(); }
 
     /// How the bytes are decoded.
     Kodowanie UzyteKodowanie() const { return m_kodowanie; }
@@ -72,6 +72,5 @@ private:
     qsizetype m_znacznik = 0; ///< length of the byte-order mark left out
     Kodowanie m_kodowanie = Kodowanie::Utf8;
     QString m_blad;
-    KontrolaLinii m_kontrola;
-    BledyGedcom m_pominiete;
+    FiltrLinii m_filtr;
 };

@@ -11,7 +11,8 @@
 
 #include <optional>
 
-enum class MessageKind { Information, Error };
+/// Warning: something was done, but not all of it (a file read with parts left out).
+enum class MessageKind { Information, Warning, Error };
 
 /// The answer to a Yes/No/Cancel question; closing the box is Cancel.
 enum class Answer { Yes, No, Cancel };

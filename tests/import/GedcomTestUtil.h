@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/BledyGedcom.h"
 #include "import/Gedcom.h"
 #include "import/PlikGedcom.h"
 #include "import/PrzebiegiGedcom.h"
@@ -68,4 +69,29 @@ inline _Osoba *znajdzOsobe(_Gedcom &dane, const QString &odnosnik)
 inline QString daneTestowe(const char *nazwa)
 {
     return QStringLiteral(ARVELIN_TEST_DATA_DIR "/data/") + QString::fromUtf8(nazwa);
+}
+
+// How a line left out is listed: its number and text, why (a key
+// TXT_GEDCOM_POWOD_...), and the lines under it that went with it, the last
+// of them `ostatni`. A level-0 line whose record is left out is told as
+// the record (`rekord`).
+inline QString pominiety(const char *powod, int numer, const QString &tekst, int podNim = 0, int ostatni = 0,
+                         bool rekord = false)
+{
+    QString razem;
+    if (podNim == 1)
+        razem = KomunikatGedcom(QStringLiteral("TXT_GEDCOM_Z_WIERSZEM"), {QString::number(ostatni)});
+    else if (podNim > 1)
+        razem = KomunikatGedcom(QStringLiteral("TXT_GEDCOM_Z_WIERSZAMI"),
+                                {QString::number(podNim), QString::number(ostatni)});
+    return KomunikatGedcom(rekord ? QStringLiteral("TXT_GEDCOM_REKORD_POMINIETY")
+                                  : QStringLiteral("TXT_GEDCOM_WIERSZ_POMINIETY"),
+                           {QString::number(numer), tekst,
+                            KomunikatGedcom(QString::fromLatin1(powod), {}), razem});
+}
+
+// A raw line without a level, listed alone.
+inline QString bezPoziomu(int numer, const QString &tekst)
+{
+    return pominiety("TXT_GEDCOM_POWOD_BEZ_POZIOMU", numer, tekst);
 }

@@ -49,9 +49,8 @@ TEST_F(ImportGedcomTest, Windows1250WithCrLineEnds)
 TEST_F(ImportGedcomTest, LeftOutLinesComeBackForTheWindow)
 {
     const QString plik = daneTestowe("bledy.ged");
-    QStringList bledy;
-    for (const char *numer : {"11", "19", "26"})
-        bledy << gJezyk.Pobierz(QStringLiteral("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU"), QString::fromLatin1(numer));
+    const QStringList bledy{bezPoziomu(11, U("x FILE zdjecie.jpg")), bezPoziomu(19, U("X DATE 1920")),
+                            bezPoziomu(26, U("? NOTE zła linia"))};
     const auto wynik = ImportujGedcom(baza, plik, {});
     EXPECT_TRUE(wynik.Wczytano);
     EXPECT_EQ(wynik.Bledy.Liczba(), 3);
@@ -182,6 +181,28 @@ TEST_F(ImportGedcomTest, AFileWithoutRecordsHoldsNoGedcomData)
     EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Nowy"));
 }
 
+// UTF-32, with or without its byte-order mark, in either order: refused
+// with the reason and what to do, the database as it was.
+TEST_F(ImportGedcomTest, Utf32IsRefusedWithWhatToDo)
+{
+    dodajOsobe(baza, U("Obecny"));
+    const QString tekst = U("0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Jan /Nowy/\n0 TRLR\n");
+    const QByteArray naKoniec = QStringEncoder(QStringConverter::Utf32LE).encode(tekst);
+    const QByteArray odPoczatku = QStringEncoder(QStringConverter::Utf32BE).encode(tekst);
+    for (const QByteArray &bajty : {naKoniec, odPoczatku, QByteArray("\xFF\xFE\0\0", 4) + naKoniec,
+                                    QByteArray("\0\0\xFE\xFF", 4) + odPoczatku}) {
+        const auto wynik = ImportujGedcom(baza, zapisz(QStringLiteral("a.ged"), bajty), {.UsunDane = true});
+        EXPECT_FALSE(wynik.Wczytano);
+        EXPECT_EQ(wynik.Blad, U("Plik jest zapisany w kodowaniu UTF-32, którego program nie odczytuje. Zapisz go "
+                                "ponownie w kodowaniu UTF-8 lub UTF-16."));
+        EXPECT_EQ(baza.LiczbaOsob(), 1);
+    }
+    // The same text in UTF-16 is read.
+    ASSERT_TRUE(importujTekst("\xFF\xFE" + QStringEncoder(QStringConverter::Utf16LE).encode(tekst), {.UsunDane = true})
+                    .Wczytano);
+    EXPECT_EQ(baza.Osoba(0)->Nazwisko, U("Nowy"));
+}
+
 // A note on one line spanning many reads is read whole; a line longer than
 // the bound refuses the file before anything is held of it, wherever it stands.
 TEST_F(ImportGedcomTest, ALineTooLongToHoldRefusesTheFile)
@@ -208,42 +229,41 @@ TEST_F(ImportGedcomTest, ALineTooLongToHoldRefusesTheFile)
     }
 }
 
-QString pominieta(const char *klucz, int numer)
-{
-    return gJezyk.Pobierz(QString::fromLatin1(klucz), QString::number(numer));
-}
-
 // Notes broken across raw lines, as files written by hand or by old programs
-// have them: each raw line is left out alone and listed with its number;
-// the note, its CONT line, the events and the next person are all there.
-TEST_F(ImportGedcomTest, RawLinesInNotesAreLeftOutAloneAndListed)
+// have them: each raw line is left out and listed with its number and text,
+// a line with a level together with the lines under it; the note, the
+// events and the next person are all there, and nothing moves.
+TEST_F(ImportGedcomTest, RawLinesInNotesAreLeftOutAndListed)
 {
-    const char *bezPoziomu = "TXT_GEDCOM_WIERSZ_BEZ_POZIOMU";
     struct Przypadek
     {
         const char *opis;
         QByteArray osoba; ///< the first person's lines after its NAME (line 4)
         QStringList pominiete;
+        QString notatka = U("Pierwsza\r\ntrzecia");
     };
     const QByteArray urodzenie = "1 BIRT\n2 DATE 1 JAN 1900\n2 PLAC Kraków\n";
     const Przypadek przypadki[] = {
         {"A: one-word raw lines",
          "1 NOTE Pierwsza\nkontynuacja\ndalej\n2 CONT trzecia\n" + urodzenie,
-         {pominieta(bezPoziomu, 6), pominieta(bezPoziomu, 7)}},
+         {bezPoziomu(6, U("kontynuacja")), bezPoziomu(7, U("dalej"))}},
         {"B: a raw line with blanks before CONT",
          "1 NOTE Pierwsza\ndruga linia notatki\n2 CONT trzecia\n" + urodzenie,
-         {pominieta(bezPoziomu, 6)}},
+         {bezPoziomu(6, U("druga linia notatki"))}},
         {"C: a raw line under an event's note, before its place",
          "1 NOTE Pierwsza\n2 CONT trzecia\n1 BIRT\n2 DATE 1 JAN 1900\n"
          "2 NOTE Urodzony\nw domu rodzinnym\n2 PLAC Kraków\n",
-         {pominieta(bezPoziomu, 10)}},
+         {bezPoziomu(10, U("w domu rodzinnym"))}},
+        // A raw line with a level takes the lines under it: the note's CONT
+        // after "1 córkę." is listed with it, not joined to anything.
         {"D: raw lines that begin with a digit",
          "1 NOTE Pierwsza\n3 dzieci i\n1 córkę.\n2 razy\n3 NOTE x\n2 CONT trzecia\n" + urodzenie,
-         {pominieta("TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA", 6), pominieta("TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA", 7),
-          pominieta("TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA", 8), pominieta("TXT_GEDCOM_WIERSZ_SKOK_POZIOMU", 9)}},
+         {pominiety("TXT_GEDCOM_POWOD_SKOK_POZIOMU", 6, U("3 dzieci i")),
+          pominiety("TXT_GEDCOM_POWOD_BEZ_ZNACZNIKA", 7, U("1 córkę."), 3, 10)},
+         U("Pierwsza")},
         {"E: a raw line and an empty line",
          "1 NOTE Pierwsza\nmiał dwoje dzieci\n\nsłowo\n2 CONT trzecia\n" + urodzenie,
-         {pominieta(bezPoziomu, 6), pominieta(bezPoziomu, 8)}},
+         {bezPoziomu(6, U("miał dwoje dzieci")), bezPoziomu(8, U("słowo"))}},
     };
     for (const Przypadek &p : przypadki) {
         QByteArray tekst = "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Jan /Kowalski/\n" + p.osoba
@@ -258,7 +278,7 @@ TEST_F(ImportGedcomTest, RawLinesInNotesAreLeftOutAloneAndListed)
             ASSERT_EQ(baza.LiczbaOsob(), 2) << p.opis;
             const TDaneOsoby *jan = baza.Osoba(0);
             EXPECT_EQ(jan->Nazwisko, U("Kowalski")) << p.opis;
-            EXPECT_EQ(jan->Tekst(TDaneOsoby::Notatki), U("Pierwsza\r\ntrzecia")) << p.opis << " crlf " << crlf;
+            EXPECT_EQ(jan->Tekst(TDaneOsoby::Notatki), p.notatka) << p.opis << " crlf " << crlf;
             EXPECT_EQ(jan->Dataur.Tekst(false), U("01.01.1900")) << p.opis;
             EXPECT_EQ(jan->Miejsceur, U("Kraków")) << p.opis;
             const TDaneOsoby *anna = baza.Osoba(1);
@@ -277,8 +297,9 @@ TEST_F(ImportGedcomTest, LinesThatAreNoGedcomLinesArePassedOverAndCounted)
     QFile plik(daneTestowe("bez_poziomu.ged"));
     ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
     const QByteArray tekst = plik.readAll();
+    const QList<QByteArray> linie = tekst.split('\n');
     QByteArray bezNich;
-    for (const QByteArray &linia : tekst.split('\n')) {
+    for (const QByteArray &linia : linie) {
         if (linia.trimmed().contains(' '))
             bezNich += linia + '\n';
     }
@@ -302,15 +323,15 @@ TEST_F(ImportGedcomTest, LinesThatAreNoGedcomLinesArePassedOverAndCounted)
     EXPECT_EQ(bezBledow.Bledy.Liczba(), 0);
     const QStringList oczekiwany = opis();
     ASSERT_EQ(baza.LiczbaOsob(), 1);
-    EXPECT_EQ(baza.Osoba(0)->Miejsceur, U("Kraków")) << "the level-0 line alone ends no record";
+    EXPECT_EQ(baza.Osoba(0)->Miejsceur, U("Kraków"));
 
     const auto wynik = importujTekst(tekst, {.UsunDane = true});
     ASSERT_TRUE(wynik.Wczytano);
     EXPECT_EQ(opis(), oczekiwany);
     QStringList bledy;
     for (const int numer : {3, 9, 12, 15, 18, 21, 24, 25, 29, 33, 35}) {
-        const bool samPoziom = numer == 25 || numer == 33;
-        bledy << pominieta(samPoziom ? "TXT_GEDCOM_WIERSZ_BEZ_ZNACZNIKA" : "TXT_GEDCOM_WIERSZ_BEZ_POZIOMU", numer);
+        const QString linia = QString::fromUtf8(linie[numer - 1]);
+        bledy << (numer == 33 ? pominiety("TXT_GEDCOM_POWOD_BEZ_ZNACZNIKA", numer, linia) : bezPoziomu(numer, linia));
     }
     EXPECT_EQ(wynik.Bledy.Liczba(), 11);
     EXPECT_EQ(wynik.Bledy.Pierwsze(), bledy);
@@ -323,7 +344,7 @@ TEST_F(ImportGedcomTest, LinesThatAreNoGedcomLinesArePassedOverAndCounted)
     ASSERT_TRUE(zWielu.Wczytano);
     EXPECT_EQ(zWielu.Bledy.Liczba(), BledyGedcom::Pokazywane + 6);
     ASSERT_EQ(zWielu.Bledy.Pierwsze().size(), BledyGedcom::Pokazywane);
-    EXPECT_EQ(zWielu.Bledy.Pierwsze()[0], pominieta("TXT_GEDCOM_WIERSZ_BEZ_POZIOMU", 3));
+    EXPECT_EQ(zWielu.Bledy.Pierwsze()[0], bezPoziomu(3, U("x")));
     ASSERT_EQ(baza.LiczbaOsob(), 2);
     EXPECT_EQ(baza.Osoba(0)->Dataur.Tekst(false), U("01.01.1900"));
     EXPECT_EQ(baza.Osoba(1)->Nazwisko, U("Nowak"));

@@ -27,7 +27,13 @@ TEST_F(KonwersjaGedcomTest, SpousesChildrenAndIdsInOrder)
                                      "0 @F2@ FAM\n1 HUSB @X1@\n"
                                      "0 TRLR\n");
     ASSERT_TRUE(wynik.Wczytano);
-    EXPECT_TRUE(ui.messages.isEmpty()) << "a silent import without errors says nothing";
+    EXPECT_TRUE(ui.messages.isEmpty()) << "the import shows nothing";
+    // The references to no record, with their lines: in the order converted.
+    const auto brak = [](int wiersz, const char *tekst) {
+        return KomunikatGedcom(QStringLiteral("TXT_GEDCOM_BRAK_CELU"), {QString::number(wiersz), U(tekst)});
+    };
+    EXPECT_EQ(wynik.Bledy.Pierwsze(),
+              (QStringList{brak(25, "SOUR @S9@"), brak(39, "CHIL @X9@"), brak(49, "HUSB @X1@")}));
     ASSERT_EQ(baza.LiczbaZrodel(), 1);
     ASSERT_EQ(baza.LiczbaOsob(), 4);
     ASSERT_EQ(baza.LiczbaRodzin(), 2);
@@ -161,14 +167,17 @@ TEST_F(KonwersjaGedcomTest, PersonFields)
 
 TEST_F(KonwersjaGedcomTest, OnlyTheFirstPersonAdoptedIntoAFamilyIsItsAdoptedChild)
 {
-    ASSERT_TRUE(importujTekst("0 HEAD\n"
-                              "0 @I1@ INDI\n1 NAME Ojciec /A/\n"
-                              "0 @I2@ INDI\n1 NAME Pierwszy /B/\n1 ADOP\n2 FAMC @F1@\n"
-                              "0 @I3@ INDI\n1 NAME Drugi /C/\n1 ADOPT\n2 FAMC @F1@\n"
-                              "0 @I4@ INDI\n1 NAME Obcy /D/\n1 ADOPT\n2 FAMC @F9@\n"
-                              "0 @F1@ FAM\n1 HUSB @I1@\n"
-                              "0 TRLR\n")
-                    .Wczytano);
+    const auto wynik = importujTekst("0 HEAD\n"
+                                     "0 @I1@ INDI\n1 NAME Ojciec /A/\n"
+                                     "0 @I2@ INDI\n1 NAME Pierwszy /B/\n1 ADOP\n2 FAMC @F1@\n"
+                                     "0 @I3@ INDI\n1 NAME Drugi /C/\n1 ADOPT\n2 FAMC @F1@\n"
+                                     "0 @I4@ INDI\n1 NAME Obcy /D/\n1 ADOPT\n2 FAMC @F9@\n"
+                                     "0 @F1@ FAM\n1 HUSB @I1@\n"
+                                     "0 TRLR\n");
+    ASSERT_TRUE(wynik.Wczytano);
+    EXPECT_EQ(wynik.Bledy.Pierwsze(), QStringList{KomunikatGedcom(QStringLiteral("TXT_GEDCOM_BRAK_CELU"),
+                                                                  {QStringLiteral("15"), U("FAMC @F9@")})})
+        << "the family no record has";
     const TRodzina *rodzina = baza.Rodzina(0);
     ASSERT_EQ(rodzina->LiczbaDzieci(), 1);
     EXPECT_EQ(rodzina->Dziecko(0).IdDziecka, baza.Osoba(1)->Id);

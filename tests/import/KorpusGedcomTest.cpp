@@ -3,6 +3,8 @@
 // would look at it.
 #include "tests/import/BazaTestowa.h"
 
+#include "import/StrumienGedcom.h"
+
 #include <QDir>
 
 namespace {
@@ -156,9 +158,16 @@ TEST_F(KorpusGedcom, TortureTestInAnsel)
 
 TEST_F(KorpusGedcom, EncodingProbes)
 {
+    // The probe's level-0 line opens no record: it is not read, and listed
+    // with its text decoded.
     const auto ansel = wczytajPlik(korpus("ansel_specified.ged"));
-    ASSERT_EQ(ansel->plik.Linie().Liczba(), 6);
-    EXPECT_EQ(ansel->plik.Linie().Linia(4).toString(), QStringLiteral("0 TEXT a \u00DEo\u030Arn in my side"));
+    ASSERT_EQ(ansel->plik.Linie().Liczba(), 5);
+    StrumienGedcom strumien;
+    ASSERT_TRUE(strumien.Otworz(korpus("ansel_specified.ged")));
+    ASSERT_TRUE(strumien.Przejdz([](QStringView, std::uint32_t) {}));
+    ASSERT_EQ(strumien.PominieteLinie().Liczba(), 1);
+    EXPECT_TRUE(strumien.PominieteLinie().Pierwsze()[0].contains(
+        QStringLiteral("Wiersz 5 (\u201E0 TEXT a \u00DEo\u030Arn in my side\u201D)")));
 
     const auto utf16 = wczytajPlik(korpus("utf16le_bom.ged"));
     EXPECT_EQ(utf16->plik.Naglowek().Char, QStringLiteral("UNICODE"));

@@ -26,6 +26,9 @@ TEST(RozbijLinie, SplitsLevelTagAndValue)
         {QStringLiteral("\t 2 PLAC Kraków  "), QStringLiteral("2"), QStringLiteral("PLAC"), QStringLiteral("Kraków"), QStringLiteral("Kraków  ")},
         {QStringLiteral("1 NAME Jan  /Kowalski/"), QStringLiteral("1"), QStringLiteral("NAME"), QStringLiteral("Jan  /Kowalski/"), QStringLiteral("Jan  /Kowalski/")},
         {QStringLiteral("3 CONC  w polu "), QStringLiteral("3"), QStringLiteral("CONC"), QStringLiteral("w polu"), QStringLiteral(" w polu ")},
+        // A tab separates like a blank; inside the value it stays.
+        {QStringLiteral("2\tPLAC\tStary\tSącz"), QStringLiteral("2"), QStringLiteral("PLAC"), QStringLiteral("Stary\tSącz"), QStringLiteral("Stary\tSącz")},
+        {QStringLiteral("0\t@I1@ INDI"), QStringLiteral("0"), QStringLiteral("@I1@"), QStringLiteral("INDI"), QStringLiteral("INDI")},
         // A long value is kept whole.
         {QStringLiteral("1 NOTE ") + dlugi, QStringLiteral("1"), QStringLiteral("NOTE"), dlugi, dlugi},
     };
@@ -49,41 +52,94 @@ TEST(RozbijLinie, LineWithoutBlankKeepsTheLevelAndTagBeforeIt)
     EXPECT_TRUE(l.Wartosc.isEmpty());
 }
 
-// Each line against the GEDCOM lines before it: a level, then a tag or a
-// cross-reference, at most one level deeper than the last GEDCOM line.
+// Each line against the lines before it: a level, then a tag (a GEDCOM one
+// or a program's own) or, at level 0, a cross-reference and a kind of
+// record, at most one level deeper than the last GEDCOM line. A line with a
+// level that is not read takes the lines under it.
 TEST(KontrolaLinii, TellsGedcomLinesFromStrayOnes)
 {
     using R = RodzajLinii;
-    const std::pair<const char16_t *, R> linie[] = {
+    struct Linia
+    {
+        const char16_t *tekst;
+        R rodzaj;
+        bool maleLitery = false;
+    };
+    const Linia linie[] = {
         {u"0 HEAD", R::Gedcom},
         {u"1 CHAR UTF-8", R::Gedcom},
         {u"0 @I1@ INDI", R::Gedcom},
         {u"1 NOTE Miał", R::Gedcom},
         {u"dzieci", R::BezPoziomu},
         {u"druga linia notatki", R::BezPoziomu},
-        {u"3 dzieci i", R::BezZnacznika},
+        {u"3 dzieci i", R::SkokPoziomu},
         {u"3 NOTE x", R::SkokPoziomu},
         {u"1 córkę.", R::BezZnacznika},
-        {u"2 razy był", R::BezZnacznika},
-        {u"1 Jan był", R::BezZnacznika},
+        // Under a line not read: deeper lines and lines without a level.
+        {u"2 CONT w polu", R::PodPominieta},
+        {u"słowo", R::PodPominieta},
         {u"1 1850", R::BezZnacznika},
         {u"1", R::BezZnacznika},
         {u"1 @", R::BezZnacznika},
-        {u"1\tBIRT", R::BezPoziomu},
-        {u"x DATE 1900", R::BezPoziomu},
+        {u"1 @I1@ INDI", R::BezZnacznika},
+        {u"1 SYN zmarł", R::ZnacznikSpozaGedcom},
+        {u"2 CONT w wieku 5 lat", R::PodPominieta},
+        {u"1 birt", R::Gedcom, true},
+        {u"2 razy był", R::ZnacznikSpozaGedcom},
+        {u"x DATE 1900", R::PodPominieta},
+        {u"2 Date 1900", R::Gedcom, true},
+        {u"1\tDEAT\tY", R::Gedcom},
         {u"-1 DATE", R::BezPoziomu},
+        {u"1x DATE", R::BezPoziomu},
         {u"99999999999 DATE 1900", R::SkokPoziomu},
-        // The last GEDCOM line was at level 1: stray lines between change nothing.
         {u"2 CONT trzecia", R::Gedcom},
         {u"  3   _MY_TAG2  x ", R::Gedcom},
         {u"3 _Zdjecie x", R::Gedcom},
-        {u"3 ADDR1 x", R::Gedcom},
-        {u"4 @N1@ NOTE", R::Gedcom},
-        {u"0 TRLR", R::Gedcom},
+        {u"3 ADDR1 x", R::ZnacznikSpozaGedcom},
+        {u"3 ADR1 x", R::Gedcom},
+        {u"01 SEX M", R::Gedcom},
+        // Level 0: a record with a cross-reference and its kind, HEAD or TRLR.
+        {u"0 DZIECI nie miał", R::BezRekordu},
+        {u"1 SEX M", R::PodPominieta},
+        {u"0 NOTE x", R::BezRekordu},
+        {u"0 @I 2@ INDI", R::ZlyOdnosnik},
+        {u"1 NAME Anna /Nowak/", R::PodPominieta},
+        {u"0 @I2@", R::ZlyOdnosnik},
+        {u"0 @I2@INDI", R::ZlyOdnosnik},
+        {u"0 @@ INDI", R::ZlyOdnosnik},
+        {u"0 @X1@ OSOBA", R::ZnacznikSpozaGedcom},
+        {u"0", R::BezZnacznika},
+        {u"0 @I2@ indi", R::Gedcom, true},
+        {u"0 @P1@ Picture", R::Gedcom},
+        {u"0 @U1@ _PLAC", R::Gedcom},
+        {u"0\t@N1@\tNOTE", R::Gedcom},
+        {u"0 trlr", R::Gedcom, true},
     };
     KontrolaLinii kontrola;
-    for (const auto &[linia, rodzaj] : linie)
-        EXPECT_EQ(kontrola.Sprawdz(linia), rodzaj) << QString::fromUtf16(linia).toStdString();
+    for (const Linia &l : linie) {
+        EXPECT_EQ(kontrola.Sprawdz(l.tekst), l.rodzaj) << QString::fromUtf16(l.tekst).toStdString();
+        EXPECT_EQ(kontrola.MaleLitery(), l.maleLitery) << QString::fromUtf16(l.tekst).toStdString();
+    }
+}
+
+// A line read otherwise than written goes on as it is read: level without
+// leading zeros, tag and kind of record in capitals, the value as written.
+TEST(PoprawLinie, WritesTheLineAsItIsRead)
+{
+    const std::pair<const char16_t *, const char16_t *> linie[] = {
+        {u"1 birt", u"1 BIRT"},
+        {u"2 date  12 maj 1900 ", u"2 DATE  12 maj 1900 "},
+        {u"01 NOTE\tx\ty", u"1 NOTE x\ty"},
+        {u"0 @i1@ indi", u"0 @i1@ INDI"},
+        {u"0\t@N1@\tnote\tTekst notatki", u"0 @N1@ NOTE Tekst notatki"},
+        {u"0 @P1@ Picture", u"0 @P1@ Picture"},
+        {u"1 _MaRnM Kowalska", u"1 _MaRnM Kowalska"},
+    };
+    QString poprawiona;
+    for (const auto &[linia, oczekiwana] : linie) {
+        PoprawLinie(linia, poprawiona);
+        EXPECT_EQ(poprawiona, QString::fromUtf16(oczekiwana)) << QString::fromUtf16(linia).toStdString();
+    }
 }
 
 TEST(LinieGedcom, SplitsAtCrLfAndCrLfSkippingBlankLinesButKeepingNumbers)

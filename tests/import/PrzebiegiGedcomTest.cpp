@@ -264,6 +264,8 @@ TEST(PrzebiegZrodelIZdjec, SourceAndPictureRecords)
 TEST(PrzejscieRekordow, RecordBoundariesAndKeywords)
 {
     const auto w = wczytajTekst("0 @I0@ indi\n"
+                                "1 NAME Male /Litery/\n"
+                                "0 @X1@ _OSOBA\n"
                                 "1 NAME Nie /Rekord/\n"
                                 "0 @I1@ INDI\n"
                                 "0 @I2@ INDI\n"
@@ -275,15 +277,18 @@ TEST(PrzejscieRekordow, RecordBoundariesAndKeywords)
                                 "1 NAME Powtórzony /Drugi/\n"
                                 "0 @I3@ INDI\n"
                                 "1 NAME Ostatni /Bez Trlr/\n");
-    ASSERT_EQ(w->dane.RekordyOsob.size(), 4u);
-    const _Osoba &pusty = w->dane.RekordyOsob[0];
+    // The kind of record in small letters is read as in capitals; a
+    // program's own kind is no person.
+    ASSERT_EQ(w->dane.RekordyOsob.size(), 5u);
+    EXPECT_EQ(w->dane.RekordyOsob[0].Tresc->Nazwa, QStringLiteral("Male /Litery/"));
+    const _Osoba &pusty = w->dane.RekordyOsob[1];
     EXPECT_EQ(pusty.Odnosnik, QStringLiteral("@I1@"));
-    EXPECT_EQ(pusty.PierwszaLinia, 3);
-    EXPECT_EQ(pusty.OstatniaLinia, 2);
-    EXPECT_EQ(w->dane.RekordyOsob[1].Tresc->Plec, QStringLiteral("M"));
-    EXPECT_EQ(w->dane.RekordyOsob[1].PierwszaLinia, 4);
-    EXPECT_EQ(w->dane.RekordyOsob[1].OstatniaLinia, 5);
-    EXPECT_EQ(w->dane.RekordyOsob[3].Tresc->Nazwisko, QStringLiteral("Bez Trlr"));
+    EXPECT_EQ(pusty.PierwszaLinia, 5);
+    EXPECT_EQ(pusty.OstatniaLinia, 4);
+    EXPECT_EQ(w->dane.RekordyOsob[2].Tresc->Plec, QStringLiteral("M"));
+    EXPECT_EQ(w->dane.RekordyOsob[2].PierwszaLinia, 6);
+    EXPECT_EQ(w->dane.RekordyOsob[2].OstatniaLinia, 7);
+    EXPECT_EQ(w->dane.RekordyOsob[4].Tresc->Nazwisko, QStringLiteral("Bez Trlr"));
     EXPECT_EQ(znajdzOsobe(w->dane, QStringLiteral("@I2@"))->Tresc->Nazwa, QStringLiteral("Pierwszy /Drugi/"));
 }
 

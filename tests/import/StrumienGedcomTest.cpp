@@ -105,6 +105,19 @@ TEST(StrumienGedcom, ABrokenUtf8ByteFarOnMakesTheWholeFileAnsi)
     EXPECT_EQ(linie.last().section(u':', 1), QStringLiteral("1 NOTE ą"));
 }
 
+// The header is read as the records are: a tag in small letters and a tab
+// between the parts of a line decide the character set too.
+TEST(StrumienGedcom, CharInSmallLettersAfterATabDecidesTheSet)
+{
+    StrumienGedcom strumien;
+    ASSERT_TRUE(strumien.OtworzDane("0 head\n1\tchar\tansel\n0 @I1@ INDI\n1 NAME \xE2" "e /X/\n0 TRLR\n"));
+    EXPECT_EQ(strumien.UzyteKodowanie(), Kodowanie::Ansel);
+    const QStringList linie = linieStrumienia(strumien);
+    ASSERT_EQ(linie.size(), 5);
+    EXPECT_EQ(linie[0], QStringLiteral("1:0 HEAD"));
+    EXPECT_EQ(linie[3], QStringLiteral("4:1 NAME \u00E9 /X/"));
+}
+
 // The walks after the first read the file again: one that has grown or
 // shrunk since it was opened is reported, not read as something else.
 TEST(StrumienGedcom, AFileChangedBetweenWalksIsReported)

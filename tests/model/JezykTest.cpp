@@ -44,7 +44,7 @@ TEST_F(JezykTest, TextsKeepSpacingAndLineBreaks)
 {
     gJezyk.KodJezyka = QStringLiteral("EN");
     EXPECT_EQ(gJezyk.Pobierz(QStringLiteral("TXT_BRAK_PLIKU")),
-              QStringLiteral("File not found [%s].\nPlease select the valid file  (*.GED, *.QM8 lub *.QM)."));
+              QStringLiteral("File not found [%s].\nPlease select the valid file (*.GED, *.QM8 lub *.QM)."));
     EXPECT_EQ(gJezyk.Pobierz(QStringLiteral("TXT_KOM_NIEZNANY_FORMAT")),
               QStringLiteral("Error reading from file [%s].\nPlease select the valid file (*.GED, *.QM8 lub *.QM)."));
 
@@ -52,7 +52,7 @@ TEST_F(JezykTest, TextsKeepSpacingAndLineBreaks)
     EXPECT_EQ(polski.Pobierz(QStringLiteral("TXT_PROJEKT_JUZ_ISTNIEJE")),
               U("Jest już plik o nazwie:\n[%s]\n\nCzy chcesz otworzyć ten projekt?"));
     EXPECT_EQ(polski.Pobierz(QStringLiteral("TXT_KOM_NIEZNANY_FORMAT")),
-              U("Błąd odczytu danych z pliku [%s].\nWybierz plik w formacie  (*.GED, *.QM8 lub *.QM)."));
+              U("Błąd odczytu danych z pliku [%s].\nWybierz plik w formacie (*.GED, *.QM8 lub *.QM)."));
     EXPECT_EQ(polski.Pobierz(QStringLiteral("APP_NAME")), QStringLiteral("Arvelin"));
     EXPECT_TRUE(polski.Pobierz(QStringLiteral("APP_WWW")).startsWith(QLatin1String("https://")));
 }
