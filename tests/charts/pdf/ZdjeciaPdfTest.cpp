@@ -318,7 +318,7 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         // across) for pictures read row by row; more for a format decoded
         // whole, a progressive JPEG's coefficients, an interlaced PNG.
         const std::optional<NaglowekZdjecia> naglowek = CzytajNaglowekZdjecia(plik);
-        const qint64 zarezerwowane = PamiecDekodowania(plik, *naglowek);
+        const qint64 zarezerwowane = naglowek->plan->pamiec();
         EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), zarezerwowane);
         const QLatin1String nazwa(p.nazwa);
         const bool wierszami = (nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png"))

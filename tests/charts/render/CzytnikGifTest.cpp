@@ -3,6 +3,7 @@
 #include "charts/DekoderZdjec.h"
 #include "charts/NaglowekZdjecia.h"
 #include "charts/SkalerPowierzchniowy.h"
+#include "tests/support/BudzetNaProbe.h"
 #include "tests/support/ZdjeciaNaPokaz.h"
 
 #include <gtest/gtest.h>
@@ -237,8 +238,10 @@ TEST(CzytnikGif, PamiecToWierszeIIndeksyPrzeplotu)
     EXPECT_EQ(doPorownania(dekoduj(przeplatany, {300, 200}).obraz),
               doPorownania(przeskalowany(qt(przeplatany), {300, 200})));
     EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), 16 * 3000 + (3000 + 2) * 2000);
-    // Past the budget that is refused, saying why.
+    // Past the whole budget that is refused, saying why and what to do.
     przeplot.ekran = QSize(12000, 12000);
     const QString wielki = zapisz(dir, QStringLiteral("wielki.gif"), GifZOpisu(przeplot, [](int, int) { return 0; }, kody({{0, 3}})));
-    EXPECT_EQ(OcenZdjecie(wielki).wynik.Klucz, QLatin1String("TXT_ZDJECIE_PONAD_PAMIEC"));
+    EXPECT_TRUE(OcenZdjecie(wielki).wynik);
+    const BudzetNaProbe budzet(100 * 1024 * 1024);
+    EXPECT_EQ(OcenZdjecie(wielki).wynik.Klucz, QLatin1String("TXT_ZDJECIE_PONAD_PAMIEC_PRZEPLOT"));
 }
