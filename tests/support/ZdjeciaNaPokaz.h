@@ -377,9 +377,14 @@ QByteArray GifZPikseli(int szerokosc, int wysokosc, const QByteArray &paleta, Pi
     return GifZOpisu(opis, piksel);
 }
 
-/// A CMYK JPEG as Adobe writes them (inks stored inverted): the left half
-/// `lewy`, the right half `prawy`, each four bytes as stored.
-inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy)
+namespace zdjecia_na_pokaz {
+
+// A JPEG of halves, every row `lewy` then `prawy` (pixels as stored), of
+// `skladowe` components in `przestrzen`, compressed row by row after
+// `ustaw` sets what it will on the defaults.
+template <typename Ustaw>
+QByteArray JpegZPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy, int skladowe,
+                        J_COLOR_SPACE przestrzen, Ustaw ustaw)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr blad{};
@@ -390,10 +395,10 @@ inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArr
     jpeg_mem_dest(&c, &bufor, &dlugosc);
     c.image_width = JDIMENSION(rozmiar.width());
     c.image_height = JDIMENSION(rozmiar.height());
-    c.input_components = 4;
-    c.in_color_space = JCS_CMYK;
+    c.input_components = skladowe;
+    c.in_color_space = przestrzen;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
+    ustaw(c);
     jpeg_start_compress(&c, TRUE);
     QByteArray wiersz = WierszPolowek(rozmiar.width(), lewy, prawy);
     while (c.next_scanline < c.image_height) {
@@ -407,40 +412,28 @@ inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArr
     return jpeg;
 }
 
+} // namespace zdjecia_na_pokaz
+
+/// A CMYK JPEG as Adobe writes them (inks stored inverted): the left half
+/// `lewy`, the right half `prawy`, each four bytes as stored.
+inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy)
+{
+    return zdjecia_na_pokaz::JpegZPolowek(rozmiar, lewy, prawy, 4, JCS_CMYK,
+                                          [](jpeg_compress_struct &c) { jpeg_set_quality(&c, 95, TRUE); });
+}
+
 /// A JPEG of RGB halves (`lewy` and `prawy`, three bytes each) as photo
 /// editors write them: baseline or progressive, chroma at full resolution
 /// (4:4:4) or halved both ways (4:2:0); compressed row by row.
 inline QByteArray JpegPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy, bool progresywny,
                               bool pelnyKolor, int jakosc = 95)
 {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr blad{};
-    c.err = jpeg_std_error(&blad);
-    jpeg_create_compress(&c);
-    unsigned char *bufor = nullptr;
-    unsigned long dlugosc = 0;
-    jpeg_mem_dest(&c, &bufor, &dlugosc);
-    c.image_width = JDIMENSION(rozmiar.width());
-    c.image_height = JDIMENSION(rozmiar.height());
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, jakosc, TRUE);
-    const int probkowanie = pelnyKolor ? 1 : 2;
-    c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = probkowanie;
-    if (progresywny)
-        jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    QByteArray wiersz = WierszPolowek(rozmiar.width(), lewy, prawy);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW w = reinterpret_cast<JSAMPROW>(wiersz.data());
-        jpeg_write_scanlines(&c, &w, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    const QByteArray jpeg(reinterpret_cast<const char *>(bufor), qsizetype(dlugosc));
-    std::free(bufor);
-    return jpeg;
+    return zdjecia_na_pokaz::JpegZPolowek(rozmiar, lewy, prawy, 3, JCS_RGB, [&](jpeg_compress_struct &c) {
+        jpeg_set_quality(&c, jakosc, TRUE);
+        c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = pelnyKolor ? 1 : 2;
+        if (progresywny)
+            jpeg_simple_progression(&c);
+    });
 }
 
 /// A 24-bit BMP of RGB halves (`lewy` and `prawy`, three bytes each, red
