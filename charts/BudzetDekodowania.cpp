@@ -5,32 +5,41 @@
 
 #include <algorithm>
 
-#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
 struct Stan
 {
     QMutex mutex;
-    QWaitCondition zwolniono;
+    QWaitCondition zmiana;
+    qint64 ustawiona = 0; // 0: the machine's
     qint64 zajete = 0;
     qint64 najwiecej = 0;
+    quint64 wydane = 0;   // tickets given to reservations asked
+    quint64 obslugiwany = 0; // the ticket served next
+    int czekajace = 0;
 };
-
-// Blocks of tens of megabytes that decoding takes (a progressive JPEG's
-// coefficients) are mapped from the system and given back when freed. The
-// allocator would otherwise keep them for the thread that freed them once it
-// had raised its own threshold, and a chart's drawing threads would each
-// keep one, far past the budget.
-constexpr int BlokZSystemu = 4 * 1024 * 1024;
 
 Stan &stan()
 {
-    static Stan s = [] {
-        mallopt(M_MMAP_THRESHOLD, BlokZSystemu);
-        return Stan{};
-    }();
+    static Stan s;
     return s;
+}
+
+qint64 zMaszyny()
+{
+    static const qint64 bajty = [] {
+        const long strony = sysconf(_SC_PHYS_PAGES), strona = sysconf(_SC_PAGESIZE);
+        const qint64 pamiec = strony > 0 && strona > 0 ? qint64(strony) * strona : 0;
+        return std::max(pamiec / 4, BudzetDekodowania::Najmniej);
+    }();
+    return bajty;
+}
+
+qint64 calosc(const Stan &s)
+{
+    return s.ustawiona > 0 ? s.ustawiona : zMaszyny();
 }
 
 } // namespace
@@ -42,20 +51,52 @@ BudzetDekodowania::Rezerwacja::~Rezerwacja()
     Stan &s = stan();
     const QMutexLocker blokada(&s.mutex);
     s.zajete -= bajty_;
-    s.zwolniono.wakeAll();
+    s.zmiana.wakeAll();
+}
+
+qint64 BudzetDekodowania::calosc()
+{
+    Stan &s = stan();
+    const QMutexLocker blokada(&s.mutex);
+    return ::calosc(s);
+}
+
+void BudzetDekodowania::ustawCalosc(qint64 bajty)
+{
+    Stan &s = stan();
+    const QMutexLocker blokada(&s.mutex);
+    s.ustawiona = std::max<qint64>(bajty, 0);
+    s.zmiana.wakeAll();
 }
 
 std::optional<BudzetDekodowania::Rezerwacja> BudzetDekodowania::zarezerwuj(qint64 bajty)
 {
-    if (bajty > Calosc || bajty < 0)
-        return std::nullopt;
     Stan &s = stan();
     QMutexLocker blokada(&s.mutex);
-    while (s.zajete + bajty > Calosc)
-        s.zwolniono.wait(&s.mutex);
+    if (bajty < 0 || bajty > ::calosc(s))
+        return std::nullopt;
+    const quint64 bilet = s.wydane++;
+    ++s.czekajace;
+    // A budget made smaller meanwhile (tests) may leave it never fitting.
+    while (bilet != s.obslugiwany || (s.zajete + bajty > ::calosc(s) && bajty <= ::calosc(s)))
+        s.zmiana.wait(&s.mutex);
+    --s.czekajace;
+    ++s.obslugiwany;
+    if (bajty > ::calosc(s)) {
+        s.zmiana.wakeAll();
+        return std::nullopt;
+    }
     s.zajete += bajty;
     s.najwiecej = std::max(s.najwiecej, s.zajete);
+    s.zmiana.wakeAll(); // the next ticket may fit beside this one
     return Rezerwacja(bajty);
+}
+
+int BudzetDekodowania::czekajace()
+{
+    Stan &s = stan();
+    const QMutexLocker blokada(&s.mutex);
+    return s.czekajace;
 }
 
 qint64 BudzetDekodowania::najwiecejZajete()

@@ -5,15 +5,15 @@
 #include <optional>
 
 // The memory that decoding pictures may hold at once, shared by every
-// drawing thread. A decode that needs more than its rows (a picture decoded
-// whole, a progressive JPEG's coefficients, an interlaced PNG) reserves it
-// before it starts and gives it back when done; while others hold too much
-// it waits. 128 MiB lets a picture of about 33 million pixels decode whole,
-// and keeps a chart of hostile pictures within 150 MB of an ordinary one.
+// drawing thread: a quarter of the machine's memory, at least 256 MiB. A
+// decode reserves what it needs beside its output before it starts and gives
+// it back when done. Reservations are served in the order asked: one larger
+// than what is free waits, and those after it wait behind it, until it fits,
+// at worst alone. Only a decode larger than the whole budget is refused.
 class BudzetDekodowania
 {
 public:
-    static constexpr qint64 Calosc = qint64(128) * 1024 * 1024;
+    static constexpr qint64 Najmniej = qint64(256) * 1024 * 1024;
 
     // Memory held for one decode; given back when it ends.
     class Rezerwacja
@@ -30,9 +30,19 @@ public:
         qint64 bajty_;
     };
 
-    // Reserves bajty, waiting while other decodes hold too much; nothing
-    // when bajty pass the whole budget (they would never fit).
+    // Returns the whole budget: a quarter of the physical memory, at least
+    // Najmniej, unless ustawCalosc set another.
+    static qint64 calosc();
+
+    // Sets the whole budget (tests); 0 goes back to the machine's.
+    static void ustawCalosc(qint64 bajty);
+
+    // Reserves bajty once the reservations asked before are served and they
+    // fit; nothing when bajty pass the whole budget (they would never fit).
     static std::optional<Rezerwacja> zarezerwuj(qint64 bajty);
+
+    // Returns how many reservations wait now.
+    static int czekajace();
 
     // Returns the most held at once since zacznijPomiar.
     static qint64 najwiecejZajete();

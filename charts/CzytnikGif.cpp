@@ -26,9 +26,9 @@ int slowo(const std::array<uchar, 16> &p, int i)
 
 } // namespace
 
-CzytnikGif::CzytnikGif(const QString &sciezka) : plik_(sciezka)
+CzytnikGif::CzytnikGif(QIODevice &plik) : plik_(plik)
 {
-    if (plik_.open(QIODevice::ReadOnly))
+    if (plik_.seek(0))
         stan_ = czytajNaglowek();
 }
 

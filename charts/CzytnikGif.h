@@ -8,10 +8,9 @@
 // for the rows asked for.
 
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
 #include <QRgb>
 #include <QSize>
-#include <QString>
 
 #include <array>
 #include <vector>
@@ -28,8 +27,8 @@ public:
         Nieczytelny, // no picture the reader shows
     };
 
-    /// Opens the file and reads its blocks up to the first picture's data.
-    explicit CzytnikGif(const QString &sciezka);
+    /// Reads the blocks of the open file from its start up to the first picture's data.
+    explicit CzytnikGif(QIODevice &plik);
 
     /// Returns whether the picture's data follow; else why there is no picture.
     Stan stan() const { return stan_; }
@@ -65,7 +64,7 @@ private:
     void wyslijPuste(int doWiersza);
     void zakoncz();
 
-    QFile plik_;
+    QIODevice &plik_;
     QByteArray bufor_;
     qsizetype wBuforze_ = 0;
     qint64 poczatekBufora_ = 0;

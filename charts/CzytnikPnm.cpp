@@ -1,7 +1,5 @@
 #include "charts/CzytnikPnm.h"
 
-#include "charts/SkalerPowierzchniowy.h"
-
 #include <QRgba64>
 
 #include <algorithm>
@@ -9,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-CzytnikPnm::CzytnikPnm(const QString &sciezka) : plik_(sciezka)
+CzytnikPnm::CzytnikPnm(QIODevice &plik) : plik_(plik)
 {
     char poczatek[3];
-    if (!plik_.open(QIODevice::ReadOnly) || plik_.read(poczatek, 3) != 3 || poczatek[0] != 'P'
+    if (!plik_.seek(0) || plik_.read(poczatek, 3) != 3 || poczatek[0] != 'P'
         || poczatek[1] < '4' || poczatek[1] > '6' || !std::isspace(uchar(poczatek[2])))
         return;
     const std::optional<int> w = liczba(), h = liczba();
@@ -92,23 +90,16 @@ void CzytnikPnm::wiersz(const uchar *we, QRgb *wy) const
     }
 }
 
-CzytnikPnm::Stan CzytnikPnm::czytaj(SkalerPowierzchniowy &skaler)
+bool CzytnikPnm::czytaj(int y, QRgb *wiersz)
 {
-    if (!typ_)
-        return Stan::Nieczytelny;
-    // The reader shows nothing of a file that stops short of its last row.
-    if (plik_.size() < poczatek_ + dlugoscWiersza_ * wysokosc_)
-        return Stan::Niepelny;
-    std::vector<uchar> surowy(dlugoscWiersza_);
-    std::vector<QRgb> piksele(szerokosc_);
-    const int pierwszy = skaler.pierwszyWiersz();
-    if (!plik_.seek(poczatek_ + dlugoscWiersza_ * pierwszy))
-        return Stan::Nieczytelny;
-    for (int y = pierwszy; y < std::min(wysokosc_, skaler.zaOstatnimWierszem()); ++y) {
-        if (plik_.read(reinterpret_cast<char *>(surowy.data()), dlugoscWiersza_) != dlugoscWiersza_)
-            return Stan::Niepelny;
-        wiersz(surowy.data(), piksele.data());
-        skaler.dodajWiersz(y, piksele.data());
-    }
-    return Stan::Obraz;
+    if (!typ_ || y < 0 || y >= wysokosc_)
+        return false;
+    if (y != nastepny_ && !plik_.seek(poczatek_ + dlugoscWiersza_ * y))
+        return false;
+    surowy_.resize(std::size_t(dlugoscWiersza_));
+    if (plik_.read(reinterpret_cast<char *>(surowy_.data()), dlugoscWiersza_) != dlugoscWiersza_)
+        return false;
+    nastepny_ = y + 1;
+    this->wiersz(surowy_.data(), wiersz);
+    return true;
 }

@@ -2,46 +2,43 @@
 
 // A binary PBM, PGM or PPM (P4, P5, P6; 8 or 16 bits a sample) read row by
 // row as the image reader shows it: samples brought from their maximum to
-// 8 bits the reader's way, a 1-bit pixel set black. It holds two rows. A
-// text (ASCII) one is left to the reader whole.
+// 8 bits the reader's way, a 1-bit pixel set black. It holds a row as
+// stored. A text (ASCII) one is left to the reader whole.
 
-#include <QFile>
+#include "charts/PlanDekodowania.h"
+
+#include <QIODevice>
 #include <QRgb>
-#include <QString>
 
 #include <optional>
+#include <vector>
 
-class SkalerPowierzchniowy;
-
-class CzytnikPnm
+class CzytnikPnm : public ZrodloWierszy
 {
 public:
-    enum class Stan
-    {
-        Obraz,       // the picture is shown
-        Niepelny,    // the file ends before its last row
-        Nieczytelny, // no binary picture the reader shows
-    };
-
-    /// Opens the file and reads its header.
-    explicit CzytnikPnm(const QString &sciezka);
+    /// Reads the header of the open file from its start.
+    explicit CzytnikPnm(QIODevice &plik);
 
     /// Returns whether the file is a binary picture read row by row.
     bool wierszami() const { return typ_ != 0; }
 
-    /// Returns the picture's width.
-    int szerokosc() const { return szerokosc_; }
+    /// Returns the length of a file that holds every row: the reader shows
+    /// nothing of one that stops short of its last row.
+    qint64 najmniejszaDlugosc() const { return poczatek_ + dlugoscWiersza_ * wysokosc_; }
 
-    /// Reads the rows the scaler needs and passes them to it in order.
-    Stan czytaj(SkalerPowierzchniowy &skaler);
+    int szerokosc() const override { return szerokosc_; }
+    int wysokosc() const override { return wysokosc_; }
+    bool czytaj(int y, QRgb *wiersz) override;
 
 private:
     std::optional<int> liczba();
     quint16 naSzesnascie(int probka) const;
     void wiersz(const uchar *we, QRgb *wy) const;
 
-    QFile plik_;
+    QIODevice &plik_;
     char typ_ = 0; // '4', '5' or '6'; 0: not read row by row
     int szerokosc_ = 0, wysokosc_ = 0, maksimum_ = 0;
     qint64 poczatek_ = 0, dlugoscWiersza_ = 0;
+    int nastepny_ = -1; // the row the file stands at; -1: not yet sought
+    std::vector<uchar> surowy_;
 };

@@ -1,38 +1,33 @@
 #pragma once
 
-// Decoding a picture file at the size it is drawn: a JPEG at the smallest
-// of its own scales that is not smaller, a PNG, a GIF, a binary PNM and a
-// BMP of plain rows row by row, any other format whole. Either way the rows pass one at
-// a time through an area-averaging scaler, so a decode holds the output, a
-// row, and what its format cannot do without (reserved from
-// BudzetDekodowania first).
+// Decoding a picture file at the size it is drawn, by the plan its header
+// parse made (PlanDekodowania): a JPEG at the smallest of its own scales
+// that is not smaller, a PNG, a GIF, a binary PNM and a BMP of plain rows
+// row by row, any other format whole. Either way the rows pass one at a time
+// through an area-averaging scaler, so a decode holds the output, a row, and
+// what its format cannot do without, reserved from BudzetDekodowania first.
 
 #include "charts/NaglowekZdjecia.h"
-#include "platform/Wynik.h"
+#include "charts/PlanDekodowania.h"
 
-#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-struct WynikDekodowania
-{
-    QImage obraz; // null when not decoded
-    Wynik powod;  // why not
-};
+#include <memory>
 
-/// Returns the memory decoding the picture takes beside its output: its
-/// rows (16 bytes a pixel across), and the pixels of a format decoded
-/// whole, a progressive JPEG's coefficients, an interlaced PNG's pixels, an
-/// interlaced GIF's indices.
-qint64 PamiecDekodowania(const QString &sciezka, const NaglowekZdjecia &naglowek);
+class QIODevice;
 
-/// Returns the reason given for a picture whose decoding would take more than
-/// the whole budget: its format and size.
-Wynik PowodPonadPamiec(const NaglowekZdjecia &naglowek);
+/// Returns the plan for the picture whose header is `naglowek`: the open file
+/// `plik` (read again from its start where the format needs more than its
+/// first bytes), `poczatek` its first bytes, `bityNaPiksel` what a picture
+/// decoded whole fills for each pixel. Nothing when the format's own reader
+/// finds no picture of the header's size.
+std::shared_ptr<const PlanDekodowania> UtworzPlanDekodowania(const NaglowekZdjecia &naglowek, QIODevice &plik,
+                                                             const QByteArray &poczatek, int bityNaPiksel);
 
-/// Decodes the region `wycinek` (file pixels) of the local file at `docelowy`,
-/// whose sides are at most the region's.
+/// Decodes the region `wycinek` (file pixels) of the local file at `sciezka`
+/// by the header's plan to `docelowy`, whose sides are at most the region's.
 WynikDekodowania DekodujZdjecie(const QString &sciezka, const NaglowekZdjecia &naglowek, const QRect &wycinek,
                                 QSize docelowy);
 

@@ -2,11 +2,10 @@
 
 #include "charts/BudzetDekodowania.h"
 #include "charts/DekoderZdjec.h"
+#include "charts/NaglowekBmp.h"
 #include "charts/NaglowekJpeg.h"
 
-#include "model/Pliki.h"
 #include "platform/KnownFolders.h"
-#include "platform/TextFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,10 +15,13 @@
 
 #include <zlib.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,50 +36,6 @@ constexpr qint64 ZapasNaMetadane = 16 * 1024 * 1024;
 int bajt(const QByteArray &d, qsizetype i)
 {
     return static_cast<unsigned char>(d.at(i));
-}
-
-std::uint32_t slowo32(const QByteArray &d, qsizetype i)
-{
-    return qFromLittleEndian<quint32>(d.constData() + i);
-}
-
-int slowo16(const QByteArray &d, qsizetype i)
-{
-    return qFromLittleEndian<quint16>(d.constData() + i);
-}
-
-// An uncompressed BMP stores every row whole, so its length tells how many
-// rows it can hold; a few bytes that declare millions of rows would have the
-// decoder fill a picture of the declared size row by row. The least length
-// its rows need, less one row for writers that leave out the last row's
-// padding; 0 for anything else (compressed rows give no such bound).
-qint64 najmniejszaDlugoscBmp(const QByteArray &d)
-{
-    if (d.size() < 26 || !d.startsWith("BM"))
-        return 0;
-    const qint64 poczatekWierszy = slowo32(d, 10);
-    const std::uint32_t naglowek = slowo32(d, 14);
-    qint64 szerokosc = 0;
-    qint64 wysokosc = 0;
-    int bity = 0;
-    if (naglowek == 12) {
-        szerokosc = slowo16(d, 18);
-        wysokosc = slowo16(d, 20);
-        bity = slowo16(d, 24);
-    } else if (naglowek >= 40 && d.size() >= 34) {
-        const std::uint32_t kompresja = slowo32(d, 30);
-        // Plain rows, or plain rows with colour masks; the OS/2 header's 3 is a compression.
-        const bool bezKompresji = kompresja == 0 || ((kompresja == 3 || kompresja == 6) && naglowek != 64);
-        if (!bezKompresji)
-            return 0;
-        szerokosc = std::int32_t(slowo32(d, 18));
-        wysokosc = std::abs(qint64(std::int32_t(slowo32(d, 22)))); // negative: rows stored top down
-        bity = slowo16(d, 28);
-    }
-    if (szerokosc <= 0 || wysokosc <= 0 || bity <= 0 || bity > 64)
-        return 0;
-    const qint64 wiersz = (szerokosc * bity + 31) / 32 * 4;
-    return poczatekWierszy + wiersz * (wysokosc - 1);
 }
 
 // The vertical dots per metre of a JFIF segment among the segments before
@@ -127,16 +85,6 @@ std::optional<double> dpmPng(const QByteArray &d)
     return std::nullopt;
 }
 
-// The vertical pixels per metre of a BMP's Windows info header (any but the
-// OS/2 one of 12 bytes); nothing for 0, which leaves the default.
-std::optional<double> dpmBmp(const QByteArray &d)
-{
-    if (d.size() < 46 || slowo32(d, 14) < 40)
-        return std::nullopt;
-    const auto dpm = std::int32_t(slowo32(d, 42));
-    return dpm ? std::optional<double>(dpm) : std::nullopt;
-}
-
 // The vertical dots per metre that the header of a picture in the format
 // gives, as its reader sets them on the decoded picture; nothing where the
 // format keeps none and the picture takes the default.
@@ -146,20 +94,49 @@ std::optional<double> dpmNaglowka(const QByteArray &d, const QByteArray &format)
         return dpmJfif(d);
     if (format == "png")
         return dpmPng(d);
-    if (format == "bmp")
-        return dpmBmp(d);
+    if (format == "bmp") {
+        const std::optional<NaglowekBmp> b = NaglowekBmp::czytaj(d);
+        return b && b->dpmPionowe() ? std::optional<double>(b->dpmPionowe()) : std::nullopt;
+    }
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
+
+namespace {
+
+// Opens a regular file, never waiting on a pipe or a device; its status.
+int otworzZwykly(const QString &sciezka, struct stat &s)
 {
-    const QString sciezka = KnownFolders::localPath(plik);
-    QFile f(sciezka);
-    if (!isRegularFile(sciezka) || !f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray poczatek = f.read(BajtyNaglowka);
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        ::close(fd);
+        errno = ENOENT;
+        return -1;
+    }
+    return fd;
+}
+
+// A file rewritten in place keeps its path and may keep its length and, within
+// a clock tick, its times: the hash of its first bytes tells it apart too.
+QString tozsamosc(const QString &sciezka, const struct stat &s, const QByteArray &poczatek)
+{
+    return sciezka
+        + QStringLiteral("|%1:%2|%3|%4.%5|%6.%7|%8")
+              .arg(s.st_dev).arg(s.st_ino).arg(s.st_size)
+              .arg(s.st_mtim.tv_sec).arg(s.st_mtim.tv_nsec)
+              .arg(s.st_ctim.tv_sec).arg(s.st_ctim.tv_nsec)
+              .arg(qHash(poczatek));
+}
+
+// The header of the picture in the open file: size, format, orientation,
+// resolution, identity. Nothing when no size is declared.
+std::optional<NaglowekZdjecia> naglowek(QFile &f, QByteArray &poczatek, int &bityNaPiksel)
+{
+    poczatek = f.read(BajtyNaglowka);
     QBuffer bufor(&poczatek);
     bufor.open(QIODevice::ReadOnly);
     QImageReader czytnik(&bufor);
@@ -170,6 +147,7 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
     if (czytnik.format() == "bmp" && n.rozmiar.width() > 0 && n.rozmiar.height() < 0
         && n.rozmiar.height() > std::numeric_limits<int>::min())
         n.rozmiar.setHeight(-n.rozmiar.height());
+    n.orientacja = czytnik.transformation();
     // A format that tells its size only by decoding: a small file is decoded here.
     if (!n.rozmiar.isValid() && f.size() <= BajtyNaglowka)
         n.rozmiar = czytnik.read().size();
@@ -177,41 +155,67 @@ std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
         return std::nullopt;
     n.format = czytnik.format();
     n.jpeg = n.format == "jpeg";
-    if (czytnik.imageFormat() != QImage::Format_Invalid)
-        n.bityNaPiksel = QImage::toPixelFormat(czytnik.imageFormat()).bitsPerPixel();
-    n.odcisk = qHash(poczatek);
-    n.najmniejszaDlugosc = najmniejszaDlugoscBmp(poczatek);
-    if (const std::optional<double> dpm = dpmNaglowka(poczatek, czytnik.format()))
+    bityNaPiksel = czytnik.imageFormat() != QImage::Format_Invalid
+        ? QImage::toPixelFormat(czytnik.imageFormat()).bitsPerPixel()
+        : 32;
+    if (const std::optional<double> dpm = dpmNaglowka(poczatek, n.format))
         n.dpiPionowe = *dpm * 0.0254;
     return n;
 }
 
+} // namespace
+
 OcenaZdjecia OcenZdjecie(const QString &plik)
 {
     OcenaZdjecia o;
-    if (!PlikIstnieje(plik)) {
-        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), plik);
+    o.sciezka = KnownFolders::localPath(plik);
+    struct stat s {};
+    const int fd = otworzZwykly(o.sciezka, s);
+    if (fd < 0) {
+        o.wynik = errno == EACCES ? Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIECZYTELNE"), plik)
+                                  : Wynik::Blad(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), plik);
         return o;
     }
-    o.naglowek = CzytajNaglowekZdjecia(plik);
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIECZYTELNE"), plik);
+        return o;
+    }
+    QByteArray poczatek;
+    int bityNaPiksel = 32;
+    o.naglowek = naglowek(f, poczatek, bityNaPiksel);
     if (!o.naglowek) {
         o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIECZYTELNE"), plik);
         return o;
     }
-    const NaglowekZdjecia &n = *o.naglowek;
+    NaglowekZdjecia &n = *o.naglowek;
+    n.tozsamosc = tozsamosc(o.sciezka, s, poczatek);
     const qint64 piksele = qint64(n.rozmiar.width()) * n.rozmiar.height();
-    const qint64 dlugosc = QFile(KnownFolders::localPath(plik)).size();
+    const qint64 dlugosc = s.st_size;
     const QString rozmiar = QStringLiteral("%1 × %2").arg(n.rozmiar.width()).arg(n.rozmiar.height());
     // Compared before the products below, which the cap keeps far from overflowing.
-    if (piksele > NajwiecejPikseliZdjecia)
+    if (piksele > NajwiecejPikseliZdjecia) {
         o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_ZA_DUZE"), rozmiar);
-    else if (dlugosc > ZapasNaMetadane + BajtyNaPiksel * piksele)
+        return o;
+    }
+    if (dlugosc > ZapasNaMetadane + BajtyNaPiksel * piksele) {
         o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_ZA_DLUGIE"), rozmiar);
-    else if (dlugosc < n.najmniejszaDlugosc)
+        return o;
+    }
+    n.plan = UtworzPlanDekodowania(n, f, poczatek, bityNaPiksel);
+    if (!n.plan)
+        o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIECZYTELNE"), plik);
+    else if (dlugosc < n.plan->najmniejszaDlugosc())
         o.wynik = Wynik::Blad(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), rozmiar);
-    else if (PamiecDekodowania(KnownFolders::localPath(plik), n) > BudzetDekodowania::Calosc)
-        o.wynik = PowodPonadPamiec(n);
+    else if (n.plan->pamiec() > BudzetDekodowania::calosc())
+        o.wynik = n.plan->ponadPamiec();
     return o;
+}
+
+std::optional<NaglowekZdjecia> CzytajNaglowekZdjecia(const QString &plik)
+{
+    return OcenZdjecie(plik).naglowek;
 }
 
 bool ZdjecieDoDekodowania(const QString &plik)

@@ -40,7 +40,7 @@ SkalerPowierzchniowy::SkalerPowierzchniowy(int szerokoscZrodla, const QRectF &zr
     }
     poprzedni_.reserve(szerokoscZrodla);
     pozioma_.assign(std::size_t(4) * wynik.width(), 0.f);
-    sumy_.assign(pozioma_.size(), 0.f);
+    sumy_.assign(pozioma_.size(), 0.);
 }
 
 void SkalerPowierzchniowy::dodajWiersz(int y, const QRgb *wiersz)
@@ -56,9 +56,8 @@ void SkalerPowierzchniowy::dodajWiersz(int y, const QRgb *wiersz)
                                                                     : zrodlo_.top() + (wiersz_ + 1) * naWiersz_;
         const double czesc = std::min(doKonca, koniecWiersza) - od;
         if (czesc > 0) {
-            const float w = static_cast<float>(czesc);
             for (std::size_t i = 0; i < sumy_.size(); ++i)
-                sumy_[i] += w * pozioma_[i];
+                sumy_[i] += czesc * pozioma_[i];
             wagaWiersza_ += czesc;
         }
         if (doKonca + Tolerancja < koniecWiersza)
@@ -86,7 +85,9 @@ void SkalerPowierzchniowy::zwezWiersz(const QRgb *wiersz)
     };
     for (std::size_t o = 0; o < kolumny_.size(); ++o) {
         const Kolumna &k = kolumny_[o];
-        quint32 r = 0, g = 0, b = 0, a = 0, nieprzezroczyste = 0xFF;
+        // 64 bits: alpha times colour passes 32 bits past 66,000 columns.
+        quint64 r = 0, g = 0, b = 0, a = 0;
+        quint32 nieprzezroczyste = 0xFF;
         for (int j = k.pierwsza + 1; j < k.ostatnia; ++j) {
             const QRgb p = wiersz[j];
             const quint32 alfa = qAlpha(p);
@@ -109,20 +110,20 @@ void SkalerPowierzchniowy::zamknijWiersz()
 {
     QRgb *cel = reinterpret_cast<QRgb *>(wynik_.scanLine(wiersz_));
     for (int o = 0; o < wynik_.width(); ++o) {
-        const float *s = &sumy_[std::size_t(4) * o];
-        const float pole = wagiKolumn_[o] * static_cast<float>(wagaWiersza_);
+        const double *s = &sumy_[std::size_t(4) * o];
+        const double pole = wagiKolumn_[o] * wagaWiersza_;
         if (pole <= 0 || s[3] <= 0) {
             cel[o] = 0;
             continue;
         }
         // Sums of colour times alpha over the area: premultiplied colour.
-        const float naSkladowa = 1.f / (pole * 255.f);
-        const auto skladowa = [](float v) { return std::clamp(static_cast<int>(v + 0.5f), 0, 255); };
+        const double naSkladowa = 1. / (pole * 255.);
+        const auto skladowa = [](double v) { return std::clamp(static_cast<int>(v + 0.5), 0, 255); };
         const int alfa = skladowa(s[3] / pole);
         cel[o] = qRgba(std::min(alfa, skladowa(s[0] * naSkladowa)), std::min(alfa, skladowa(s[1] * naSkladowa)),
                        std::min(alfa, skladowa(s[2] * naSkladowa)), alfa);
     }
-    std::fill(sumy_.begin(), sumy_.end(), 0.f);
+    std::fill(sumy_.begin(), sumy_.end(), 0.);
     wagaWiersza_ = 0;
     ++wiersz_;
 }

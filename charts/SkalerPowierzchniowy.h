@@ -55,7 +55,7 @@ private:
     std::vector<float> wagiKolumn_;  // the area each output column covers across
     std::vector<QRgb> poprzedni_;    // the row taken last: an equal row (a blank band) is not summed again
     std::vector<float> pozioma_;     // the row taken, brought to the output's width
-    std::vector<float> sumy_;        // the output row being filled
+    std::vector<double> sumy_;       // the output row being filled: tall regions sum many rows
     double wagaWiersza_ = 0;
     int wiersz_ = 0;
     bool nieprzezroczysty_ = true;

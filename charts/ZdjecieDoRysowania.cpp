@@ -3,12 +3,8 @@
 #include "charts/DekoderZdjec.h"
 #include "charts/NaglowekZdjecia.h"
 
-#include "platform/KnownFolders.h"
-
 #include <QBrush>
 #include <QCache>
-#include <QFile>
-#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QSet>
@@ -18,8 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -42,12 +36,6 @@ QSize rozmiarZapasu(QSize wynikowy, QSize czesc)
 QImage doRozmiaru(const QImage &obraz, QSize rozmiar)
 {
     return obraz.size() == rozmiar ? obraz : obraz.scaled(rozmiar, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-void otworz(QImageReader &czytnik, const QString &plik)
-{
-    czytnik.setFileName(KnownFolders::localPath(plik));
-    czytnik.setAutoTransform(false);
 }
 
 // The chart window draws every photo again at each redraw (a resize, the
@@ -134,38 +122,19 @@ private:
     QString plik_;
 };
 
-// A file rewritten in place keeps its path and may keep its length and, within
-// a clock tick, its times: the hash of its first bytes tells it apart too.
-QString tozsamoscPliku(const QString &plik, size_t odcisk)
-{
-    const QByteArray sciezka = QFile::encodeName(KnownFolders::localPath(plik));
-    struct stat s {};
-    if (::stat(sciezka.constData(), &s) != 0)
-        return {};
-    return QString::fromLocal8Bit(sciezka)
-        + QStringLiteral("|%1:%2|%3|%4.%5|%6.%7|%8")
-              .arg(s.st_dev).arg(s.st_ino).arg(s.st_size)
-              .arg(s.st_mtim.tv_sec).arg(s.st_mtim.tv_nsec)
-              .arg(s.st_ctim.tv_sec).arg(s.st_ctim.tv_nsec)
-              .arg(odcisk);
-}
-
 } // namespace
 
 ZdjecieDoRysowania::ZdjecieDoRysowania(const QString &plik, const std::optional<Q_Wycinek> &wycinek)
-    : plik_(plik)
 {
-    const OcenaZdjecia ocena = OcenZdjecie(plik);
+    OcenaZdjecia ocena = OcenZdjecie(plik);
+    sciezka_ = std::move(ocena.sciezka);
     powod_ = ocena.wynik;
     if (!powod_)
         return;
-    naglowek_ = *ocena.naglowek;
+    naglowek_ = std::move(*ocena.naglowek);
     pelny_ = naglowek_.rozmiar;
-    QImageReader czytnik;
-    otworz(czytnik, plik);
-    orientacja_ = czytnik.transformation();
-    tozsamosc_ = tozsamoscPliku(plik, naglowek_.odcisk);
-    if (const std::optional<Wynik> blad = zdekodowane().blad(tozsamosc_)) {
+    orientacja_ = naglowek_.orientacja;
+    if (const std::optional<Wynik> blad = zdekodowane().blad(naglowek_.tozsamosc)) {
         powod_ = *blad;
         return;
     }
@@ -196,9 +165,10 @@ QImage ZdjecieDoRysowania::obraz(QSize docelowy) const
 QImage ZdjecieDoRysowania::zdekodowany(QSize wynikowy) const
 {
     const QSize pionowy = RozmiarPionowy(wynikowy, orientacja_);
-    const QString klucz = tozsamosc_.isEmpty()
+    const QString &tozsamosc = naglowek_.tozsamosc;
+    const QString klucz = tozsamosc.isEmpty()
         ? QString()
-        : tozsamosc_ + QStringLiteral("|%1,%2,%3,%4")
+        : tozsamosc + QStringLiteral("|%1,%2,%3,%4")
                            .arg(zrodlo_.x()).arg(zrodlo_.y()).arg(zrodlo_.width()).arg(zrodlo_.height());
     const auto zapamietany = [&]() -> std::optional<QImage> {
         const std::optional<QImage> obraz = zdekodowane().znajdz(klucz);
@@ -210,17 +180,16 @@ QImage ZdjecieDoRysowania::zdekodowany(QSize wynikowy) const
     if (!klucz.isEmpty()) {
         if (const std::optional<QImage> obraz = zapamietany())
             return *obraz;
-        wylacznie.emplace(tozsamosc_);
+        wylacznie.emplace(tozsamosc);
         if (const std::optional<QImage> obraz = zapamietany())
             return *obraz; // decoded by another frame meanwhile
     }
     const QSize rozmiar = klucz.isEmpty() ? wynikowy : rozmiarZapasu(wynikowy, zrodlo_.size());
-    const WynikDekodowania wynik
-        = DekodujZdjecie(KnownFolders::localPath(plik_), naglowek_, zrodlo_, rozmiar);
+    const WynikDekodowania wynik = DekodujZdjecie(sciezka_, naglowek_, zrodlo_, rozmiar);
     if (wynik.obraz.isNull()) {
         powod_ = wynik.powod;
-        if (!tozsamosc_.isEmpty())
-            zdekodowane().dodajBlad(tozsamosc_, powod_);
+        if (!tozsamosc.isEmpty())
+            zdekodowane().dodajBlad(tozsamosc, powod_);
         return {};
     }
     const QImage obraz = ObrocPionowo(wynik.obraz, orientacja_);

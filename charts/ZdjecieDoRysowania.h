@@ -14,16 +14,16 @@
 #include "charts/Q_RamkaDane.h"
 #include "platform/Wynik.h"
 
-class QImageReader;
 class QPainter;
 
 // A picture file opened for drawing: the region of it to show (the whole picture
 // or a clip rectangle in the file's own pixels), turned upright by its EXIF
-// orientation. Only the header is read until a drawing asks for pixels, which
-// are then decoded near the size drawn (see DekoderZdjec). A picture decoded
-// is kept (up to a bound on their memory) at up to three times the size
-// asked for, so that a resize or the magnifier scales it down instead of
-// decoding the file again while it is unchanged.
+// orientation. Only the header is read (OcenZdjecie: the path made local, the
+// file parsed once) until a drawing asks for pixels, which are then decoded
+// near the size drawn by the header's plan (see DekoderZdjec). A picture
+// decoded is kept (up to a bound on their memory) at up to three times the
+// size asked for, so that a resize or the magnifier scales it down instead of
+// decoding the file again while it is unchanged; a failed decode is kept too.
 class ZdjecieDoRysowania
 {
 public:
@@ -36,6 +36,12 @@ public:
 
     // Returns the size of the whole picture as the file stores it.
     QSize rozmiarPliku() const { return pelny_; }
+
+    // Returns the local path of the file (the stored path made local once).
+    const QString &sciezka() const { return sciezka_; }
+
+    // Returns what the file's header says (format, size, resolution, identity).
+    const NaglowekZdjecia &naglowek() const { return naglowek_; }
 
     // Returns how the file's pixels turn upright.
     OrientacjaZdjecia orientacja() const { return orientacja_; }
@@ -76,8 +82,7 @@ private:
     // the kept picture when it is at least that large.
     QImage zdekodowany(QSize wynikowy) const;
 
-    QString plik_;
-    QString tozsamosc_; // the file's identity in the kept pictures; empty: not kept
+    QString sciezka_;
     mutable Wynik powod_;
     NaglowekZdjecia naglowek_;
     QSize pelny_;

@@ -1,7 +1,9 @@
 // ziarna_obrazow FOLDER: writes the seeds of fuzz_template_picture, small
-// pictures the program meets (JPEG with a resolution, PNG, BMP, PPM, PGM, GIF plain
-// and interlaced, and the enciphered JPEG of a template), each after the
-// byte that chooses the path.
+// pictures the program meets (JPEG with a resolution, baseline and
+// progressive, PNG plain and interlaced, BMP with the 40-byte and the
+// version 5 header and run-length coded, PPM, PGM, GIF plain and
+// interlaced, and the enciphered JPEG of a template), each after the byte
+// that chooses the path.
 
 #include "charts/SzyfrPlikow.h"
 #include "tests/support/ZdjeciaNaPokaz.h"
@@ -61,6 +63,14 @@ int main(int argc, char **argv)
     przeplot.przezroczysty = 2;
     przeplot.przeplot = true;
     dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("obraz.gif")), 0, GifZPikseli(24, 16, paleta, wzor));
+    // The shapes whose data must cover their rows: progressive, interlaced, run-length, version 5.
+    const QByteArray czerwony("\xDC\x1E\x1E", 3), niebieski("\x1E\x1E\xDC", 3);
+    dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("progresywny.jpg")), 0,
+                              JpegPolowek({24, 16}, czerwony, niebieski, true, true));
+    dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("przeplot.png")), 0,
+                              PngZWiersza({24, 16}, 8, 6, WierszPolowek(24, czerwony + '\xFF', niebieski + '\x80'), {}, true));
+    dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("v5.bmp")), 0, BmpPolowek({24, 16}, czerwony, niebieski));
+    dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("rle.bmp")), 0, BmpRle8Polowek({24, 16}, czerwony, niebieski));
     dobrze = dobrze && zapisz(folder.filePath(QStringLiteral("przeplot.gif")), 0, GifZOpisu(przeplot, wzor));
     // The enciphered form goes through the program's own cipher.
     const QString jawny = folder.filePath(QStringLiteral("jawny.tmp")), szyfr = folder.filePath(QStringLiteral("szyfr.tmp"));

@@ -60,6 +60,12 @@ inline QByteArray kawalekPng(const char *typ, const QByteArray &dane)
     return slowo32BE(dane.size()) + tresc + slowo32BE(crc32(tresc));
 }
 
+// Three bytes red first as a BMP stores them, blue first.
+inline QByteArray bgr(const QByteArray &rgb)
+{
+    return QByteArray(1, rgb[2]) + rgb[1] + rgb[0];
+}
+
 } // namespace zdjecia_na_pokaz
 
 /// A GIF of 35 bytes: one pixel, with the screen and the frame declaring `rozmiar`.
@@ -99,12 +105,13 @@ inline QByteArray JpegDeklarujacy(QByteArray jpeg, QSize rozmiar)
 }
 
 /// A PNG of RGBA pixels of `bity` (8 or 16) a channel declaring `rozmiar`,
-/// whose image data is `zlib` (a zlib stream; the rows it holds need not be all).
-inline QByteArray PngDeklarujacy(QSize rozmiar, int bity, const QByteArray &zlib)
+/// whose image data is `zlib` (a zlib stream; the rows it holds need not be
+/// all), interlaced or not.
+inline QByteArray PngDeklarujacy(QSize rozmiar, int bity, const QByteArray &zlib, bool przeplot = false)
 {
     using namespace zdjecia_na_pokaz;
     const QByteArray ihdr = slowo32BE(rozmiar.width()) + slowo32BE(rozmiar.height()) + char(bity)
-        + QByteArray("\x06\x00\x00\x00", 4);
+        + QByteArray("\x06\x00\x00", 3) + char(przeplot ? 1 : 0);
     return QByteArray("\x89PNG\r\n\x1A\n", 8) + kawalekPng("IHDR", ihdr) + kawalekPng("IDAT", zlib)
         + kawalekPng("IEND", {});
 }
@@ -370,9 +377,14 @@ QByteArray GifZPikseli(int szerokosc, int wysokosc, const QByteArray &paleta, Pi
     return GifZOpisu(opis, piksel);
 }
 
-/// A CMYK JPEG as Adobe writes them (inks stored inverted): the left half
-/// `lewy`, the right half `prawy`, each four bytes as stored.
-inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy)
+namespace zdjecia_na_pokaz {
+
+// A JPEG of halves, every row `lewy` then `prawy` (pixels as stored), of
+// `skladowe` components in `przestrzen`, compressed row by row after
+// `ustaw` sets what it will on the defaults.
+template <typename Ustaw>
+QByteArray JpegZPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy, int skladowe,
+                        J_COLOR_SPACE przestrzen, Ustaw ustaw)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr blad{};
@@ -383,10 +395,10 @@ inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArr
     jpeg_mem_dest(&c, &bufor, &dlugosc);
     c.image_width = JDIMENSION(rozmiar.width());
     c.image_height = JDIMENSION(rozmiar.height());
-    c.input_components = 4;
-    c.in_color_space = JCS_CMYK;
+    c.input_components = skladowe;
+    c.in_color_space = przestrzen;
     jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
+    ustaw(c);
     jpeg_start_compress(&c, TRUE);
     QByteArray wiersz = WierszPolowek(rozmiar.width(), lewy, prawy);
     while (c.next_scanline < c.image_height) {
@@ -398,4 +410,75 @@ inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArr
     const QByteArray jpeg(reinterpret_cast<const char *>(bufor), qsizetype(dlugosc));
     std::free(bufor);
     return jpeg;
+}
+
+} // namespace zdjecia_na_pokaz
+
+/// A CMYK JPEG as Adobe writes them (inks stored inverted): the left half
+/// `lewy`, the right half `prawy`, each four bytes as stored.
+inline QByteArray JpegCmyk(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy)
+{
+    return zdjecia_na_pokaz::JpegZPolowek(rozmiar, lewy, prawy, 4, JCS_CMYK,
+                                          [](jpeg_compress_struct &c) { jpeg_set_quality(&c, 95, TRUE); });
+}
+
+/// A JPEG of RGB halves (`lewy` and `prawy`, three bytes each) as photo
+/// editors write them: baseline or progressive, chroma at full resolution
+/// (4:4:4) or halved both ways (4:2:0); compressed row by row.
+inline QByteArray JpegPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy, bool progresywny,
+                              bool pelnyKolor, int jakosc = 95)
+{
+    return zdjecia_na_pokaz::JpegZPolowek(rozmiar, lewy, prawy, 3, JCS_RGB, [&](jpeg_compress_struct &c) {
+        jpeg_set_quality(&c, jakosc, TRUE);
+        c.comp_info[0].h_samp_factor = c.comp_info[0].v_samp_factor = pelnyKolor ? 1 : 2;
+        if (progresywny)
+            jpeg_simple_progression(&c);
+    });
+}
+
+/// A 24-bit BMP of RGB halves (`lewy` and `prawy`, three bytes each, red
+/// first) with an info header of `naglowek` bytes (40, 108 or 124, as image
+/// tools write them: the colour masks of version 4 and 5 set), plain rows
+/// bottom up.
+inline QByteArray BmpPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy, int naglowek = 124)
+{
+    using namespace zdjecia_na_pokaz;
+    const qsizetype dlugoscWiersza = (qsizetype(rozmiar.width()) * 24 + 31) / 32 * 4;
+    QByteArray info = slowo32(naglowek) + slowo32(rozmiar.width()) + slowo32(rozmiar.height()) + slowo16(1)
+        + slowo16(24) + slowo32(0) + slowo32(dlugoscWiersza * rozmiar.height()) + slowo32(23622) + slowo32(23622)
+        + slowo32(0) + slowo32(0);
+    if (naglowek >= 108) // masks, then "sRGB" and no end points or gamma
+        info += slowo32(0xFF0000) + slowo32(0xFF00) + slowo32(0xFF) + slowo32(0xFF000000) + QByteArray("BGRs", 4);
+    info.resize(naglowek, '\0');
+    const qint64 poczatek = 14 + naglowek;
+    QByteArray bmp = "BM" + slowo32(poczatek + dlugoscWiersza * rozmiar.height()) + slowo32(0) + slowo32(poczatek) + info;
+    QByteArray wiersz(dlugoscWiersza, '\0');
+    const QByteArray piksele = WierszPolowek(rozmiar.width(), bgr(lewy), bgr(prawy));
+    wiersz.replace(0, piksele.size(), piksele);
+    bmp.reserve(bmp.size() + wiersz.size() * rozmiar.height());
+    for (int y = 0; y < rozmiar.height(); ++y)
+        bmp += wiersz;
+    return bmp;
+}
+
+/// An 8-bit run-length BMP of two colour halves (`lewy` and `prawy`, RGB),
+/// every row coded whole in runs of at most 255 pixels: what a complete
+/// picture of flat colours takes.
+inline QByteArray BmpRle8Polowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy)
+{
+    using namespace zdjecia_na_pokaz;
+    QByteArray wiersz;
+    const auto bieg = [&wiersz](int pikseli, char indeks) {
+        for (; pikseli > 0; pikseli -= 255)
+            wiersz += char(std::min(pikseli, 255)) + QByteArray(1, indeks);
+    };
+    bieg(rozmiar.width() / 2, 0);
+    bieg(rozmiar.width() - rozmiar.width() / 2, 1);
+    wiersz += QByteArray("\x00\x00", 2);
+    const QByteArray wiersze = wiersz.repeated(rozmiar.height()) + QByteArray("\x00\x01", 2);
+    const QByteArray paleta = bgr(lewy) + '\0' + bgr(prawy) + '\0';
+    const int poczatek = 14 + 40 + 8;
+    return "BM" + slowo32(poczatek + wiersze.size()) + slowo32(0) + slowo32(poczatek) + slowo32(40)
+        + slowo32(rozmiar.width()) + slowo32(rozmiar.height()) + slowo16(1) + slowo16(8) + slowo32(1)
+        + slowo32(wiersze.size()) + slowo32(2835) + slowo32(2835) + slowo32(2) + slowo32(0) + paleta + wiersze;
 }

@@ -200,7 +200,6 @@ TEST_F(TFormEdycjaDanychTest, APhotoThatIsNotShownSaysWhy)
 {
     const QString bmp = sciezka(QStringLiteral("ogromny.bmp"));
     zapiszPlik(bmp, BmpRleDeklarujacy({14000, 14000}));
-    // Rows that end early are found only by decoding: the preview's decode tells it.
     const QString png = sciezka(QStringLiteral("urwany.png"));
     zapiszPlik(png, PngDeklarujacy({3000, 3000}, 16, qCompress(QByteArray(64, '\0')).mid(4)));
     const struct
@@ -209,8 +208,8 @@ TEST_F(TFormEdycjaDanychTest, APhotoThatIsNotShownSaysWhy)
         QString zdjecie;
         QString opis;
     } przypadki[] = {
-        {TrybOsoby, bmp, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_PONAD_PAMIEC"), QStringLiteral("BMP 14000 × 14000"))},
-        {TrybObiektu, bmp, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_PONAD_PAMIEC"), QStringLiteral("BMP 14000 × 14000"))},
+        {TrybOsoby, bmp, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("14000 × 14000"))},
+        {TrybObiektu, bmp, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("14000 × 14000"))},
         {TrybOsoby, png, gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_NIEPELNE"), QStringLiteral("3000 × 3000"))},
         {TrybOsoby, sciezka(QStringLiteral("brak.jpg")),
          gJezyk.Pobierz(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), sciezka(QStringLiteral("brak.jpg")))},

@@ -4,9 +4,9 @@
 // cut-out portrait keeps its transparency inside the soft oval. Every
 // picture a family historian keeps is drawn, whatever its compression
 // ratio, in every format the program reads: in the frame editor's preview,
-// in the PDF and in the JPEG export; pictures that declare more than a
-// decode may hold are refused with their reason, and no decode holds more
-// memory than the budget.
+// in the PDF and in the JPEG export; pictures whose files cannot hold what
+// they declare are refused with their reason before anything is reserved,
+// and a decode holds what its plan reserved.
 #include "charts/BudzetDekodowania.h"
 #include "charts/DekoderZdjec.h"
 #include "charts/EksportObrazu.h"
@@ -295,6 +295,15 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         // short is drawn as far as it goes, as the reader always did.
         {"przeplot.png", [&] { return PngZWiersza({1200, 800}, 8, 2, WierszPolowek(1200, czerwony, niebieski), {}, true); },
          nullptr, Czerwony, Niebieski},
+        // As photo editors and image tools save them: a 24 Mpx progressive
+        // photo at full colour resolution, an interlaced coat of arms with
+        // transparency, an A4 scan at 600 dpi with a version 5 header.
+        {"progresywny_24mpx.jpg", [&] { return JpegPolowek({6000, 4000}, czerwony, niebieski, true, true); }, nullptr,
+         Czerwony, Niebieski},
+        {"herb_przeplot.png",
+         [&] { return PngZWiersza({6000, 6000}, 8, 6, WierszPolowek(6000, czerwony + '\xFF', niebieski + '\xFF'), {}, true); },
+         nullptr, Czerwony, Niebieski},
+        {"skan_v5.bmp", [&] { return BmpPolowek({4960, 7016}, czerwony, niebieski); }, nullptr, Czerwony, Niebieski},
         {"urwany.jpg",
          [&] {
              const QByteArray j = zapisany(polowy({600, 400}, QImage::Format_RGB32, Czerwony, Niebieski), "JPEG");
@@ -325,13 +334,17 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
          },
          nullptr, Czerwony, Niebieski},
         // Files that declare far more than they hold. The GIF, one black
-        // pixel and then its end, is read row by row and shown black.
+        // pixel and then its end, is read row by row and shown black; the
+        // others are incomplete.
         {"bomba.gif", [] { return GifDeklarujacy({11585, 11585}); }, nullptr, Qt::black, Qt::black},
-        {"bomba.bmp", [] { return BmpRleDeklarujacy({14000, 14000}); }, "TXT_ZDJECIE_PONAD_PAMIEC", {}, {}},
+        {"bomba.bmp", [] { return BmpRleDeklarujacy({14000, 14000}); }, "TXT_ZDJECIE_NIEPELNE", {}, {}},
         {"bomba.jpg", [&] { return JpegDeklarujacy(zapisany(jpegMaly, "JPEG"), {65500, 65500}); },
          "TXT_ZDJECIE_ZA_DUZE", {}, {}},
         {"bomba_progresywna.jpg", [&] { return JpegDeklarujacy(zapisany(jpegMaly, "JPEG", true), {16384, 16384}); },
-         "TXT_ZDJECIE_PONAD_PAMIEC", {}, {}},
+         "TXT_ZDJECIE_NIEPELNE", {}, {}},
+        {"bomba_przeplot.png",
+         [] { return PngDeklarujacy({6000, 6000}, 8, qCompress(QByteArray(64, '\0')).mid(4), true); },
+         "TXT_ZDJECIE_NIEPELNE", {}, {}},
         {"bomba16.png", [] { return PngDeklarujacy({3000, 3000}, 16, qCompress(QByteArray(64, '\0')).mid(4)); },
          "TXT_ZDJECIE_NIEPELNE", {}, {}},
     };
@@ -360,10 +373,12 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         if (p.powod) {
             EXPECT_EQ(zdjecie.powod().Klucz, QLatin1String(p.powod));
             EXPECT_TRUE(narysowany.isEmpty());
-            // Refused before decoding, or (rows that end early) having held no more than a row.
-            EXPECT_LE(BudzetDekodowania::najwiecejZajete(), 16 * CzytajNaglowekZdjecia(plik)->rozmiar.width());
+            // Refused before anything is reserved.
+            EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), 0);
             continue;
         }
+        // The preview is the only decode so far: what it held is the photo's alone.
+        const qint64 podgladTrzymal = BudzetDekodowania::najwiecejZajete();
         EXPECT_TRUE(zdjecie.powod()) << qPrintable(zdjecie.powod().Klucz);
         sprawdzPolowy("podgląd", podglad, narysowany, p);
 
@@ -376,18 +391,18 @@ TEST_F(ZdjeciaPdf, KazdyPrawdziwyObrazJestRysowanyAZadenNiePrzekraczaBudzetu)
         // across) for pictures read row by row; more for a format decoded
         // whole, a progressive JPEG's coefficients, an interlaced PNG.
         const std::optional<NaglowekZdjecia> naglowek = CzytajNaglowekZdjecia(plik);
-        const qint64 zarezerwowane = PamiecDekodowania(plik, *naglowek);
-        EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), zarezerwowane);
+        const qint64 zarezerwowane = naglowek->plan->pamiec();
+        EXPECT_EQ(podgladTrzymal, zarezerwowane);
         const QLatin1String nazwa(p.nazwa);
-        const bool wierszami = (nazwa.endsWith(QLatin1String(".png")) && nazwa != QLatin1String("przeplot.png"))
-            || (nazwa.endsWith(QLatin1String(".jpg")) && nazwa != QLatin1String("progresywny.jpg"))
-            || nazwa == QLatin1String("a.bmp") || nazwa.endsWith(QLatin1String(".gif"))
+        const bool wierszami = (nazwa.endsWith(QLatin1String(".png")) && !nazwa.contains(QLatin1String("przeplot")))
+            || (nazwa.endsWith(QLatin1String(".jpg")) && !nazwa.startsWith(QLatin1String("progresywny")))
+            || nazwa.endsWith(QLatin1String(".bmp")) || nazwa.endsWith(QLatin1String(".gif"))
             || nazwa.endsWith(QLatin1String(".ppm")) || nazwa.endsWith(QLatin1String(".pgm"))
             || nazwa.endsWith(QLatin1String(".pbm"));
         if (wierszami) {
-            EXPECT_EQ(zarezerwowane, 16 * naglowek->rozmiar.width());
+            EXPECT_EQ(zarezerwowane, BajtyWierszaNaPiksel * naglowek->rozmiar.width());
         } else {
-            EXPECT_GT(zarezerwowane, 16 * naglowek->rozmiar.width());
+            EXPECT_GT(zarezerwowane, BajtyWierszaNaPiksel * naglowek->rozmiar.width());
         }
     }
     // The transparent edge of the 16-bit coat of arms shows what is under it.

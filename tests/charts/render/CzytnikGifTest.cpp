@@ -3,6 +3,7 @@
 #include "charts/DekoderZdjec.h"
 #include "charts/NaglowekZdjecia.h"
 #include "charts/SkalerPowierzchniowy.h"
+#include "tests/support/BudzetNaProbe.h"
 #include "tests/support/ZdjeciaNaPokaz.h"
 
 #include <gtest/gtest.h>
@@ -216,7 +217,7 @@ TEST(CzytnikGif, PamiecToWierszeIIndeksyPrzeplotu)
     EXPECT_TRUE(OcenZdjecie(bomba).wynik);
     BudzetDekodowania::zacznijPomiar();
     const QImage czarny = dekoduj(bomba, {100, 100}).obraz;
-    EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), 16 * 11585);
+    EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), BajtyWierszaNaPiksel * 11585);
     ASSERT_EQ(czarny.size(), QSize(100, 100));
     EXPECT_EQ(czarny.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(czarny.pixel(99, 99), qRgb(0, 0, 0));
@@ -226,7 +227,7 @@ TEST(CzytnikGif, PamiecToWierszeIIndeksyPrzeplotu)
                                 GifZPikseli(6000, 6000, Cztery, [](int x, int y) { return (x / 1500 + y / 2000) % 4; }));
     BudzetDekodowania::zacznijPomiar();
     EXPECT_EQ(doPorownania(dekoduj(herb, {300, 300}).obraz), doPorownania(przeskalowany(qt(herb), {300, 300})));
-    EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), 16 * 6000);
+    EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), BajtyWierszaNaPiksel * 6000);
 
     // Interlaced: a byte a pixel besides, for the indices of its four passes.
     OpisGif przeplot = opis({3000, 2000}, Cztery);
@@ -236,9 +237,11 @@ TEST(CzytnikGif, PamiecToWierszeIIndeksyPrzeplotu)
     BudzetDekodowania::zacznijPomiar();
     EXPECT_EQ(doPorownania(dekoduj(przeplatany, {300, 200}).obraz),
               doPorownania(przeskalowany(qt(przeplatany), {300, 200})));
-    EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), 16 * 3000 + (3000 + 2) * 2000);
-    // Past the budget that is refused, saying why.
+    EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), BajtyWierszaNaPiksel * 3000 + (3000 + 2) * 2000);
+    // Past the whole budget that is refused, saying why and what to do.
     przeplot.ekran = QSize(12000, 12000);
     const QString wielki = zapisz(dir, QStringLiteral("wielki.gif"), GifZOpisu(przeplot, [](int, int) { return 0; }, kody({{0, 3}})));
-    EXPECT_EQ(OcenZdjecie(wielki).wynik.Klucz, QLatin1String("TXT_ZDJECIE_PONAD_PAMIEC"));
+    EXPECT_TRUE(OcenZdjecie(wielki).wynik);
+    const BudzetNaProbe budzet(100 * 1024 * 1024);
+    EXPECT_EQ(OcenZdjecie(wielki).wynik.Klucz, QLatin1String("TXT_ZDJECIE_PONAD_PAMIEC_PRZEPLOT"));
 }

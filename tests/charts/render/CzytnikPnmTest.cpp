@@ -91,7 +91,7 @@ TEST(CzytnikPnm, BinarnyWierszamiJakCzytnikObrazow)
         ASSERT_TRUE(caly.powod) << qPrintable(caly.powod.Klucz);
         EXPECT_EQ(caly.obraz.convertToFormat(QImage::Format_ARGB32), qt);
         EXPECT_EQ(dekoduj(plik, {13, 10}).obraz, przeskalowany(qt, {13, 10}));
-        EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), 16 * 41);
+        EXPECT_EQ(BudzetDekodowania::najwiecejZajete(), BajtyWierszaNaPiksel * 41);
 
         // Cut short, the reader shows nothing: the file is incomplete.
         const QString urwany = dir.filePath(QStringLiteral("urwany_") + QLatin1String(p.nazwa));

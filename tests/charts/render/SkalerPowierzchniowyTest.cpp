@@ -34,3 +34,31 @@ TEST(SkalerPowierzchniowy, KazdyPikselToSredniaPolaKtorePokrywa)
     ASSERT_EQ(polprzezroczysty.format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_EQ(polprzezroczysty.pixel(0, 0), qRgba(100, 0, 0, 128));
 }
+
+TEST(SkalerPowierzchniowy, BardzoSzerokiIWysokiBialyZostajeBialy)
+{
+    // Hundreds of thousands of source columns or rows for each output
+    // pixel: the sums of alpha times colour pass 32 bits, and a white
+    // picture must stay white, not turn grey.
+    const struct
+    {
+        QSize zrodlo;
+        QSize wynik;
+    } przypadki[] = {
+        {{300'000, 2}, {3, 1}},
+        {{2, 300'000}, {1, 3}},
+        {{70'000, 3}, {1, 1}},
+    };
+    for (const auto &p : przypadki) {
+        SCOPED_TRACE(p.zrodlo.width());
+        const std::vector<QRgb> wiersz(std::size_t(p.zrodlo.width()), qRgb(255, 255, 255));
+        SkalerPowierzchniowy skaler(p.zrodlo.width(), QRectF(QPointF(0, 0), p.zrodlo), p.wynik);
+        for (int y = 0; y < p.zrodlo.height(); ++y)
+            skaler.dodajWiersz(y, wiersz.data());
+        const QImage obraz = skaler.obraz();
+        ASSERT_EQ(obraz.size(), p.wynik);
+        for (int y = 0; y < p.wynik.height(); ++y)
+            for (int x = 0; x < p.wynik.width(); ++x)
+                EXPECT_EQ(obraz.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+}
