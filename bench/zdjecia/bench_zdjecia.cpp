@@ -253,18 +253,24 @@ void podsumuj(std::map<QString, std::map<QString, std::vector<double>>> &wyniki)
                     qPrintable(ocena(krotnosc > 0 && krotnosc <= 1.5 && p["block_max_s"] <= 0.2
                                      && p["s_first_photo"] >= 0 && p["s_first_photo"] <= 1)));
     }
+    // Judged against the ordinary chart, as the goal says, and against the
+    // floor: a chart of refused files draws no photos, so the floor is its
+    // honest measure (the ordinary chart's own photos hide up to its cost).
     for (const char *z : {"wykres_niepelne_jpeg", "wykres_niepelne_rozne"}) {
-        if (!jest(z) || !jest("wykres_zwykle"))
+        if (!jest(z))
             continue;
-        Pola &p = m[QLatin1String(z)], &zwykly = m[QStringLiteral("wykres_zwykle")];
-        const double czas = p["s_total"] - zwykly["s_total"], szczyt = p["peak_MB"] - zwykly["peak_MB"];
-        std::printf("%-24s over the ordinary chart %+.2f s (<= 1) %+.0f MB (<= 150)", z, czas, szczyt);
-        if (jest("wykres_bez_zdjec")) {
-            Pola &podloga = m[QStringLiteral("wykres_bez_zdjec")];
-            std::printf(", over the floor %+.2f s %+.0f MB", p["s_total"] - podloga["s_total"],
-                        p["peak_MB"] - podloga["peak_MB"]);
+        Pola &p = m[QLatin1String(z)];
+        std::printf("%-24s", z);
+        for (const auto &[odniesienie, opis] :
+             {std::pair{"wykres_zwykle", "the ordinary chart"}, std::pair{"wykres_bez_zdjec", "the floor"}}) {
+            if (!jest(odniesienie))
+                continue;
+            Pola &o = m[QLatin1String(odniesienie)];
+            const double czas = p["s_total"] - o["s_total"], szczyt = p["peak_MB"] - o["peak_MB"];
+            std::printf(" over %s %+.2f s (<= 1) %+.0f MB (<= 150): %s;", opis, czas, szczyt,
+                        qPrintable(ocena(czas <= 1 && szczyt <= 150)));
         }
-        std::printf(": %s\n", qPrintable(ocena(czas <= 1 && szczyt <= 150)));
+        std::printf(" longest block %.2f s\n", p["block_max_s"]);
     }
     if (jest("wykres_kosztowne")) {
         Pola &p = m[QStringLiteral("wykres_kosztowne")];
