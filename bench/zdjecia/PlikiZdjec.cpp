@@ -115,38 +115,25 @@ struct KodowanieJpeg
 
 QByteArray jpegFotografii(QSize rozmiar, quint32 ziarno, const KodowanieJpeg &k)
 {
-    jpeg_compress_struct c{};
-    jpeg_error_mgr blad{};
-    c.err = jpeg_std_error(&blad);
-    jpeg_create_compress(&c);
-    unsigned char *bufor = nullptr;
-    unsigned long dlugosc = 0;
-    jpeg_mem_dest(&c, &bufor, &dlugosc);
-    c.image_width = JDIMENSION(rozmiar.width());
-    c.image_height = JDIMENSION(rozmiar.height());
-    c.input_components = k.szary ? 1 : 3;
-    c.in_color_space = k.szary ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, k.jakosc, TRUE);
-    for (int i = 0; k.pelnyKolor && i < c.num_components; ++i)
-        c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
-    if (k.progresywny)
-        jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
     Fotografia zdjecie(rozmiar.width(), ziarno, k.szum);
-    std::vector<uchar> wiersz(std::size_t(rozmiar.width()) * 3);
-    while (c.next_scanline < c.image_height) {
-        zdjecie.wiersz(int(c.next_scanline), wiersz.data());
-        for (int x = 0; k.szary && x < rozmiar.width(); ++x)
-            wiersz[std::size_t(x)] = wiersz[std::size_t(3 * x + 1)];
-        JSAMPROW w = wiersz.data();
-        jpeg_write_scanlines(&c, &w, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    QByteArray jpeg(reinterpret_cast<const char *>(bufor), qsizetype(dlugosc));
-    std::free(bufor);
-    return jpeg;
+    std::vector<uchar> kolor(std::size_t(rozmiar.width()) * 3);
+    const auto ustaw = [&k](jpeg_compress_struct &c) {
+        jpeg_set_quality(&c, k.jakosc, TRUE);
+        for (int i = 0; k.pelnyKolor && i < c.num_components; ++i)
+            c.comp_info[i].h_samp_factor = c.comp_info[i].v_samp_factor = 1;
+        if (k.progresywny)
+            jpeg_simple_progression(&c);
+    };
+    return zdjecia_na_pokaz::JpegZWierszy(rozmiar, k.szary ? 1 : 3, k.szary ? JCS_GRAYSCALE : JCS_RGB, ustaw,
+                                         [&](int y, uchar *wiersz) {
+                                             if (!k.szary) {
+                                                 zdjecie.wiersz(y, wiersz);
+                                                 return;
+                                             }
+                                             zdjecie.wiersz(y, kolor.data());
+                                             for (int x = 0; x < rozmiar.width(); ++x)
+                                                 wiersz[x] = kolor[std::size_t(3 * x + 1)];
+                                         });
 }
 
 // The file and info headers of an uncompressed 24-bit BMP declaring

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -379,12 +380,11 @@ QByteArray GifZPikseli(int szerokosc, int wysokosc, const QByteArray &paleta, Pi
 
 namespace zdjecia_na_pokaz {
 
-// A JPEG of halves, every row `lewy` then `prawy` (pixels as stored), of
-// `skladowe` components in `przestrzen`, compressed row by row after
-// `ustaw` sets what it will on the defaults.
-template <typename Ustaw>
-QByteArray JpegZPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy, int skladowe,
-                        J_COLOR_SPACE przestrzen, Ustaw ustaw)
+// A JPEG of `skladowe` components in `przestrzen`, compressed row by row:
+// `ustaw` sets what it will on the defaults, `wiersz(y, bufor)` fills row y
+// (width times components bytes).
+template <typename Ustaw, typename Wiersz>
+QByteArray JpegZWierszy(QSize rozmiar, int skladowe, J_COLOR_SPACE przestrzen, Ustaw ustaw, Wiersz wiersz)
 {
     jpeg_compress_struct c{};
     jpeg_error_mgr blad{};
@@ -400,9 +400,10 @@ QByteArray JpegZPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray 
     jpeg_set_defaults(&c);
     ustaw(c);
     jpeg_start_compress(&c, TRUE);
-    QByteArray wiersz = WierszPolowek(rozmiar.width(), lewy, prawy);
+    QByteArray rzad(qsizetype(rozmiar.width()) * skladowe, '\0');
     while (c.next_scanline < c.image_height) {
-        JSAMPROW w = reinterpret_cast<JSAMPROW>(wiersz.data());
+        wiersz(int(c.next_scanline), reinterpret_cast<uchar *>(rzad.data()));
+        JSAMPROW w = reinterpret_cast<JSAMPROW>(rzad.data());
         jpeg_write_scanlines(&c, &w, 1);
     }
     jpeg_finish_compress(&c);
@@ -410,6 +411,18 @@ QByteArray JpegZPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray 
     const QByteArray jpeg(reinterpret_cast<const char *>(bufor), qsizetype(dlugosc));
     std::free(bufor);
     return jpeg;
+}
+
+// A JPEG of halves, every row `lewy` then `prawy` (pixels as stored), of
+// `skladowe` components in `przestrzen`, after `ustaw` sets what it will on the defaults.
+template <typename Ustaw>
+QByteArray JpegZPolowek(QSize rozmiar, const QByteArray &lewy, const QByteArray &prawy, int skladowe,
+                        J_COLOR_SPACE przestrzen, Ustaw ustaw)
+{
+    const QByteArray polowki = WierszPolowek(rozmiar.width(), lewy, prawy);
+    return JpegZWierszy(rozmiar, skladowe, przestrzen, ustaw, [&polowki](int, uchar *bufor) {
+        std::memcpy(bufor, polowki.constData(), std::size_t(polowki.size()));
+    });
 }
 
 } // namespace zdjecia_na_pokaz
