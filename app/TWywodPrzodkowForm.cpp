@@ -81,6 +81,13 @@ TWywodPrzodkowForm::TWywodPrzodkowForm(QWidget *rodzic)
     m_przebudowa.setSingleShot(true);
     m_przebudowa.setInterval(OpoznieniePrzebudowyMs);
     connect(&m_przebudowa, &QTimer::timeout, this, &TWywodPrzodkowForm::FormResize);
+    // Photos decode in other threads; the frames are drawn again as they come.
+    m_zdjecia.setInterval(OdstepZdjecMs);
+    connect(&m_zdjecia, &QTimer::timeout, this, [this] {
+        const int gotowe = (m_ramki ? m_ramki->gotowe() : 0) + (m_ramki3 ? m_ramki3->gotowe() : 0);
+        if (gotowe != m_narysowane)
+            narysujRamki();
+    });
 
     PanelBack = new QWidget;
     PanelBack->setAutoFillBackground(true);
@@ -106,7 +113,12 @@ TWywodPrzodkowForm::TWywodPrzodkowForm(QWidget *rodzic)
     SetModified(false);
 }
 
-TWywodPrzodkowForm::~TWywodPrzodkowForm() = default;
+TWywodPrzodkowForm::~TWywodPrzodkowForm()
+{
+    // Only the photos being decoded now are waited for, by the pool going.
+    porzucRamki();
+    PulaZdjec.clear();
+}
 
 QWidget *TWywodPrzodkowForm::zbudujKolumne()
 {
@@ -166,6 +178,18 @@ void TWywodPrzodkowForm::OpenProject(std::unique_ptr<Q_Projekt> projekt)
 {
     m_projekt = std::move(projekt);
     przyjmijProjekt();
+    // Told once the window shows it (at once when it already does).
+    m_zglosZdjecia = true;
+    if (isVisible())
+        QTimer::singleShot(0, this, &TWywodPrzodkowForm::zglosNiedostepneZdjecia);
+}
+
+void TWywodPrzodkowForm::zglosNiedostepneZdjecia()
+{
+    if (!m_zglosZdjecia || !m_projekt)
+        return;
+    m_zglosZdjecia = false;
+    ZglosNiedostepneZdjecia(*m_projekt);
 }
 
 void TWywodPrzodkowForm::przyjmijProjekt()
@@ -186,6 +210,7 @@ void TWywodPrzodkowForm::SetModified(bool zmieniony)
 
 void TWywodPrzodkowForm::InitView()
 {
+    porzucRamki();
     BitmapaRobocza = QImage();
     BitmapaCzysta = QImage();
     Zbudowany = false;
@@ -236,22 +261,58 @@ void TWywodPrzodkowForm::Redraw(bool przebuduj)
     if (przebuduj) {
         BuildBackground();
         Zbudowany = true;
-    } else {
-        BitmapaRobocza = BitmapaCzysta;
-        BitmapaRobocza3 = BitmapaCzysta3;
     }
-    rysujRamki(BitmapaRobocza, PaintBoxRys->width());
-    rysujRamki(BitmapaRobocza3, BitmapaRobocza3.width());
-    PaintBoxRys->update();
-    PaintBox2->update();
+    rysujRamki();
 }
 
-void TWywodPrzodkowForm::rysujRamki(QImage &bitmapa, int szerokoscWykresu)
+bool TWywodPrzodkowForm::CzekaNaZdjecia() const
 {
-    if (bitmapa.isNull() || SzerokoscSzablonu <= 0)
-        return;
-    QPainter p(&bitmapa);
-    DrawFrames(p, *m_projekt, szerokoscWykresu / SzerokoscSzablonu);
+    return (m_ramki && !m_ramki->wszystkieGotowe()) || (m_ramki3 && !m_ramki3->wszystkieGotowe());
+}
+
+void TWywodPrzodkowForm::rysujRamki()
+{
+    // A photo the frames before showed at the same size stays until it is decoded anew.
+    const auto ramki = [this](const QImage &bitmapa, int szerokoscWykresu, const RamkiDoRysowania *poprzednie) {
+        return bitmapa.isNull() || SzerokoscSzablonu <= 0
+            ? nullptr
+            : std::make_unique<RamkiDoRysowania>(*m_projekt, szerokoscWykresu / SzerokoscSzablonu, QTransform(),
+                                                 QTransform(), &PulaZdjec, poprzednie);
+    };
+    std::unique_ptr<RamkiDoRysowania> nowe = ramki(BitmapaCzysta, PaintBoxRys->width(), m_ramki.get());
+    std::unique_ptr<RamkiDoRysowania> nowe3 = ramki(BitmapaCzysta3, BitmapaCzysta3.width(), m_ramki3.get());
+    m_ramki = std::move(nowe);
+    m_ramki3 = std::move(nowe3);
+    narysujRamki();
+}
+
+void TWywodPrzodkowForm::narysujRamki()
+{
+    BitmapaRobocza = BitmapaCzysta;
+    BitmapaRobocza3 = BitmapaCzysta3;
+    m_narysowane = 0;
+    for (const auto &[bitmapa, ramki] : {std::pair{&BitmapaRobocza, m_ramki.get()}, {&BitmapaRobocza3, m_ramki3.get()}}) {
+        if (!ramki)
+            continue;
+        // Counted first: a photo that comes during the drawing is drawn again next time.
+        m_narysowane += ramki->gotowe();
+        QPainter p(bitmapa);
+        ramki->rysujGotowe(p);
+    }
+    PaintBoxRys->update();
+    PaintBox2->update();
+    if (!CzekaNaZdjecia())
+        m_zdjecia.stop();
+    else if (!m_zdjecia.isActive())
+        m_zdjecia.start();
+}
+
+void TWywodPrzodkowForm::porzucRamki()
+{
+    m_zdjecia.stop();
+    m_ramki.reset();
+    m_ramki3.reset();
+    m_narysowane = 0;
 }
 
 void TWywodPrzodkowForm::UpdateMagnifier(QPoint punkt)
@@ -426,6 +487,8 @@ void TWywodPrzodkowForm::showEvent(QShowEvent *zdarzenie)
     QDialog::showEvent(zdarzenie);
     if (!Zbudowany)
         Redraw(true);
+    if (m_zglosZdjecia)
+        QTimer::singleShot(0, this, &TWywodPrzodkowForm::zglosNiedostepneZdjecia);
 }
 
 bool TWywodPrzodkowForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)
