@@ -267,7 +267,7 @@ void TWywodPrzodkowForm::Redraw(bool przebuduj)
 
 bool TWywodPrzodkowForm::CzekaNaZdjecia() const
 {
-    return (m_ramki && !m_ramki->wszystkieGotowe()) || (m_ramki3 && !m_ramki3->wszystkieGotowe());
+    return m_zdjecia.isActive();
 }
 
 void TWywodPrzodkowForm::rysujRamki()
@@ -291,17 +291,19 @@ void TWywodPrzodkowForm::narysujRamki()
     BitmapaRobocza = BitmapaCzysta;
     BitmapaRobocza3 = BitmapaCzysta3;
     m_narysowane = 0;
+    bool czeka = false;
     for (const auto &[bitmapa, ramki] : {std::pair{&BitmapaRobocza, m_ramki.get()}, {&BitmapaRobocza3, m_ramki3.get()}}) {
         if (!ramki)
             continue;
-        // Counted first: a photo that comes during the drawing is drawn again next time.
+        // Counted before drawing: a photo that comes meanwhile is drawn again next time.
         m_narysowane += ramki->gotowe();
+        czeka = czeka || !ramki->wszystkieGotowe();
         QPainter p(bitmapa);
         ramki->rysujGotowe(p);
     }
     PaintBoxRys->update();
     PaintBox2->update();
-    if (!CzekaNaZdjecia())
+    if (!czeka)
         m_zdjecia.stop();
     else if (!m_zdjecia.isActive())
         m_zdjecia.start();

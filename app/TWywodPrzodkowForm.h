@@ -49,7 +49,7 @@ public:
     /// background first. Returns at once: the photos decode in PulaZdjec and
     /// each is drawn when ready (see CzekaNaZdjecia).
     void Redraw(bool przebuduj);
-    /// Whether photos of the chart shown are still decoding.
+    /// Whether some photos of the chart shown are still decoding, not yet drawn.
     bool CzekaNaZdjecia() const;
     /// Shows in the magnifier the area around a point of the chart.
     void UpdateMagnifier(QPoint punkt);
