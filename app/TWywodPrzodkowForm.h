@@ -43,13 +43,15 @@ public:
 
     /// Takes the template's size and background picture and the caption from the project.
     void InitView();
-    /// Draws the background picture fitted into the chart area and, three times as large, for the magnifier.
+    /// Draws the background picture fitted into the chart area and starts
+    /// drawing it three times as large for the magnifier in PulaZdjec.
     void BuildBackground();
     /// Draws the frames anew over the clean bitmaps; with `przebuduj` the
-    /// background first. Returns at once: the photos decode in PulaZdjec and
-    /// each is drawn when ready (see CzekaNaZdjecia).
+    /// background first. Returns without waiting for pictures: the photos and
+    /// the magnifier's template picture decode in PulaZdjec and each is drawn
+    /// when ready (see CzekaNaZdjecia).
     void Redraw(bool przebuduj);
-    /// Whether some photos of the chart shown are still decoding, not yet drawn.
+    /// Whether pictures of the chart shown are still to be drawn when decoded.
     bool CzekaNaZdjecia() const;
     /// Shows in the magnifier the area around a point of the chart.
     void UpdateMagnifier(QPoint punkt);
@@ -124,10 +126,15 @@ private:
     void przyjmijProjekt();
     /// Lays the frames out for both bitmaps anew and starts decoding their photos.
     void rysujRamki();
-    /// Draws the frames over the clean bitmaps with the photos ready so far;
-    /// while some are not, looks again shortly.
+    /// Draws the frames over the clean bitmaps with the photos ready so far.
     void narysujRamki();
-    /// Drops the frames drawn and leaves their photos still to decode undecoded.
+    /// Draws what was made since the last drawing: photos where they lie,
+    /// the magnifier's bitmaps with their frames.
+    void dorysujZdjecia();
+    /// Looks for pictures decoded meanwhile while some are still to come.
+    void czekajNaZdjecia();
+    /// Drops the frames drawn and the magnifier's picture to come, leaving
+    /// what was still to decode undecoded.
     void porzucRamki();
     /// Tells once, after the window shows a project handed to it, which photos cannot be shown.
     void zglosNiedostepneZdjecia();
@@ -146,8 +153,9 @@ private:
     QRect m_lupa;  ///< the part of BitmapaRobocza3 that the magnifier shows
     std::unique_ptr<RamkiDoRysowania> m_ramki;   ///< the frames of BitmapaRobocza
     std::unique_ptr<RamkiDoRysowania> m_ramki3;  ///< the frames of BitmapaRobocza3
-    QTimer m_zdjecia;       ///< looks for photos decoded meanwhile
-    int m_narysowane = 0;   ///< photos ready when the frames were last drawn
+    struct TloLupy;
+    std::shared_ptr<TloLupy> m_tloLupy;  ///< the magnifier's bitmaps while they are made
+    QTimer m_zdjecia;       ///< looks for pictures decoded meanwhile
     bool m_zglosZdjecia = false;  ///< the project handed over has not been checked for its photos
 };
 

@@ -85,12 +85,6 @@ struct RamkiDoRysowania::Dekodowanie
     QList<std::optional<GotoweZdjecie>> zdjecia; // by zadanie, set once decoded or given up
     int gotowe = 0;
     std::atomic<bool> porzucone{false};
-
-    QList<std::optional<GotoweZdjecie>> zdjeciaGotowe()
-    {
-        const QMutexLocker blokada(&mutex);
-        return zdjecia;
-    }
 };
 
 namespace {
@@ -124,13 +118,16 @@ RamkiDoRysowania::RamkiDoRysowania(const Q_Projekt &projekt, double skala, const
             r.zadanie = zadania_.size();
             zadania_.append({r.u.plikZdjecia, r.u.wycinek, r.u.obszarZdjecia, r.u.centrujZdjecie,
                              r.zdjecie * naUrzadzenie});
+            // A pixel more each way for the edges that antialiasing blends.
+            miejsca_.append(r.zdjecie.mapRect(QRectF(r.u.obszarZdjecia)).toAlignedRect().adjusted(-1, -1, 1, 1));
         }
         ramki_.append(r);
     }
     dekodowanie_->zdjecia.resize(zadania_.size());
     poprzednie_.resize(zadania_.size());
+    pokazane_.resize(zadania_.size());
     if (poprzednie) {
-        const QList<std::optional<GotoweZdjecie>> pokazane = poprzednie->dekodowanie_->zdjeciaGotowe();
+        const QList<std::optional<GotoweZdjecie>> pokazane = poprzednie->zdjeciaGotowe();
         for (qsizetype i = 0; i < zadania_.size() && i < poprzednie->zadania_.size(); ++i) {
             const ZadanieZdjecia &a = zadania_[i], &b = poprzednie->zadania_[i];
             if (a.plik == b.plik && takieSame(a.wycinek, b.wycinek) && a.obszar == b.obszar
@@ -178,30 +175,55 @@ void RamkiDoRysowania::rysuj(QPainter &painter)
     rysujRamki(painter, zdjecia, false);
 }
 
-void RamkiDoRysowania::rysujGotowe(QPainter &painter) const
-{
-    QList<std::optional<GotoweZdjecie>> zdjecia = dekodowanie_->zdjeciaGotowe();
-    for (qsizetype i = 0; i < zdjecia.size(); ++i) {
-        if (!zdjecia[i])
-            zdjecia[i] = poprzednie_[i];
-    }
-    rysujRamki(painter, zdjecia, true);
-}
-
-int RamkiDoRysowania::gotowe() const
+QList<std::optional<RamkiDoRysowania::GotoweZdjecie>> RamkiDoRysowania::zdjeciaGotowe() const
 {
     const QMutexLocker blokada(&dekodowanie_->mutex);
-    return dekodowanie_->gotowe;
+    return dekodowanie_->zdjecia;
 }
 
-bool RamkiDoRysowania::wszystkieGotowe() const
+QList<std::optional<RamkiDoRysowania::GotoweZdjecie>> RamkiDoRysowania::doPokazania(QRegion *nowe)
 {
-    return gotowe() == zadania_.size();
+    QList<std::optional<GotoweZdjecie>> zdjecia = zdjeciaGotowe();
+    for (qsizetype i = 0; i < zdjecia.size(); ++i) {
+        if (!zdjecia[i]) {
+            zdjecia[i] = poprzednie_[i];
+            continue;
+        }
+        if (nowe && !pokazane_[i])
+            *nowe += miejsca_[i];
+        pokazane_[i] = true;
+    }
+    return zdjecia;
+}
+
+void RamkiDoRysowania::rysujGotowe(QPainter &painter)
+{
+    rysujRamki(painter, doPokazania(), true);
+}
+
+QRegion RamkiDoRysowania::dorysujNowe(QPainter &painter, const QImage &podklad)
+{
+    QRegion nowe;
+    const QList<std::optional<GotoweZdjecie>> zdjecia = doPokazania(&nowe);
+    if (nowe.isEmpty())
+        return nowe;
+    // The frames are drawn whole, clipped: exactly the pixels a whole drawing would give there.
+    painter.save();
+    painter.setClipRegion(nowe, Qt::IntersectClip);
+    painter.drawImage(QPoint(0, 0), podklad);
+    rysujRamki(painter, zdjecia, true);
+    painter.restore();
+    return nowe;
+}
+
+bool RamkiDoRysowania::wszystkiePokazane() const
+{
+    return !pokazane_.contains(false);
 }
 
 PominieteZdjecia RamkiDoRysowania::pominiete() const
 {
-    const QList<std::optional<GotoweZdjecie>> zdjecia = dekodowanie_->zdjeciaGotowe();
+    const QList<std::optional<GotoweZdjecie>> zdjecia = zdjeciaGotowe();
     PominieteZdjecia wynik;
     for (const Ramka &r : ramki_) {
         if (r.zadanie >= 0 && zdjecia[r.zadanie] && !zdjecia[r.zadanie]->powod)

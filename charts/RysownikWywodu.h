@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <QThreadPool>
@@ -63,13 +64,16 @@ public:
 
     // Draws every frame without waiting: the photos ready, the placeholder
     // where a photo cannot be shown, nothing yet for a photo still decoding.
-    void rysujGotowe(QPainter &painter) const;
+    void rysujGotowe(QPainter &painter);
 
-    // Returns how many photos are decoded or given up so far.
-    int gotowe() const;
+    // Brings a drawing of rysujGotowe up to date: where photos came since it
+    // (or this) last drew, draws podklad (what lies under the frames, at the
+    // painter's origin) and the frames again. Returns where it drew, in the
+    // painter's coordinates; empty when no photo came.
+    QRegion dorysujNowe(QPainter &painter, const QImage &podklad);
 
-    // Returns whether every photo is decoded or given up.
-    bool wszystkieGotowe() const;
+    // Returns whether every photo (or its placeholder) has been drawn.
+    bool wszystkiePokazane() const;
 
     // Returns the photos found so far that cannot be shown (after rysuj: all
     // of them), in the frames' order.
@@ -99,6 +103,11 @@ private:
         QTransform zdjecie;
         int zadanie = -1; // index of its photo in zadania_, -1 without one
     };
+    // The snapshot of the photos decoded so far, by zadanie.
+    QList<std::optional<GotoweZdjecie>> zdjeciaGotowe() const;
+    // The photos to draw now (those still decoding as an earlier drawing
+    // showed them), marked as shown; nowe receives where the new ones lie.
+    QList<std::optional<GotoweZdjecie>> doPokazania(QRegion *nowe = nullptr);
     struct Dekodowanie; // shared with the decoding threads
 
     // Draws every frame with the photos given (by zadanie); with zastepniki
@@ -108,6 +117,8 @@ private:
     QList<Ramka> ramki_;
     QList<ZadanieZdjecia> zadania_;
     QList<std::optional<GotoweZdjecie>> poprzednie_; // by zadanie: what an earlier drawing showed there
+    QList<QRect> miejsca_;  // by zadanie: its photo area in the painter's coordinates
+    QList<bool> pokazane_;  // by zadanie: drawn decoded
     std::shared_ptr<Dekodowanie> dekodowanie_;
 };
 

@@ -122,6 +122,7 @@ protected:
 TEST_F(TWywodPrzodkowFormTest, ShowsTheChartFittedIntoTheWindowWithItsFrames)
 {
     otworz();
+    ASSERT_TRUE(poczekajNaZdjecia()) << "the magnifier's picture";
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Projekt: [ Kowalscy ]"));
     EXPECT_EQ(okno->SzerokoscSzablonu, 700);
     EXPECT_EQ(okno->ObszarSzablonu, QRect(0, 0, 700, 490));
@@ -149,6 +150,7 @@ TEST_F(TWywodPrzodkowFormTest, ShowsTheChartFittedIntoTheWindowWithItsFrames)
 TEST_F(TWywodPrzodkowFormTest, HandCursorHintsAndMagnifierFollowTheMouse)
 {
     otworz();
+    ASSERT_TRUE(poczekajNaZdjecia()) << "the magnifier's picture";
     const QString osoba = gJezyk.Pobierz(QStringLiteral("TXT_HINT_OSOBA"));
     const QString obiekt = gJezyk.Pobierz(QStringLiteral("TXT_HINT_OBIEKT"));
     const QPoint nadRamka = naWykresie(1);
@@ -287,6 +289,7 @@ TEST_F(TWywodPrzodkowFormTest, ResizingFitsTheChartAnew)
     for (int i = 0; i < 100 && okno->BitmapaRobocza.size() != obszar; ++i)
         QTest::qWait(10);
     EXPECT_EQ(okno->BitmapaRobocza.size(), obszar);
+    ASSERT_TRUE(poczekajNaZdjecia()) << "the magnifier's picture";
     EXPECT_NE(okno->PaintBoxRys->geometry(), przed);
     EXPECT_EQ(okno->PaintBoxRys->geometry(),
               PolePodgladu(obszar, UlozDopasowane(QSize(700, 490), obszar, true, true).prostokat.size()));
@@ -412,6 +415,7 @@ TEST_F(TWywodPrzodkowFormTest, FramesShowAtOnceAndEachPhotoWhenDecodedAtTheSizeS
     EXPECT_NE(okno->BitmapaRobocza.copy(ramka1), okno->BitmapaCzysta.copy(ramka1));
     EXPECT_EQ(okno->BitmapaRobocza.pixelColor(srodekZdjecia(1, okno->PaintBoxRys->width())),
               okno->BitmapaCzysta.pixelColor(srodekZdjecia(1, okno->PaintBoxRys->width())));
+    EXPECT_TRUE(okno->BitmapaRobocza3.isNull()) << "the magnifier's picture is to come too";
 
     // Resized meanwhile: fitted anew without waiting for the photo.
     okno->resize(1400, 700);
@@ -424,6 +428,13 @@ TEST_F(TWywodPrzodkowFormTest, FramesShowAtOnceAndEachPhotoWhenDecodedAtTheSizeS
     EXPECT_EQ(okno->BitmapaRobocza.pixelColor(srodekZdjecia(1, szerokosc)), QColor(Qt::red));
     EXPECT_EQ(okno->BitmapaRobocza, jakEksport(okno->BitmapaCzysta, szerokosc)) << "nothing left at the old size";
     EXPECT_EQ(okno->BitmapaRobocza3, jakEksport(okno->BitmapaCzysta3, okno->BitmapaCzysta3.width()));
+    QImage lupa(okno->PaintBoxRys->size() * 3, QImage::Format_RGB32);
+    lupa.fill(Qt::white);
+    {
+        QPainter p(&lupa);
+        RysujZdjecieDopasowane(p, lupa.rect(), okno->PlikObrazuTla, false, false);
+    }
+    EXPECT_EQ(okno->BitmapaCzysta3, lupa);
     EXPECT_EQ(zrzut(okno->PaintBoxRys), okno->BitmapaRobocza.copy(QRect(QPoint(0, 0), okno->PaintBoxRys->size())));
     EXPECT_TRUE(ui.messages.isEmpty());
 }

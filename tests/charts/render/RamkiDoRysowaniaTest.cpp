@@ -62,14 +62,21 @@ protected:
 
     QString brak() const { return dir.filePath(QStringLiteral("brak.jpg")); }
 
-    /// The frames drawn at half size on a dark canvas by `rysuj`.
-    static QImage narysowane(const std::function<void(QPainter &)> &rysuj)
+    /// The dark canvas the frames are drawn on.
+    static QImage plotno()
     {
         QImage obraz(1000, 500, QImage::Format_RGB32);
         obraz.fill(Plotno);
-        QPainter p(&obraz);
-        rysuj(p);
         return obraz;
+    }
+
+    /// The frames drawn at half size on the canvas (or over `pod`) by `rysuj`.
+    static QImage narysowane(const std::function<void(QPainter &)> &rysuj, QImage pod = plotno())
+    {
+        QPainter p(&pod);
+        rysuj(p);
+        p.end();
+        return pod;
     }
 
     /// Where a frame's photo area lies in the half-size drawing.
@@ -104,20 +111,25 @@ TEST_F(RamkiDoRysowaniaTest, TheWindowsDrawingShowsFramesAtOnceAndPhotosWhenRead
     QThreadPool pula;
     WstrzymanaPula wstrzymana(pula);
     RamkiDoRysowania ramki(projekt, 0.5, {}, {}, &pula);
-    EXPECT_EQ(ramki.gotowe(), 0);
-    EXPECT_FALSE(ramki.wszystkieGotowe());
     const QImage zaraz = narysowane([&](QPainter &p) { ramki.rysujGotowe(p); });
+    EXPECT_FALSE(ramki.wszystkiePokazane());
     // Texts and all are there, as the export draws them; no photo yet, nor a word about them.
     const QRect bezZdjec = roznica(zaraz, eksport);
     EXPECT_EQ(zaraz.pixelColor(96, 109), Plotno);
     EXPECT_TRUE(obszarZdjecia(2).contains(bezZdjec)) << "only the photo differs";
     EXPECT_TRUE(ramki.pominiete().isEmpty());
+    QRegion nowe{0, 0, 1, 1};
+    EXPECT_EQ(narysowane([&](QPainter &p) { nowe = ramki.dorysujNowe(p, plotno()); }, zaraz), zaraz);
+    EXPECT_TRUE(nowe.isEmpty()) << "nothing came yet";
 
     wstrzymana.pusc();
     ASSERT_TRUE(pula.waitForDone(30'000));
-    EXPECT_TRUE(ramki.wszystkieGotowe());
-    EXPECT_EQ(ramki.gotowe(), 2);
+    // Brought up to date where the photos came: as if drawn whole now.
+    const QImage dorysowane = narysowane([&](QPainter &p) { nowe = ramki.dorysujNowe(p, plotno()); }, zaraz);
+    EXPECT_TRUE(ramki.wszystkiePokazane());
+    EXPECT_EQ(nowe.boundingRect(), (obszarZdjecia(2) | obszarZdjecia(3)).adjusted(-1, -1, 1, 1));
     const QImage gotowe = narysowane([&](QPainter &p) { ramki.rysujGotowe(p); });
+    EXPECT_EQ(dorysowane, gotowe);
     EXPECT_EQ(gotowe.pixelColor(96, 109), QColor(Qt::red));
 
     // Only the photo that cannot be shown differs from the export: its placeholder in its area.
@@ -159,9 +171,9 @@ TEST_F(RamkiDoRysowaniaTest, DroppedWhileDecodingWaitsForNothingAndANewDrawingSh
 
     // While its photos decode anew, a drawing of the same size shows them as
     // the one before did; at another size it shows none rather than a wrong one.
-    const RamkiDoRysowania takaSama(projekt, 0.5, {}, {}, &pula, &poprzednie);
+    RamkiDoRysowania takaSama(projekt, 0.5, {}, {}, &pula, &poprzednie);
     EXPECT_EQ(narysowane([&](QPainter &p) { takaSama.rysujGotowe(p); }), wczesniej);
-    const RamkiDoRysowania inna(projekt, 0.5, QTransform::fromTranslate(10, 0), {}, &pula, &poprzednie);
+    RamkiDoRysowania inna(projekt, 0.5, QTransform::fromTranslate(10, 0), {}, &pula, &poprzednie);
     const QImage przesuniete = narysowane([&](QPainter &p) { inna.rysujGotowe(p); });
     EXPECT_EQ(przesuniete.pixelColor(106, 109), Plotno);
     EXPECT_TRUE(inna.pominiete().isEmpty());
