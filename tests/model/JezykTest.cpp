@@ -60,7 +60,7 @@ TEST_F(JezykTest, TextsKeepSpacingAndLineBreaks)
 TEST_F(JezykTest, BothLanguageTablesHoldTheSameKeys)
 {
     const QSet<QString> en = klucze(QStringLiteral(":/lang/en.txt"));
-    EXPECT_EQ(en.size(), 87);
+    EXPECT_EQ(en.size(), 91);
     EXPECT_EQ(en, klucze(QStringLiteral(":/lang/pl.txt")));
 }
 
