@@ -97,7 +97,7 @@ public:
     QImage BitmapaCzysta;    ///< the chart area: background alone
     QImage BitmapaRobocza3;  ///< three times the shown chart: background and frames
     QImage BitmapaCzysta3;   ///< three times the shown chart: background alone
-    QThreadPool PulaZdjec;   ///< decodes the photos of the chart shown
+    QThreadPool PulaZdjec;   ///< decodes the photos of the chart shown and makes the magnifier's bitmaps
 
     QWidget *PanelBack = nullptr;
     PoleRysunku *PaintBoxRys = nullptr;
