@@ -2,7 +2,11 @@
 
 #include "app/Komunikaty.h"
 #include "app/LadowanieDanych.h"
+#include "app/PobierzZdjecie.h"
+#include "app/ZdjeciaPominiete.h"
 #include "charts/Q_Szablony.h"
+#include "charts/UkladRamki.h"
+#include "charts/ZdjecieDoRysowania.h"
 
 std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow)
 {
@@ -34,6 +38,32 @@ WypelnianieWywodu WypelnianieZDanych(LadowanieDanych &dane)
         dane.LoadBazaDanych();
         return dane.BiezacaBaza();
     });
+}
+
+PominieteZdjecia NiedostepneZdjecia(const Q_Projekt &projekt)
+{
+    PominieteZdjecia wynik;
+    const Q_Szablon &szablon = projekt.SzablonProjektu;
+    for (const Q_Ramka &ramka : szablon.Items) {
+        // Laid out without measuring texts: only whether the frame shows its photo counts.
+        const UkladRamki u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
+        if (!u.zdjecie || u.obszarZdjecia.isEmpty() || JestOdnosnikiemWWW(u.plikZdjecia))
+            continue;
+        const ZdjecieDoRysowania zdjecie(u.plikZdjecia);
+        if (!zdjecie.powod())
+            wynik.append({ramka.Id, u.plikZdjecia, zdjecie.powod()});
+    }
+    return wynik;
+}
+
+void ZglosNiedostepneZdjecia(const Q_Projekt &projekt)
+{
+    const PominieteZdjecia niedostepne = NiedostepneZdjecia(projekt);
+    if (niedostepne.isEmpty())
+        return;
+    const QString klucz = QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE");
+    uiServices().showMessage(MessageKind::Information, klucz,
+                             TekstKomunikatu(klucz) + u'\n' + TekstPominietychZdjec(niedostepne));
 }
 
 bool ZapiszProjekt(const Q_Projekt &projekt)

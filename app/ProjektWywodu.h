@@ -4,6 +4,7 @@
 // opening a project file, saving, leaving a project with unsaved changes and
 // reloading the data after the project's settings changed.
 
+#include "charts/PominieteZdjecie.h"
 #include "charts/Q_Projekt.h"
 #include "charts/WypelnianieWywodu.h"
 
@@ -24,6 +25,16 @@ std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow
 /// address is asked about once); null when the file cannot be read, names no
 /// template or a template no catalogue holds. Reports nothing else.
 std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &folderSzablonow);
+
+/// Returns the photos of the project's frames that cannot be shown by what
+/// their files hold: missing, or refused by their header. Each file is read
+/// for its header only; a web address (a download declined or failed) is no
+/// file and is not looked for.
+PominieteZdjecia NiedostepneZdjecia(const Q_Projekt &projekt);
+
+/// When some photos of the project cannot be shown, says so in one message
+/// ("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE" and the capped list).
+void ZglosNiedostepneZdjecia(const Q_Projekt &projekt);
 
 /// Writes the project to its file; a failure is reported with
 /// "TXT_BLAD_ZAPISU_PROJEKTU" and the file. Returns whether it was written.

@@ -28,12 +28,41 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <utility>
+
 TWywodPrzodkowForm *WywodPrzodkowForm = nullptr;
+
+/// The magnifier's bitmaps, made in a thread of PulaZdjec and taken by the window once ready.
+struct TWywodPrzodkowForm::TloLupy
+{
+    QMutex mutex;
+    std::optional<std::pair<QImage, QImage>> bitmapy;  ///< clean, and its copy to draw the frames on
+    std::atomic<bool> porzucone{false};  ///< no longer wanted: not made when not begun
+
+    std::optional<std::pair<QImage, QImage>> wez()
+    {
+        const QMutexLocker blokada(&mutex);
+        return std::exchange(bitmapy, std::nullopt);
+    }
+
+    /// Gives up the bitmaps to come.
+    static void porzuc(std::shared_ptr<TloLupy> &stan)
+    {
+        if (stan)
+            stan->porzucone = true;
+        stan.reset();
+    }
+};
 
 namespace {
 
@@ -52,6 +81,21 @@ void pokazEksport(const QString &plik)
         podglad->exec();
     else
         delete podglad;
+}
+
+/// Makes the working bitmap the clean one again: in its own memory when it
+/// has the size, since allocating a bitmap as large as the magnifier's anew
+/// takes long.
+void odnowBitmape(QImage &robocza, const QImage &czysta)
+{
+    if (czysta.isNull() || robocza.size() != czysta.size() || robocza.format() != czysta.format()
+        || !robocza.isDetached()) {
+        robocza = czysta.copy();
+        return;
+    }
+    QPainter p(&robocza);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(0, 0), czysta);
 }
 
 /// A white picture of a size, or a null one for an empty size.
@@ -81,6 +125,11 @@ TWywodPrzodkowForm::TWywodPrzodkowForm(QWidget *rodzic)
     m_przebudowa.setSingleShot(true);
     m_przebudowa.setInterval(OpoznieniePrzebudowyMs);
     connect(&m_przebudowa, &QTimer::timeout, this, &TWywodPrzodkowForm::FormResize);
+    // Photos decode in other threads; the frames are drawn again as they come.
+    // One core is left to the window, so that it answers while they decode.
+    PulaZdjec.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+    m_zdjecia.setInterval(OdstepZdjecMs);
+    connect(&m_zdjecia, &QTimer::timeout, this, &TWywodPrzodkowForm::dorysujZdjecia);
 
     PanelBack = new QWidget;
     PanelBack->setAutoFillBackground(true);
@@ -106,7 +155,12 @@ TWywodPrzodkowForm::TWywodPrzodkowForm(QWidget *rodzic)
     SetModified(false);
 }
 
-TWywodPrzodkowForm::~TWywodPrzodkowForm() = default;
+TWywodPrzodkowForm::~TWywodPrzodkowForm()
+{
+    // Only the photos being decoded now are waited for, by the pool going.
+    porzucRamki();
+    PulaZdjec.clear();
+}
 
 QWidget *TWywodPrzodkowForm::zbudujKolumne()
 {
@@ -166,6 +220,18 @@ void TWywodPrzodkowForm::OpenProject(std::unique_ptr<Q_Projekt> projekt)
 {
     m_projekt = std::move(projekt);
     przyjmijProjekt();
+    // Told once the window shows it (at once when it already does).
+    m_zglosZdjecia = true;
+    if (isVisible())
+        QTimer::singleShot(0, this, &TWywodPrzodkowForm::zglosNiedostepneZdjecia);
+}
+
+void TWywodPrzodkowForm::zglosNiedostepneZdjecia()
+{
+    if (!m_zglosZdjecia || !m_projekt)
+        return;
+    m_zglosZdjecia = false;
+    ZglosNiedostepneZdjecia(*m_projekt);
 }
 
 void TWywodPrzodkowForm::przyjmijProjekt()
@@ -186,6 +252,7 @@ void TWywodPrzodkowForm::SetModified(bool zmieniony)
 
 void TWywodPrzodkowForm::InitView()
 {
+    porzucRamki();
     BitmapaRobocza = QImage();
     BitmapaCzysta = QImage();
     Zbudowany = false;
@@ -207,7 +274,7 @@ void TWywodPrzodkowForm::InitView()
 void TWywodPrzodkowForm::BuildBackground()
 {
     const BusyCursor zajety;
-    BitmapaRobocza = BitmapaCzysta = BitmapaRobocza3 = BitmapaCzysta3 = QImage();
+    BitmapaCzysta = BitmapaCzysta3 = BitmapaRobocza3 = QImage();
     m_lupa = QRect();
     const QSize obszar = PanelBack->size();
     BitmapaCzysta = biala(obszar);
@@ -216,17 +283,29 @@ void TWywodPrzodkowForm::BuildBackground()
         QPainter p(&BitmapaCzysta);
         RysujZdjecieDopasowane(p, QRect(QPoint(0, 0), obszar), PlikObrazuTla, true, true, nullptr, &narysowany);
     }
-    BitmapaRobocza = BitmapaCzysta;
     PaintBoxRys->setGeometry(PolePodgladu(obszar, narysowany.size()));
     SkalaEkranu = SzerokoscSzablonu > 0 ? PaintBoxRys->width() / SzerokoscSzablonu : 1.0;
 
-    BitmapaCzysta3 = biala(PaintBoxRys->size() * PowiekszenieLupy);
-    SkalaLupy = ::SkalaLupy(PaintBoxRys->width(), BitmapaCzysta3.width());
-    if (!BitmapaCzysta3.isNull()) {
-        QPainter p(&BitmapaCzysta3);
-        RysujZdjecieDopasowane(p, BitmapaCzysta3.rect(), PlikObrazuTla, false, false);
-    }
-    BitmapaRobocza3 = BitmapaCzysta3;
+    // The template picture three times as large takes long to decode, and
+    // bitmaps that large long to allocate: both are made in PulaZdjec.
+    const QSize lupa = PaintBoxRys->size() * PowiekszenieLupy;
+    SkalaLupy = ::SkalaLupy(PaintBoxRys->width(), lupa.width());
+    TloLupy::porzuc(m_tloLupy);
+    if (lupa.isEmpty())
+        return;
+    m_tloLupy = std::make_shared<TloLupy>();
+    PulaZdjec.start([stan = m_tloLupy, plik = PlikObrazuTla, lupa] {
+        if (stan->porzucone)
+            return;
+        QImage czysta = biala(lupa);
+        {
+            QPainter p(&czysta);
+            RysujZdjecieDopasowane(p, czysta.rect(), plik, false, false);
+        }
+        QImage robocza = czysta.copy();
+        const QMutexLocker blokada(&stan->mutex);
+        stan->bitmapy = {std::move(czysta), std::move(robocza)};
+    });
 }
 
 void TWywodPrzodkowForm::Redraw(bool przebuduj)
@@ -236,28 +315,91 @@ void TWywodPrzodkowForm::Redraw(bool przebuduj)
     if (przebuduj) {
         BuildBackground();
         Zbudowany = true;
-    } else {
-        BitmapaRobocza = BitmapaCzysta;
-        BitmapaRobocza3 = BitmapaCzysta3;
     }
-    rysujRamki(BitmapaRobocza, PaintBoxRys->width());
-    rysujRamki(BitmapaRobocza3, BitmapaRobocza3.width());
-    PaintBoxRys->update();
-    PaintBox2->update();
+    rysujRamki();
 }
 
-void TWywodPrzodkowForm::rysujRamki(QImage &bitmapa, int szerokoscWykresu)
+bool TWywodPrzodkowForm::CzekaNaZdjecia() const
 {
-    if (bitmapa.isNull() || SzerokoscSzablonu <= 0)
-        return;
-    QPainter p(&bitmapa);
-    DrawFrames(p, *m_projekt, szerokoscWykresu / SzerokoscSzablonu);
+    return m_zdjecia.isActive();
+}
+
+void TWywodPrzodkowForm::rysujRamki()
+{
+    // A photo the frames before showed at the same size stays until it is decoded anew.
+    const auto ramki = [this](int szerokoscWykresu, const RamkiDoRysowania *poprzednie) {
+        return szerokoscWykresu <= 0 || SzerokoscSzablonu <= 0
+            ? nullptr
+            : std::make_unique<RamkiDoRysowania>(*m_projekt, szerokoscWykresu / SzerokoscSzablonu, QTransform(),
+                                                 QTransform(), &PulaZdjec, poprzednie);
+    };
+    std::unique_ptr<RamkiDoRysowania> nowe = ramki(BitmapaCzysta.isNull() ? 0 : PaintBoxRys->width(), m_ramki.get());
+    std::unique_ptr<RamkiDoRysowania> nowe3 = ramki(PaintBoxRys->width() * PowiekszenieLupy, m_ramki3.get());
+    m_ramki = std::move(nowe);
+    m_ramki3 = std::move(nowe3);
+    narysujRamki();
+}
+
+void TWywodPrzodkowForm::narysujRamki()
+{
+    odnowBitmape(BitmapaRobocza, BitmapaCzysta);
+    odnowBitmape(BitmapaRobocza3, BitmapaCzysta3);
+    for (const auto &[bitmapa, ramki] : {std::pair{&BitmapaRobocza, m_ramki.get()}, {&BitmapaRobocza3, m_ramki3.get()}}) {
+        if (!ramki || bitmapa->isNull())
+            continue;
+        QPainter p(bitmapa);
+        ramki->rysujGotowe(p);
+    }
+    PaintBoxRys->update();
+    PaintBox2->update();
+    czekajNaZdjecia();
+}
+
+void TWywodPrzodkowForm::dorysujZdjecia()
+{
+    if (std::optional<std::pair<QImage, QImage>> bitmapy = m_tloLupy ? m_tloLupy->wez() : std::nullopt) {
+        m_tloLupy.reset();
+        BitmapaCzysta3 = std::move(bitmapy->first);
+        BitmapaRobocza3 = std::move(bitmapy->second);
+        if (m_ramki3) {
+            QPainter p(&BitmapaRobocza3);
+            m_ramki3->rysujGotowe(p);
+        }
+        PaintBox2->update();
+    }
+    // Only where photos came: drawing every frame again each time would keep the window busy.
+    if (m_ramki && !BitmapaRobocza.isNull()) {
+        QPainter p(&BitmapaRobocza);
+        PaintBoxRys->update(m_ramki->dorysujNowe(p, BitmapaCzysta));
+    }
+    if (m_ramki3 && !BitmapaRobocza3.isNull()) {
+        QPainter p(&BitmapaRobocza3);
+        if (!m_ramki3->dorysujNowe(p, BitmapaCzysta3).isEmpty())
+            PaintBox2->update();
+    }
+    czekajNaZdjecia();
+}
+
+void TWywodPrzodkowForm::czekajNaZdjecia()
+{
+    const bool czeka = m_tloLupy || (m_ramki && !m_ramki->wszystkiePokazane())
+        || (m_ramki3 && !m_ramki3->wszystkiePokazane());
+    if (!czeka)
+        m_zdjecia.stop();
+    else if (!m_zdjecia.isActive())
+        m_zdjecia.start();
+}
+
+void TWywodPrzodkowForm::porzucRamki()
+{
+    m_zdjecia.stop();
+    m_ramki.reset();
+    m_ramki3.reset();
+    TloLupy::porzuc(m_tloLupy);
 }
 
 void TWywodPrzodkowForm::UpdateMagnifier(QPoint punkt)
 {
-    if (BitmapaRobocza3.isNull())
-        return;
     m_lupa = ObszarLupy(punkt, SkalaLupy, PaintBox2->size());
     PaintBox2->update();
 }
@@ -426,6 +568,8 @@ void TWywodPrzodkowForm::showEvent(QShowEvent *zdarzenie)
     QDialog::showEvent(zdarzenie);
     if (!Zbudowany)
         Redraw(true);
+    if (m_zglosZdjecia)
+        QTimer::singleShot(0, this, &TWywodPrzodkowForm::zglosNiedostepneZdjecia);
 }
 
 bool TWywodPrzodkowForm::eventFilter(QObject *obiekt, QEvent *zdarzenie)

@@ -11,11 +11,13 @@
 #include <QDialog>
 #include <QImage>
 #include <QRect>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <memory>
 
 class PoleRysunku;
+class RamkiDoRysowania;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,10 +43,16 @@ public:
 
     /// Takes the template's size and background picture and the caption from the project.
     void InitView();
-    /// Draws the background picture fitted into the chart area and, three times as large, for the magnifier.
+    /// Draws the background picture fitted into the chart area and starts
+    /// drawing it three times as large for the magnifier in PulaZdjec.
     void BuildBackground();
-    /// Draws the frames anew over the clean bitmaps; with `przebuduj` the background first.
+    /// Draws the frames anew over the clean bitmaps; with `przebuduj` the
+    /// background first. Returns without waiting for pictures: the photos and
+    /// the magnifier's template picture decode in PulaZdjec and each is drawn
+    /// when ready (see CzekaNaZdjecia).
     void Redraw(bool przebuduj);
+    /// Whether pictures of the chart shown are still to be drawn when decoded.
+    bool CzekaNaZdjecia() const;
     /// Shows in the magnifier the area around a point of the chart.
     void UpdateMagnifier(QPoint punkt);
 
@@ -89,6 +97,7 @@ public:
     QImage BitmapaCzysta;    ///< the chart area: background alone
     QImage BitmapaRobocza3;  ///< three times the shown chart: background and frames
     QImage BitmapaCzysta3;   ///< three times the shown chart: background alone
+    QThreadPool PulaZdjec;   ///< decodes the photos of the chart shown and makes the magnifier's bitmaps
 
     QWidget *PanelBack = nullptr;
     PoleRysunku *PaintBoxRys = nullptr;
@@ -115,7 +124,20 @@ private:
     QWidget *zbudujKolumne();
     /// Sets the view up for the project held and empties the export file names.
     void przyjmijProjekt();
-    void rysujRamki(QImage &bitmapa, int szerokoscWykresu);
+    /// Lays the frames out for both bitmaps anew and starts decoding their photos.
+    void rysujRamki();
+    /// Draws the frames over the clean bitmaps with the photos ready so far.
+    void narysujRamki();
+    /// Draws what was made since the last drawing: photos where they lie,
+    /// the magnifier's bitmaps with their frames.
+    void dorysujZdjecia();
+    /// Looks for pictures decoded meanwhile while some are still to come.
+    void czekajNaZdjecia();
+    /// Drops the frames drawn and the magnifier's picture to come, leaving
+    /// what was still to decode undecoded.
+    void porzucRamki();
+    /// Tells once, after the window shows a project handed to it, which photos cannot be shown.
+    void zglosNiedostepneZdjecia();
     /// Asks for the export's options on a page of the export dialog, the file
     /// proposed from the project file with an extension; whether confirmed.
     bool zapytajOEksport(int strona, QLineEdit *plik, const QString &rozszerzenie);
@@ -123,11 +145,18 @@ private:
     bool pokazPodpowiedz(QEvent *zdarzenie);
 
     static constexpr int OpoznieniePrzebudowyMs = 100;
+    static constexpr int OdstepZdjecMs = 40;
 
     std::unique_ptr<Q_Projekt> m_projekt;
     QTimer m_przebudowa;  ///< rebuilds the bitmaps once a resize settles
     bool m_zmieniony = false;
     QRect m_lupa;  ///< the part of BitmapaRobocza3 that the magnifier shows
+    std::unique_ptr<RamkiDoRysowania> m_ramki;   ///< the frames of BitmapaRobocza
+    std::unique_ptr<RamkiDoRysowania> m_ramki3;  ///< the frames of BitmapaRobocza3
+    struct TloLupy;
+    std::shared_ptr<TloLupy> m_tloLupy;  ///< the magnifier's bitmaps while they are made
+    QTimer m_zdjecia;       ///< looks for pictures decoded meanwhile
+    bool m_zglosZdjecia = false;  ///< the project handed over has not been checked for its photos
 };
 
 /// The one chart window, created at start-up.

@@ -58,8 +58,10 @@ bool EksportDoJpeg(const QString &plik)
     return rozszerzenie == QLatin1String("JPEG") || rozszerzenie == QLatin1String("JPG");
 }
 
-QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala)
+QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala, PominieteZdjecia *pominiete)
 {
+    if (pominiete)
+        pominiete->clear();
     const Q_Szablon &szablon = projekt.SzablonProjektu;
     const QSize rozmiar(static_cast<int>(szablon.Width * skala), static_cast<int>(szablon.Height * skala));
     if (rozmiar.isEmpty())
@@ -69,12 +71,15 @@ QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skal
     QImage obraz = tloWywodu(szablon, plikTla, rozmiar);
     QPainter painter(&obraz);
     ramki.rysuj(painter);
+    if (pominiete)
+        *pominiete = ramki.pominiete();
     return obraz;
 }
 
-Wynik ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik)
+Wynik ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
+                        PominieteZdjecia *pominiete)
 {
-    const QImage obraz = ObrazWywodu(projekt, plikTla, SkalaEksportu);
+    const QImage obraz = ObrazWywodu(projekt, plikTla, SkalaEksportu, pominiete);
     if (obraz.isNull())
         return Wynik::Blad(QStringLiteral("TXT_SZABLON_BEZ_ROZMIARU"));
     QSaveFile wyjscie(KnownFolders::localPath(plik));

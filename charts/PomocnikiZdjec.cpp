@@ -43,21 +43,20 @@ QColor kolorSystemowy(int indeks)
     }
 }
 
-// A white mat 3 pixels wide with a grey line around a picture box.
-void rysujPasparture(QPainter &painter, const QRect &pudelko)
+// A white mat 3 pixels wide with a grey line around a picture box (or oval).
+void rysujPasparture(QPainter &painter, const QRect &pudelko, bool elipsa = false)
 {
     const QRect mata = pudelko.adjusted(-3, -3, 3, 3);
-    painter.fillRect(mata, Qt::white);
+    const QRectF linia = QRectF(mata).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(Szary, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(mata).adjusted(0.5, 0.5, -0.5, -0.5));
-}
-
-// The box shown in place of a picture that cannot be read.
-void rysujZastepnik(QPainter &painter, const QRect &pudelko)
-{
-    painter.fillRect(pudelko.adjusted(-4, -4, 4, 4), SzaryPolprzezroczysty);
-    rysujPasparture(painter, pudelko);
+    if (elipsa) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(linia);
+    } else {
+        painter.fillRect(mata, Qt::white);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(linia);
+    }
 }
 
 // Draws the picture where uloz places it in prostokat, on its mat; for an
@@ -80,7 +79,7 @@ std::optional<UlozenieZdjecia> rysujNaMacie(QPainter &painter, const QRect &pros
     }
     // A picture whose decoding fails (its data end early) is no picture either.
     if (obraz.isNull()) {
-        rysujZastepnik(painter, zastepnik);
+        RysujZastepnikZdjecia(painter, zastepnik);
         u.reset();
     } else {
         const QRect pudelko = u->prostokat.translated(prostokat.topLeft());
@@ -92,6 +91,22 @@ std::optional<UlozenieZdjecia> rysujNaMacie(QPainter &painter, const QRect &pros
 }
 
 } // namespace
+
+void RysujZastepnikZdjecia(QPainter &painter, const QRect &pudelko, bool elipsa)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect cien = pudelko.adjusted(-4, -4, 4, 4);
+    if (elipsa) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SzaryPolprzezroczysty);
+        painter.drawEllipse(cien);
+    } else {
+        painter.fillRect(cien, SzaryPolprzezroczysty);
+    }
+    rysujPasparture(painter, pudelko, elipsa);
+    painter.restore();
+}
 
 SkladoweKoloru RozlozKolor(int kolor)
 {

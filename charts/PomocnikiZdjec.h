@@ -51,6 +51,11 @@ UlozenieZdjecia UlozDopasowane(QSize zdjecie, QSize obszar, bool zostawGore, boo
 // across, always at the top.
 UlozenieZdjecia UlozSkalowane(QSize zdjecie, QSize obszar, int margines);
 
+// Draws the box shown in place of a picture that cannot be read: a white mat
+// with a grey line 3 pixels beyond pudelko over a faint grey edge 4 pixels
+// beyond it; with elipsa the same as ovals.
+void RysujZastepnikZdjecia(QPainter &painter, const QRect &pudelko, bool elipsa = false);
+
 // Draws the picture file as large as fits into prostokat, aspect kept, on a
 // white mat with a grey outline; false and a placeholder box when the file
 // cannot be read. rozmiarZdjecia receives (0, 0, width, height) of the

@@ -2,7 +2,10 @@
 #include "app/ProjektWywodu.h"
 #include "tests/app/chartwin/WykresTestowy.h"
 
+#include "charts/ZdjecieDoRysowania.h"
 #include "platform/KnownFolders.h"
+
+#include <QImage>
 
 #include <functional>
 
@@ -47,6 +50,57 @@ TEST_F(ProjektWywoduTest, SaveFailureIsReported)
     ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_BLAD_ZAPISU_PROJEKTU")});
     EXPECT_TRUE(ui.messages.first().text.contains(projekt->PlikProjektu));
     EXPECT_EQ(ui.messages.first().kind, MessageKind::Error);
+}
+
+TEST_F(ProjektWywoduTest, PhotosThatCannotBeShownAreThoseOfShownFramesWhoseFilesFail)
+{
+    QImage obraz(30, 40, QImage::Format_RGB32);
+    obraz.fill(Qt::red);
+    ASSERT_TRUE(obraz.save(sciezka(QStringLiteral("jest.png"))));
+    zapiszPlik(sciezka(QStringLiteral("tekst.jpg")), "to nie jest obraz");
+    const QString brak = sciezka(QStringLiteral("brak.jpg"));
+    const struct { int id; int typ; const char *linia; QString zdjecie; bool niedostepne; } ramki[] = {
+        {1, 3, "", sciezka(QStringLiteral("jest.png")), false},
+        {2, 3, "", brak, true},
+        {3, 4, "", brak, false},  // a frame of this kind shows no photo
+        {4, 3, "", QStringLiteral("https://zdjecia.example/a.jpg"), false},  // no file to look for
+        {5, 3, "", sciezka(QStringLiteral("tekst.jpg")), true},
+        {6, 3, "", QString(), false},
+        {100, 0, "napis", brak, false},  // an object with a text shows the text
+        {101, 0, "", brak, true},
+    };
+    Q_Szablon szablon = szablonTestowy(sciezka(QString()));
+    szablon.Items.clear();
+    auto projekt = projektTestowy(szablon, sciezka(QStringLiteral("a.pdr")));
+    projekt->UsunRamkiDane();
+    PominieteZdjecia oczekiwane;
+    for (const auto &r : ramki) {
+        projekt->SzablonProjektu.Items << Q_Ramka(r.id, r.typ, 10, 10 + 100 * r.id, 200, 60, -1, -1, -1, -1, false);
+        Q_RamkaDane d;
+        d.ID = r.id;
+        d.Line1 = QString::fromLatin1(r.linia);
+        d.Picture = r.zdjecie;
+        projekt->DodajRamkeDane(d);
+        if (r.niedostepne)
+            oczekiwane.append({r.id, r.zdjecie, ZdjecieDoRysowania(r.zdjecie).powod()});
+    }
+    const PominieteZdjecia niedostepne = NiedostepneZdjecia(*projekt);
+    ASSERT_EQ(niedostepne.size(), oczekiwane.size());
+    for (qsizetype i = 0; i < niedostepne.size(); ++i) {
+        SCOPED_TRACE(niedostepne[i].ramka);
+        EXPECT_EQ(niedostepne[i].ramka, oczekiwane[i].ramka);
+        EXPECT_EQ(niedostepne[i].plik, oczekiwane[i].plik);
+        EXPECT_FALSE(niedostepne[i].powod);
+        EXPECT_EQ(niedostepne[i].powod.Klucz, oczekiwane[i].powod.Klucz);
+    }
+    EXPECT_EQ(niedostepne.first().powod.Klucz, QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"));
+
+    ZglosNiedostepneZdjecia(*projekt);
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE")});
+    EXPECT_EQ(ui.messages.first().kind, MessageKind::Information);
+    projekt->UsunRamkiDane();
+    ZglosNiedostepneZdjecia(*projekt);
+    EXPECT_EQ(ui.messages.size(), 1) << "nothing to tell, nothing said";
 }
 
 TEST_F(ProjektWywoduTest, LeavingAChangedProjectAsksFirst)

@@ -14,6 +14,10 @@
 #include "app/TFormZadaniaForm.h"
 #include "app/TWywodPrzodkowForm.h"
 #include "app/WidokWywodu.h"
+#include "app/Komunikaty.h"
+#include "app/ZdjeciaPominiete.h"
+#include "charts/RysownikWywodu.h"
+#include "tests/support/WstrzymanaPula.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +25,7 @@
 #include <QImageReader>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +77,41 @@ protected:
 
     static QImage zrzut(QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    /// A one-colour photo file in the test's folder.
+    QString zdjecie(const QString &nazwa, QColor kolor) const
+    {
+        QImage obraz(300, 400, QImage::Format_RGB32);
+        obraz.fill(kolor);
+        EXPECT_TRUE(obraz.save(sciezka(nazwa)));
+        return sciezka(nazwa);
+    }
+
+    /// Waits (with the events going) until every photo of the chart is drawn.
+    bool poczekajNaZdjecia() const
+    {
+        return QTest::qWaitFor([this] { return !okno->CzekaNaZdjecia(); }, 30'000);
+    }
+
+    /// The clean bitmap with the frames drawn over it as an export draws
+    /// them: every photo waited for, none marked.
+    QImage jakEksport(const QImage &czysta, int szerokoscWykresu) const
+    {
+        QImage obraz = czysta;
+        QPainter p(&obraz);
+        DrawFrames(p, *okno->Projekt(), szerokoscWykresu / okno->SzerokoscSzablonu);
+        return obraz;
+    }
+
+    /// The middle of a frame's photo area, in pixels of a bitmap of the chart that wide.
+    QPoint srodekZdjecia(int numer, int szerokoscWykresu) const
+    {
+        const Q_Projekt &projekt = *okno->Projekt();
+        const Q_Ramka &ramka = *projekt.SzablonProjektu.ZnajdzRamke(numer);
+        const UkladRamki u = UlozRamke(projekt.SzablonProjektu, ramka, projekt.DaneRamki(numer), projekt.Font, 0);
+        const double skala = szerokoscWykresu / okno->SzerokoscSzablonu;
+        return TransformacjaRamki(ramka, skala, !u.zdjeciePionowe).map(QPointF(u.obszarZdjecia.center())).toPoint();
+    }
+
     const QColor Tlo{200, 180, 120};
     QString folder;
     Q_Szablon szablon;
@@ -82,6 +122,7 @@ protected:
 TEST_F(TWywodPrzodkowFormTest, ShowsTheChartFittedIntoTheWindowWithItsFrames)
 {
     otworz();
+    ASSERT_TRUE(poczekajNaZdjecia()) << "the magnifier's picture";
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Projekt: [ Kowalscy ]"));
     EXPECT_EQ(okno->SzerokoscSzablonu, 700);
     EXPECT_EQ(okno->ObszarSzablonu, QRect(0, 0, 700, 490));
@@ -109,6 +150,7 @@ TEST_F(TWywodPrzodkowFormTest, ShowsTheChartFittedIntoTheWindowWithItsFrames)
 TEST_F(TWywodPrzodkowFormTest, HandCursorHintsAndMagnifierFollowTheMouse)
 {
     otworz();
+    ASSERT_TRUE(poczekajNaZdjecia()) << "the magnifier's picture";
     const QString osoba = gJezyk.Pobierz(QStringLiteral("TXT_HINT_OSOBA"));
     const QString obiekt = gJezyk.Pobierz(QStringLiteral("TXT_HINT_OBIEKT"));
     const QPoint nadRamka = naWykresie(1);
@@ -247,6 +289,7 @@ TEST_F(TWywodPrzodkowFormTest, ResizingFitsTheChartAnew)
     for (int i = 0; i < 100 && okno->BitmapaRobocza.size() != obszar; ++i)
         QTest::qWait(10);
     EXPECT_EQ(okno->BitmapaRobocza.size(), obszar);
+    ASSERT_TRUE(poczekajNaZdjecia()) << "the magnifier's picture";
     EXPECT_NE(okno->PaintBoxRys->geometry(), przed);
     EXPECT_EQ(okno->PaintBoxRys->geometry(),
               PolePodgladu(obszar, UlozDopasowane(QSize(700, 490), obszar, true, true).prostokat.size()));
@@ -359,6 +402,151 @@ TEST_F(TWywodPrzodkowFormTest, ProjectSettingsChangeTheProjectAndRefillWhenAgree
     for (const ScriptedUiServices::Question &pytanie : ui.questions)
         EXPECT_EQ(pytanie.defaultAnswer, Answer::No) << "Enter keeps the hand edits";
     EXPECT_EQ(modalne.widziane.size(), 4);
+}
+
+TEST_F(TWywodPrzodkowFormTest, FramesShowAtOnceAndEachPhotoWhenDecodedAtTheSizeShownThen)
+{
+    auto projekt = projektTestowy(szablon, plikProjektu());
+    projekt->ZnajdzRamkeDane(1)->Picture = zdjecie(QStringLiteral("czerwone.png"), Qt::red);
+    WstrzymanaPula wstrzymana(okno->PulaZdjec);
+    otworz(std::move(projekt));
+
+    // The photo is still to decode: the chart and the texts are drawn already.
+    ASSERT_TRUE(okno->CzekaNaZdjecia());
+    const QRect ramka1(naWykresie(1) - QPoint(40, 15), QSize(80, 30));
+    EXPECT_NE(okno->BitmapaRobocza.copy(ramka1), okno->BitmapaCzysta.copy(ramka1));
+    EXPECT_EQ(okno->BitmapaRobocza.pixelColor(srodekZdjecia(1, okno->PaintBoxRys->width())),
+              okno->BitmapaCzysta.pixelColor(srodekZdjecia(1, okno->PaintBoxRys->width())));
+    EXPECT_TRUE(okno->BitmapaRobocza3.isNull()) << "the magnifier's picture is to come too";
+
+    // Resized meanwhile: fitted anew without waiting for the photo.
+    okno->resize(1400, 700);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return okno->BitmapaRobocza.size() == okno->PanelBack->size(); }, 5000));
+    EXPECT_TRUE(okno->CzekaNaZdjecia());
+
+    wstrzymana.pusc();
+    ASSERT_TRUE(poczekajNaZdjecia());
+    const int szerokosc = okno->PaintBoxRys->width();
+    EXPECT_EQ(okno->BitmapaRobocza.pixelColor(srodekZdjecia(1, szerokosc)), QColor(Qt::red));
+    EXPECT_EQ(okno->BitmapaRobocza, jakEksport(okno->BitmapaCzysta, szerokosc)) << "nothing left at the old size";
+    EXPECT_EQ(okno->BitmapaRobocza3, jakEksport(okno->BitmapaCzysta3, okno->BitmapaCzysta3.width()));
+    QImage lupa(okno->PaintBoxRys->size() * 3, QImage::Format_RGB32);
+    lupa.fill(Qt::white);
+    {
+        QPainter p(&lupa);
+        RysujZdjecieDopasowane(p, lupa.rect(), okno->PlikObrazuTla, false, false);
+    }
+    EXPECT_EQ(okno->BitmapaCzysta3, lupa);
+    EXPECT_EQ(zrzut(okno->PaintBoxRys), okno->BitmapaRobocza.copy(QRect(QPoint(0, 0), okno->PaintBoxRys->size())));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(TWywodPrzodkowFormTest, AnotherProjectOrAnEditWhilePhotosDecodeDrawsOnlyTheProjectShown)
+{
+    const QString czerwone = zdjecie(QStringLiteral("czerwone.png"), Qt::red);
+    const QString niebieskie = zdjecie(QStringLiteral("niebieskie.png"), Qt::blue);
+    const auto zeZdjeciem = [&](const QString &plik) {
+        auto projekt = projektTestowy(szablon, plikProjektu());
+        projekt->ZnajdzRamkeDane(1)->Picture = plik;
+        return projekt;
+    };
+    {
+        WstrzymanaPula wstrzymana(okno->PulaZdjec);
+        otworz(zeZdjeciem(czerwone));
+        okno->OpenProject(zeZdjeciem(niebieskie));
+        okno->Redraw(true);
+    }
+    ASSERT_TRUE(poczekajNaZdjecia());
+    const QPoint srodek = srodekZdjecia(1, okno->PaintBoxRys->width());
+    EXPECT_EQ(okno->BitmapaRobocza.pixelColor(srodek), QColor(Qt::blue));
+
+    // Projects replaced while their photos decode, with no pool held.
+    for (const QString &plik : {czerwone, niebieskie, czerwone}) {
+        okno->OpenProject(zeZdjeciem(plik));
+        okno->Redraw(true);
+    }
+    ASSERT_TRUE(poczekajNaZdjecia());
+    EXPECT_EQ(okno->BitmapaRobocza.pixelColor(srodek), QColor(Qt::red));
+
+    // An edit draws the frames anew: the photo shown stays while it is decoded again.
+    WstrzymanaPula wstrzymana(okno->PulaZdjec);
+    const QImage przed = okno->BitmapaRobocza;
+    okno->Projekt()->ZnajdzRamkeDane(1)->Line1 = QStringLiteral("Jan");
+    okno->Redraw(false);
+    EXPECT_TRUE(okno->CzekaNaZdjecia());
+    EXPECT_EQ(okno->BitmapaRobocza.pixelColor(srodek), QColor(Qt::red));
+    EXPECT_NE(okno->BitmapaRobocza, przed);
+    wstrzymana.pusc();
+    ASSERT_TRUE(poczekajNaZdjecia());
+    EXPECT_EQ(okno->BitmapaRobocza, jakEksport(okno->BitmapaCzysta, okno->PaintBoxRys->width()));
+}
+
+TEST_F(TWywodPrzodkowFormTest, APhotoThatCannotBeShownIsMarkedOnScreenAndInTheMagnifierAndToldOnce)
+{
+    const QString brak = sciezka(QStringLiteral("brak.jpg"));
+    const auto zBrakiem = [&] {
+        auto projekt = projektTestowy(szablon, plikProjektu());
+        projekt->ZnajdzRamkeDane(1)->Picture = brak;
+        return projekt;
+    };
+    otworz(zBrakiem());
+    ASSERT_TRUE(poczekajNaZdjecia());
+
+    const struct { const char *opis; const QImage &robocza; const QImage &czysta; int szerokosc; } bitmapy[] = {
+        {"screen", okno->BitmapaRobocza, okno->BitmapaCzysta, okno->PaintBoxRys->width()},
+        {"magnifier", okno->BitmapaRobocza3, okno->BitmapaCzysta3, okno->BitmapaCzysta3.width()},
+    };
+    for (const auto &b : bitmapy) {
+        SCOPED_TRACE(b.opis);
+        const QPoint srodek = srodekZdjecia(1, b.szerokosc);
+        EXPECT_EQ(b.robocza.pixelColor(srodek), QColor(Qt::white)) << "the placeholder";
+        EXPECT_EQ(jakEksport(b.czysta, b.szerokosc).pixelColor(srodek), b.czysta.pixelColor(srodek))
+            << "an export leaves it out";
+    }
+
+    // Said once the window shows, and only once.
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE")});
+    EXPECT_TRUE(ui.messages.first().text.contains(TekstKomunikatu(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), brak)));
+    okno->Redraw(true);
+    okno->hide();
+    otworz(zBrakiem());
+    ASSERT_TRUE(poczekajNaZdjecia());
+    EXPECT_EQ(ui.messages.size(), 2) << "once per project handed to the window";
+    okno->Redraw(false);
+    QTest::qWait(20);
+    EXPECT_EQ(ui.messages.size(), 2);
+}
+
+TEST_F(TWywodPrzodkowFormTest, OpeningAProjectWhosePhotosCannotBeShownListsThemInOneMessage)
+{
+    const std::optional<Q_Szablon> wbudowany = SzablonWbudowany(1, folder);
+    ASSERT_TRUE(wbudowany);
+    zapiszTlo(*wbudowany, Tlo);
+    otworz();
+    const QString brak = sciezka(QStringLiteral("zdjecia/brak.jpg"));
+    const QString tekst = sciezka(QStringLiteral("zdjecia/tekst.png"));
+    zapiszPlik(tekst, "to nie jest obraz");
+    const QString adres = QStringLiteral("https://zdjecia.example/babcia.jpg");
+    const QString zdjecia[] = {brak, adres, zdjecie(QStringLiteral("jest.png"), Qt::red), tekst, brak};
+    QString plik = QStringLiteral("Project_Szablon=1\r\n");
+    for (int i = 0; i < 5; ++i)
+        plik += QStringLiteral("Items_Items_%1_ID=%1\r\nItems_Items_%1_Picture=%2\r\n").arg(i + 1).arg(zdjecia[i]);
+    zapiszPlik(sciezka(QStringLiteral("zdjecia.pdr")), encoded(plik + QStringLiteral("Items_Count=5\r\n"), Encoding::Utf16LEBom));
+
+    ui.openFileAnswers = {sciezka(QStringLiteral("zdjecia.pdr"))};
+    ui.answers = {Answer::No};  // the web photo is not downloaded
+    okno->AdvGlowButton2->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui.messages.isEmpty(); }, 5000));
+    ASSERT_TRUE(poczekajNaZdjecia());
+    ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE")});
+    const QString tresc = ui.messages.first().text;
+    EXPECT_EQ(tresc, TekstKomunikatu(QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE")) + u'\n'
+                         + TekstPominietychZdjec(NiedostepneZdjecia(*okno->Projekt())));
+    const QStringList wiersze = tresc.split(u'\n');
+    ASSERT_EQ(wiersze.size(), 3) << "each file once";
+    EXPECT_TRUE(wiersze[1].startsWith(brak + QStringLiteral(" (") + TekstKomunikatu(QStringLiteral("TXT_ZDJECIE_RAMKI"), QStringLiteral("1, 5"))));
+    EXPECT_TRUE(wiersze[2].startsWith(tekst + QStringLiteral(" (")));
+    EXPECT_FALSE(tresc.contains(adres));
 }
 
 } // namespace
