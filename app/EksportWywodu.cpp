@@ -25,6 +25,13 @@ bool utworzPlik(const QString &plik, const std::function<Wynik()> &zapisz)
     return bool(wynik);
 }
 
+// "The file was created", with the photos the file had to leave out.
+void pokazUtworzony(const PominieteZdjecia &pominiete)
+{
+    const QString klucz = QStringLiteral("TXT_EXPORT_DANYCH");
+    uiServices().showMessage(MessageKind::Information, klucz, TekstZPominietymiZdjeciami(klucz, pominiete));
+}
+
 } // namespace
 
 PostepEksportu::PostepEksportu(std::chrono::milliseconds zwloka) : zwloka_(zwloka)
@@ -54,9 +61,15 @@ void PostepEksportu::operator()(int zrobione, int wszystkie)
 bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
                           const std::function<void(const QString &)> &pokazPlik)
 {
-    if (!utworzPlik(plik, [&] { return ZapiszObrazWywodu(projekt, plikTla, plik); }))
+    PrzebiegEksportu przebieg;
+    const auto zapisz = [&] {
+        PostepEksportu okno; // closed before any message
+        przebieg.Postep = std::ref(okno);
+        return ZapiszObrazWywodu(projekt, plikTla, plik, &przebieg);
+    };
+    if (!utworzPlik(plik, zapisz))
         return false;
-    PokazKomunikat(QStringLiteral("TXT_EXPORT_DANYCH"));
+    pokazUtworzony(przebieg.Pominiete);
     if (pokazPlik)
         pokazPlik(plik);
     return true;
@@ -65,7 +78,7 @@ bool EksportujObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, cons
 bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
                         const std::function<void(int zrobione, int wszystkie)> &postep)
 {
-    PrzebiegEksportuPdf przebieg;
+    PrzebiegEksportu przebieg;
     const auto zapisz = [&] {
         PostepEksportu okno; // closed before any message
         przebieg.Postep = postep ? postep : std::function<void(int, int)>(std::ref(okno));
@@ -73,10 +86,8 @@ bool EksportujPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const 
     };
     if (!utworzPlik(opcje.Plik, zapisz))
         return false;
-    if (!przebieg.Pominiete.isEmpty()) {
-        const QString klucz = QStringLiteral("TXT_EXPORT_DANYCH");
-        uiServices().showMessage(MessageKind::Information, klucz, TekstZPominietymiZdjeciami(klucz, przebieg.Pominiete));
-    }
+    if (!przebieg.Pominiete.isEmpty())
+        pokazUtworzony(przebieg.Pominiete);
     // The file is written: a desktop without a PDF viewer is no failure of the export.
     if (!uiServices().openInDesktop(opcje.Plik))
         PokazKomunikat(QStringLiteral("TXT_PDF_ZAPISANY_NIE_OTWARTY"), opcje.Plik);

@@ -58,10 +58,10 @@ bool EksportDoJpeg(const QString &plik)
     return rozszerzenie == QLatin1String("JPEG") || rozszerzenie == QLatin1String("JPG");
 }
 
-QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala, PominieteZdjecia *pominiete)
+QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala, PrzebiegEksportu *przebieg)
 {
-    if (pominiete)
-        pominiete->clear();
+    if (przebieg)
+        przebieg->Pominiete.clear();
     const Q_Szablon &szablon = projekt.SzablonProjektu;
     const QSize rozmiar(static_cast<int>(szablon.Width * skala), static_cast<int>(szablon.Height * skala));
     if (rozmiar.isEmpty())
@@ -70,16 +70,19 @@ QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skal
     RamkiDoRysowania ramki(projekt, skala);
     QImage obraz = tloWywodu(szablon, plikTla, rozmiar);
     QPainter painter(&obraz);
-    ramki.rysuj(painter);
-    if (pominiete)
-        *pominiete = ramki.pominiete();
+    if (!przebieg) {
+        ramki.rysuj(painter);
+        return obraz;
+    }
+    ramki.rysuj(painter, przebieg->Postep);
+    przebieg->Pominiete = ramki.pominiete();
     return obraz;
 }
 
 Wynik ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
-                        PominieteZdjecia *pominiete)
+                        PrzebiegEksportu *przebieg)
 {
-    const QImage obraz = ObrazWywodu(projekt, plikTla, SkalaEksportu, pominiete);
+    const QImage obraz = ObrazWywodu(projekt, plikTla, SkalaEksportu, przebieg);
     if (obraz.isNull())
         return Wynik::Blad(QStringLiteral("TXT_SZABLON_BEZ_ROZMIARU"));
     QSaveFile wyjscie(KnownFolders::localPath(plik));

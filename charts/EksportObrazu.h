@@ -3,7 +3,7 @@
 // The chart as a picture file a quarter of the template picture's size each
 // way: JPEG (quality 90) when the name ends in .jpg or .jpeg, BMP otherwise.
 
-#include "charts/PominieteZdjecie.h"
+#include "charts/PrzebiegEksportu.h"
 #include "charts/Q_Projekt.h"
 #include "platform/Wynik.h"
 
@@ -28,12 +28,12 @@ bool EksportDoJpeg(const QString &plik);
 // Returns the chart drawn at a scale (0.25 for the export): the background
 // picture fitted at the top left (a placeholder box when it cannot be read),
 // then the frames; a null image for a template too small to give a picture.
-// pominiete receives the photos left out because they cannot be shown.
+// przebieg hears of the photos decoded and receives those left out because
+// they cannot be shown.
 QImage ObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, double skala = 0.25,
-                   PominieteZdjecia *pominiete = nullptr);
+                   PrzebiegEksportu *przebieg = nullptr);
 
 // Writes the chart picture to plik; a failure with its reason when it cannot
-// be written (an existing file is then left as it was). pominiete receives
-// the photos left out because they cannot be shown.
+// be written (an existing file is then left as it was); przebieg as for ObrazWywodu.
 Wynik ZapiszObrazWywodu(const Q_Projekt &projekt, const QString &plikTla, const QString &plik,
-                        PominieteZdjecia *pominiete = nullptr);
+                        PrzebiegEksportu *przebieg = nullptr);

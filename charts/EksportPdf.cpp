@@ -48,7 +48,7 @@ bool narysujStrone(QIODevice &wyjscie, const Q_Projekt &projekt, const QString &
 
 // Writes the chart's PDF to `wyjscie` as it is made.
 Wynik zapiszPdf(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje, QIODevice &wyjscie,
-                PrzebiegEksportuPdf *przebieg)
+                PrzebiegEksportu *przebieg)
 {
     if (!HasloPdfDozwolone(opcje.Haslo))
         return Wynik::Blad(QStringLiteral("TXT_HASLO_PDF_ZNAKI"));
@@ -100,7 +100,7 @@ QString AutorPdf()
 }
 
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                             Wynik *blad, PrzebiegEksportuPdf *przebieg)
+                             Wynik *blad, PrzebiegEksportu *przebieg)
 {
     QByteArray dokument;
     QBuffer wyjscie(&dokument);
@@ -115,7 +115,7 @@ QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, c
 }
 
 Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                      PrzebiegEksportuPdf *przebieg)
+                      PrzebiegEksportu *przebieg)
 {
     QSaveFile wyjscie(KnownFolders::localPath(opcje.Plik));
     if (!wyjscie.open(QIODevice::WriteOnly))

@@ -4,14 +4,13 @@
 // the page background, every frame's texts and photos over it, the chart
 // shrunk by the margin, optionally protected by a password.
 
-#include "charts/PominieteZdjecie.h"
+#include "charts/PrzebiegEksportu.h"
 #include "charts/Q_Projekt.h"
 #include "platform/Wynik.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 
 // What the export-options dialog decides for the PDF.
 struct OpcjeEksportuPdf
@@ -20,17 +19,6 @@ struct OpcjeEksportuPdf
     bool A4 = true;     ///< else A3
     int MarginesMm = 0; ///< whole millimetres
     QString Haslo;      ///< empty: an unprotected file
-};
-
-// What an export tells beside its file: its progress while it works, and
-// the photos it had to leave out.
-struct PrzebiegEksportuPdf
-{
-    /// Called on the exporting thread after each step of the long work
-    /// (photos decoded, picture files copied into the document).
-    std::function<void(int zrobione, int wszystkie)> Postep;
-    /// Filled by the export: each frame whose photo is not in the file, and why.
-    PominieteZdjecia Pominiete;
 };
 
 /// Whether every character of the password is printable ASCII, the only
@@ -46,9 +34,9 @@ QString AutorPdf();
 /// picture that cannot be read, a photo file that changed while the
 /// document was made, a file that the finishing pass cannot read.
 QByteArray DokumentPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                             Wynik *blad = nullptr, PrzebiegEksportuPdf *przebieg = nullptr);
+                             Wynik *blad = nullptr, PrzebiegEksportu *przebieg = nullptr);
 
 /// Writes the chart's PDF to opcje.Plik through a temporary file renamed into
 /// place, as it is made; a failure with its reason leaves an existing file as it was.
 Wynik ZapiszPdfWywodu(const Q_Projekt &projekt, const QString &plikTla, const OpcjeEksportuPdf &opcje,
-                      PrzebiegEksportuPdf *przebieg = nullptr);
+                      PrzebiegEksportu *przebieg = nullptr);

@@ -163,14 +163,24 @@ RamkiDoRysowania::~RamkiDoRysowania()
     dekodowanie_->porzucone = true;
 }
 
-void RamkiDoRysowania::rysuj(QPainter &painter)
+void RamkiDoRysowania::rysuj(QPainter &painter, const std::function<void(int zrobione, int wszystkie)> &postep)
 {
+    const int wszystkie = int(zadania_.size());
     QList<std::optional<GotoweZdjecie>> zdjecia;
-    {
+    for (int zrobione = -1;;) {
         QMutexLocker blokada(&dekodowanie_->mutex);
-        while (dekodowanie_->gotowe < zadania_.size())
-            dekodowanie_->zmiana.wait(&dekodowanie_->mutex);
-        zdjecia = dekodowanie_->zdjecia;
+        if (dekodowanie_->gotowe != zrobione && postep) {
+            zrobione = dekodowanie_->gotowe;
+            blokada.unlock(); // the listener may run the event loop
+            postep(zrobione, wszystkie);
+            continue;
+        }
+        if (dekodowanie_->gotowe >= wszystkie) {
+            zdjecia = dekodowanie_->zdjecia;
+            break;
+        }
+        // Woken by each photo done; a listener hears of it on the next round.
+        dekodowanie_->zmiana.wait(&dekodowanie_->mutex);
     }
     rysujRamki(painter, zdjecia, false);
 }

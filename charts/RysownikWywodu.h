@@ -18,6 +18,7 @@
 #include <QThreadPool>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,8 +60,9 @@ public:
     RamkiDoRysowania &operator=(const RamkiDoRysowania &) = delete;
 
     // Waits for every photo and draws every frame; a photo that cannot be
-    // shown is left out (pominiete lists it).
-    void rysuj(QPainter &painter);
+    // shown is left out (pominiete lists it). postep hears, on this thread,
+    // how many photos are done while it waits.
+    void rysuj(QPainter &painter, const std::function<void(int zrobione, int wszystkie)> &postep = {});
 
     // Draws every frame without waiting: the photos ready, the placeholder
     // where a photo cannot be shown, nothing yet for a photo still decoding.

@@ -111,7 +111,7 @@ TEST_F(EksportWywoduTest, PdfOpenedOnlyWhenWritten)
     EXPECT_TRUE(ui.opened.isEmpty());
 }
 
-TEST_F(EksportWywoduTest, PdfNamesThePhotosLeftOutAfterSayingItWasMade)
+TEST_F(EksportWywoduTest, PdfAndPictureNameThePhotosLeftOutAfterSayingTheyWereMade)
 {
     Q_Szablon &s = projekt.SzablonProjektu;
     s.Items << Q_Ramka(2, 3, 100, 400, 600, 200, -1, -1, -1, -1, false)
@@ -133,17 +133,27 @@ TEST_F(EksportWywoduTest, PdfNamesThePhotosLeftOutAfterSayingItWasMade)
     std::vector<std::pair<int, int>> kroki;
     EXPECT_TRUE(EksportujPdfWywodu(projekt, plikTla, opcje, [&](int k, int n) { kroki.emplace_back(k, n); }));
 
-    ASSERT_EQ(ui.messageKeys(), QStringList{"TXT_EXPORT_DANYCH"});
-    const QStringList wiersze = ui.messages.first().text.split(u'\n');
-    ASSERT_EQ(wiersze.size(), 4) << qPrintable(ui.messages.first().text);
-    EXPECT_EQ(wiersze[0], QString::fromUtf8("Plik został utworzony."));
-    EXPECT_EQ(wiersze[2], gJezyk.Pobierz("TXT_ZDJECIA_POMINIETE"));
-    EXPECT_TRUE(wiersze[3].startsWith(brak + QStringLiteral(" (ramki: 1, 3): "))) << qPrintable(wiersze[3]);
-    EXPECT_TRUE(wiersze[3].contains(QStringLiteral("nie ma pliku"))) << qPrintable(wiersze[3]);
+    const auto oczekujListy = [&] {
+        ASSERT_EQ(ui.messageKeys(), QStringList{"TXT_EXPORT_DANYCH"});
+        const QStringList wiersze = ui.messages.first().text.split(u'\n');
+        ASSERT_EQ(wiersze.size(), 4) << qPrintable(ui.messages.first().text);
+        EXPECT_EQ(wiersze[0], QString::fromUtf8("Plik został utworzony."));
+        EXPECT_EQ(wiersze[2], gJezyk.Pobierz("TXT_ZDJECIA_POMINIETE"));
+        EXPECT_TRUE(wiersze[3].startsWith(brak + QStringLiteral(" (ramki: 1, 3): "))) << qPrintable(wiersze[3]);
+        EXPECT_TRUE(wiersze[3].contains(QStringLiteral("nie ma pliku"))) << qPrintable(wiersze[3]);
+        EXPECT_EQ(ui.busyDepth, 0);
+    };
+    oczekujListy();
     EXPECT_EQ(ui.opened, QStringList{opcje.Plik});
-    EXPECT_EQ(ui.busyDepth, 0);
     // The photo decoded and the template picture copied in, each a step.
     EXPECT_EQ(kroki, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
+
+    ui.messages.clear();
+    QStringList pokazane;
+    const QString obrazWywodu = sciezka(QStringLiteral("wywod.jpg"));
+    EXPECT_TRUE(EksportujObrazWywodu(projekt, plikTla, obrazWywodu, [&](const QString &p) { pokazane << p; }));
+    oczekujListy();
+    EXPECT_EQ(pokazane, QStringList{obrazWywodu});
 }
 
 TEST_F(EksportWywoduTest, ProgressShownOnlyForWorkThatLasts)

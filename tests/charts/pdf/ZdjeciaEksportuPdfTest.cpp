@@ -136,7 +136,7 @@ TEST_F(ZdjeciaEksportuPdf, PlikWWieluRamkachJestOtwieranyTyleCoWJednej)
             zapisz(plik, p.dane);
             pokaz(QStringList(ramek, plik));
             OtwarciaPliku licznik(plik);
-            PrzebiegEksportuPdf przebieg;
+            PrzebiegEksportu przebieg;
             const Wynik wynik = ZapiszPdfWywodu(projekt, plikTla, opcje, &przebieg);
             ASSERT_TRUE(wynik) << qPrintable(wynik.Klucz + wynik.Szczegoly);
             otwarcia[ramek] = licznik.liczba();
@@ -157,7 +157,7 @@ TEST_F(ZdjeciaEksportuPdf, PominieteZdjeciaSaWymienioneZRamkamiIPowodem)
     pokaz({dobre, brak, zle, QString(), zle});
 
     std::vector<std::pair<int, int>> kroki;
-    PrzebiegEksportuPdf przebieg;
+    PrzebiegEksportu przebieg;
     przebieg.Postep = [&](int zrobione, int wszystkie) { kroki.emplace_back(zrobione, wszystkie); };
     Wynik blad;
     EXPECT_FALSE(DokumentPdfWywodu(projekt, plikTla, opcje, &blad, &przebieg).isEmpty())
@@ -195,7 +195,7 @@ TEST_F(ZdjeciaEksportuPdf, ZdjecieZmienionePodczasEksportuNieWchodziDoPliku)
     pokaz({jpeg, png});
     zapisz(opcje.Plik, "stary");
 
-    PrzebiegEksportuPdf przebieg;
+    PrzebiegEksportu przebieg;
     bool zmieniony = false;
     przebieg.Postep = [&](int, int) {
         if (!std::exchange(zmieniony, true))

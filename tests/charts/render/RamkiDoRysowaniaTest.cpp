@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <algorithm>
+#include <vector>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -207,8 +210,11 @@ TEST_F(RamkiDoRysowaniaTest, ThePictureExportWaitsForEveryPhotoAndListsThoseLeft
         zdjecie.obraz(QSize(40, 30));
         return zdjecie.powod();
     };
-    PominieteZdjecia pominiete{{1, QStringLiteral("dawne"), {}}};
-    const QImage obraz = ObrazWywodu(projekt, QString(), 0.5, &pominiete);
+    PrzebiegEksportu przebieg{{}, {{1, QStringLiteral("dawne"), {}}}};
+    std::vector<std::pair<int, int>> kroki;
+    przebieg.Postep = [&](int k, int n) { kroki.emplace_back(k, n); };
+    const QImage obraz = ObrazWywodu(projekt, QString(), 0.5, &przebieg);
+    const PominieteZdjecia &pominiete = przebieg.Pominiete;
     ASSERT_FALSE(obraz.isNull());
     EXPECT_EQ(obraz.pixelColor(96, 109), QColor(Qt::red));
     ASSERT_EQ(pominiete.size(), 3);
@@ -221,11 +227,16 @@ TEST_F(RamkiDoRysowaniaTest, ThePictureExportWaitsForEveryPhotoAndListsThoseLeft
         EXPECT_EQ(pominiete[i].powod.Klucz, powod(pliki[i]).Klucz);
     }
     EXPECT_EQ(pominiete[0].powod.Klucz, QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"));
+    // Progress is heard as photos finish, up to every one of them.
+    ASSERT_FALSE(kroki.empty());
+    EXPECT_EQ(kroki.back().first, kroki.back().second);
+    EXPECT_GE(kroki.back().second, 4);
+    EXPECT_TRUE(std::is_sorted(kroki.begin(), kroki.end()));
 
-    PominieteZdjecia zapisane;
+    PrzebiegEksportu zapisane;
     ASSERT_TRUE(ZapiszObrazWywodu(projekt, QString(), dir.filePath(QStringLiteral("wywod.jpg")), &zapisane));
-    ASSERT_EQ(zapisane.size(), 3);
-    EXPECT_EQ(zapisane[2].ramka, 6);
+    ASSERT_EQ(zapisane.Pominiete.size(), 3);
+    EXPECT_EQ(zapisane.Pominiete[2].ramka, 6);
 }
 
 } // namespace
