@@ -48,6 +48,16 @@ public:
     /// with advice that fits the format.
     virtual Wynik ponadPamiec() const;
 
+    /// Returns the size at which to decode the region `wycinek` drawn at
+    /// `docelowy` to keep it at up to `zapas` for later drawings: `zapas`,
+    /// unless the format decodes `docelowy` much more cheaply than that.
+    virtual QSize rozmiarZapasu(const QRect &wycinek, QSize docelowy, QSize zapas) const
+    {
+        Q_UNUSED(wycinek)
+        Q_UNUSED(docelowy)
+        return zapas;
+    }
+
     /// Decodes the region `wycinek` (file pixels) of the local file at
     /// `sciezka` to `docelowy`, whose sides are at most the region's.
     virtual WynikDekodowania dekoduj(const QString &sciezka, const QRect &wycinek, QSize docelowy) const = 0;

@@ -1,9 +1,12 @@
 #include "charts/PlanJpeg.h"
 
+#include <QBuffer>
 #include <QFile>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include <jpeglib.h>
@@ -151,6 +154,161 @@ unsigned osemkiSkali(QSize czesc, QSize docelowy)
     return osemki;
 }
 
+// Markers jpeglib.h does not name.
+constexpr int ZnacznikTEM = 0x01, ZnacznikSOI = 0xD8, ZnacznikSOS = 0xDA;
+
+// Reads a file a buffer at a time for the scan filter below.
+class BajtyPliku
+{
+public:
+    explicit BajtyPliku(QIODevice &plik) : plik_(plik) {}
+
+    // The next byte; -1 at the end of the file.
+    int bajt()
+    {
+        if (poz_ == ile_ && !wypelnij())
+            return -1;
+        return bufor_[poz_++];
+    }
+
+    // Copies (when cel is given) or passes the entropy-coded data up to the
+    // 0xFF that begins the next marker (not a stuffed 0xFF 0x00, nor a
+    // restart marker) and leaves that 0xFF unread; false at the end of the file.
+    bool doZnacznika(QByteArray *cel)
+    {
+        for (;;) {
+            if (poz_ == ile_ && !wypelnij())
+                return false;
+            const auto *poczatek = bufor_ + poz_;
+            const auto *ff = static_cast<const uchar *>(std::memchr(poczatek, 0xFF, std::size_t(ile_ - poz_)));
+            const qsizetype dlugosc = ff ? ff - poczatek : ile_ - poz_;
+            if (cel)
+                cel->append(reinterpret_cast<const char *>(poczatek), dlugosc);
+            poz_ += dlugosc;
+            if (!ff)
+                continue;
+            ++poz_;
+            const int nastepny = bajt();
+            if (nastepny < 0)
+                return false;
+            if (nastepny == 0x00 || (nastepny >= JPEG_RST0 && nastepny <= JPEG_RST0 + 7)) {
+                if (cel)
+                    cel->append(char(0xFF)).append(char(nastepny));
+                continue;
+            }
+            poz_ -= 2; // both bytes are still in the buffer: the marker is read next
+            return true;
+        }
+    }
+
+private:
+    bool wypelnij()
+    {
+        // The last byte stays, so that a marker's 0xFF can be read again.
+        const bool zostaw = ile_ > 0 && poz_ == ile_;
+        if (zostaw)
+            bufor_[0] = bufor_[ile_ - 1];
+        const qint64 przeczytane = plik_.read(reinterpret_cast<char *>(bufor_) + zostaw, qint64(sizeof bufor_) - zostaw);
+        if (przeczytane <= 0)
+            return false;
+        poz_ = zostaw;
+        ile_ = zostaw + przeczytane;
+        return true;
+    }
+
+    QIODevice &plik_;
+    uchar bufor_[64 * 1024];
+    qsizetype poz_ = 0;
+    qsizetype ile_ = 0;
+};
+
+// Whether a marker begins a frame (SOF0 to SOF15 but DHT, JPG and DAC).
+bool poczatekRamki(int znacznik)
+{
+    return znacznik >= 0xC0 && znacznik <= 0xCF && znacznik != 0xC4 && znacznik != 0xC8 && znacznik != 0xCC;
+}
+
+// Reads from a frame header (marker and length first) the ids of the
+// components sampled less than the most sampled one; false when it is cut short.
+bool zmniejszone(const QByteArray &ramka, QByteArray &mniejsze)
+{
+    if (ramka.size() < 10)
+        return false;
+    const int skladowe = uchar(ramka[9]);
+    if (ramka.size() < 10 + 3 * skladowe)
+        return false;
+    int h = 0, v = 0;
+    for (int i = 0; i < skladowe; ++i) {
+        h = std::max(h, uchar(ramka[11 + 3 * i]) >> 4);
+        v = std::max(v, uchar(ramka[11 + 3 * i]) & 0x0F);
+    }
+    mniejsze.clear();
+    for (int i = 0; i < skladowe; ++i)
+        if (uchar(ramka[11 + 3 * i]) >> 4 < h || (uchar(ramka[11 + 3 * i]) & 0x0F) < v)
+            mniejsze.append(ramka[10 + 3 * i]);
+    return true;
+}
+
+// A JPEG of several scans drawn at an eighth of its size needs only the DC
+// coefficient of each full-size block: the file's other markers and its scans
+// that begin at coefficient 0 (the DC scans and their refinements) or carry a
+// component stored at less than full size (libjpeg scales those up through
+// their first AC coefficients), without the other AC scans, which are most
+// of the data and most of the decoding. Empty when the file's markers cannot
+// be followed; a file cut short ends where it stops.
+QByteArray skanyDC(QIODevice &plik)
+{
+    if (!plik.seek(0))
+        return {};
+    BajtyPliku we(plik);
+    if (we.bajt() != 0xFF || we.bajt() != ZnacznikSOI)
+        return {};
+    QByteArray wy("\xFF\xD8", 2);
+    QByteArray mniejsze; // ids of the components stored at less than full size
+    for (;;) {
+        int znacznik = we.bajt();
+        if (znacznik != 0xFF)
+            return znacznik < 0 ? wy.append("\xFF\xD9", 2) : QByteArray();
+        while (znacznik == 0xFF)
+            znacznik = we.bajt();
+        if (znacznik < 0 || znacznik == JPEG_EOI)
+            return wy.append("\xFF\xD9", 2);
+        // A marker without a length out of place: left to libjpeg whole.
+        if (znacznik == ZnacznikTEM || znacznik == ZnacznikSOI || (znacznik >= JPEG_RST0 && znacznik <= JPEG_RST0 + 7))
+            return {};
+        const int starszy = we.bajt(), mlodszy = we.bajt();
+        const int dlugosc = starszy << 8 | mlodszy;
+        if (mlodszy < 0 || dlugosc < 2)
+            return {};
+        QByteArray segment;
+        segment.reserve(dlugosc + 2);
+        segment.append(char(0xFF)).append(char(znacznik)).append(char(starszy)).append(char(mlodszy));
+        for (int i = 2; i < dlugosc; ++i) {
+            const int b = we.bajt();
+            if (b < 0)
+                return wy.append("\xFF\xD9", 2);
+            segment.append(char(b));
+        }
+        if (poczatekRamki(znacznik) && !zmniejszone(segment, mniejsze))
+            return {};
+        if (znacznik != ZnacznikSOS) {
+            wy.append(segment);
+            continue;
+        }
+        // Ns, then two bytes a component (its id first), then Ss: where the scan's coefficients begin.
+        const int skladowe = uchar(segment[4]);
+        if (dlugosc < 6 + 2 * skladowe)
+            return {};
+        bool dc = uchar(segment[5 + 2 * skladowe]) == 0;
+        for (int i = 0; i < skladowe && !dc; ++i)
+            dc = mniejsze.contains(uchar(segment[5 + 2 * i]));
+        if (dc)
+            wy.append(segment);
+        if (!we.doZnacznika(dc ? &wy : nullptr))
+            return wy.append("\xFF\xD9", 2);
+    }
+}
+
 // The rows as libjpeg gives them: colour straight into the row, grey and
 // CMYK through a row of samples.
 class WierszeJpeg : public ZrodloWierszy
@@ -211,16 +369,44 @@ public:
     qint64 pamiec() const override { return pamiecWierszy() + wspolczynniki_; }
     Wynik ponadPamiec() const override { return powodZFormatem("TXT_ZDJECIE_PONAD_PAMIEC"); }
 
+    // A picture of several scans drawn at an eighth of its size or less is
+    // read from its DC scans alone: it is kept at no more than an eighth.
+    QSize rozmiarZapasu(const QRect &wycinek, QSize docelowy, QSize zapas) const override
+    {
+        if (wspolczynniki_ == 0 || osemkiSkali(wycinek.size(), docelowy) > 1)
+            return zapas;
+        const QSize osma((wycinek.width() + 7) / 8, (wycinek.height() + 7) / 8);
+        return zapas.boundedTo(osma).expandedTo(docelowy);
+    }
+
     WynikDekodowania dekoduj(const QString &sciezka, const QRect &wycinek, QSize docelowy) const override
     {
         QFile plik(sciezka);
         if (!plik.open(QIODevice::ReadOnly))
             return {{}, nieczytelny(sciezka)};
-        Jpeg j(plik);
+        const unsigned osemki = osemkiSkali(wycinek.size(), docelowy);
+        QBuffer dc;
+        if (osemki == 1 && wspolczynniki_ > 0) {
+            dc.setData(skanyDC(plik));
+            if (!dc.data().isEmpty() && dc.open(QIODevice::ReadOnly))
+                return dekoduj(dc, sciezka, wycinek, docelowy, osemki, false);
+            plik.seek(0);
+        }
+        return dekoduj(plik, sciezka, wycinek, docelowy, osemki, true);
+    }
+
+private:
+    // Decodes from `dane`, the file's JPEG or a part of it; without
+    // wygladzanie no coefficient is guessed from the blocks around it.
+    WynikDekodowania dekoduj(QIODevice &dane, const QString &sciezka, const QRect &wycinek, QSize docelowy,
+                             unsigned osemki, bool wygladzanie) const
+    {
+        Jpeg j(dane);
         if (!czytajNaglowek(j) || QSize(int(j.c.image_width), int(j.c.image_height)) != rozmiar_)
             return {{}, nieczytelny(sciezka)};
+        j.c.do_block_smoothing = wygladzanie;
         QImage obraz;
-        if (rozpocznij(j, osemkiSkali(wycinek.size(), docelowy), long(pamiec() + ZapasLibjpeg))) {
+        if (rozpocznij(j, osemki, long(pamiec() + ZapasLibjpeg))) {
             const double sx = double(j.c.output_width) / j.c.image_width;
             const double sy = double(j.c.output_height) / j.c.image_height;
             WierszeJpeg wiersze(j);
@@ -232,7 +418,6 @@ public:
         return {{}, kod == JERR_NO_BACKING_STORE || kod == JERR_OUT_OF_MEMORY ? ponadPamiec() : nieczytelny(sciezka)};
     }
 
-private:
     qint64 wspolczynniki_;
     qint64 najmniejszaDlugosc_;
 };

@@ -22,12 +22,15 @@ namespace {
 // this many pixels or the size asked for.
 constexpr double PikseleZapasu = 1'000'000;
 
-// Returns the size at which to decode a region of `czesc` pixels drawn at `wynikowy`.
+// Returns the size at which to keep a region of `czesc` pixels drawn at
+// `wynikowy`: at the region's own aspect, so that a drawing of it whose
+// sides round otherwise (the magnifier's) finds it large enough both ways.
 QSize rozmiarZapasu(QSize wynikowy, QSize czesc)
 {
     const double pole = double(wynikowy.width()) * wynikowy.height();
-    const double skala = std::clamp(std::sqrt(PikseleZapasu / pole), 1.0, 3.0);
-    return QSize(static_cast<int>(wynikowy.width() * skala), static_cast<int>(wynikowy.height() * skala))
+    const double skala = std::clamp(std::sqrt(PikseleZapasu / pole), 1.0, 3.0)
+        * std::max(double(wynikowy.width()) / czesc.width(), double(wynikowy.height()) / czesc.height());
+    return QSize(static_cast<int>(std::ceil(czesc.width() * skala)), static_cast<int>(std::ceil(czesc.height() * skala)))
         .expandedTo(wynikowy)
         .boundedTo(czesc);
 }
@@ -184,7 +187,9 @@ QImage ZdjecieDoRysowania::zdekodowany(QSize wynikowy) const
         if (const std::optional<QImage> obraz = zapamietany())
             return *obraz; // decoded by another frame meanwhile
     }
-    const QSize rozmiar = klucz.isEmpty() ? wynikowy : rozmiarZapasu(wynikowy, zrodlo_.size());
+    const QSize rozmiar = klucz.isEmpty() || !naglowek_.plan
+        ? wynikowy
+        : naglowek_.plan->rozmiarZapasu(zrodlo_, wynikowy, rozmiarZapasu(wynikowy, zrodlo_.size()));
     const WynikDekodowania wynik = DekodujZdjecie(sciezka_, naglowek_, zrodlo_, rozmiar);
     if (wynik.obraz.isNull()) {
         powod_ = wynik.powod;
