@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dane, size_t rozmiar)
     double szerokosc = 0, wysokosc = 0, dpi = 0;
     OdczytajRozmiarZdjecia(obraz, szerokosc, wysokosc, dpi);
     const ZdjecieDoRysowania zdjecie(obraz, Q_Wycinek{1, 1, 40, 30});
+    // At an eighth or less first: a progressive JPEG then reads its DC scans alone.
+    zdjecie.obraz(QSize(4, 3));
     zdjecie.obraz(QSize(16, 16));
     return 0;
 }

@@ -1,6 +1,7 @@
 // The application object itself, so this test has its own entry point
 // instead of the shared one (which makes a plain QApplication).
 #include "app/Aplikacja.h"
+#include "charts/BudzetDekodowania.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,10 @@ namespace {
 TEST(AplikacjaTest, NameAndImageLimit)
 {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Arvelin"));
-    EXPECT_EQ(QImageReader::allocationLimit(), Aplikacja::LimitObrazowMB);
+    // Qt refuses no picture that the decoding budget lets through.
+    EXPECT_EQ(QImageReader::allocationLimit(), Aplikacja::limitObrazowMB());
+    EXPECT_GE(Aplikacja::limitObrazowMB(), Aplikacja::LimitObrazowMB);
+    EXPECT_GE(qint64(Aplikacja::limitObrazowMB()) * 1024 * 1024, BudzetDekodowania::calosc());
 }
 
 } // namespace
