@@ -40,25 +40,37 @@ WypelnianieWywodu WypelnianieZDanych(LadowanieDanych &dane)
     });
 }
 
-PominieteZdjecia NiedostepneZdjecia(const Q_Projekt &projekt)
+PominieteZdjecia ZdjeciaRamek(const Q_Projekt &projekt)
 {
-    PominieteZdjecia wynik;
+    PominieteZdjecia zdjecia;
     const Q_Szablon &szablon = projekt.SzablonProjektu;
     for (const Q_Ramka &ramka : szablon.Items) {
         // Laid out without measuring texts: only whether the frame shows its photo counts.
         const UkladRamki u = UlozRamke(szablon, ramka, projekt.DaneRamki(ramka.Id), projekt.Font, projekt.Font_Kolor);
-        if (!u.zdjecie || u.obszarZdjecia.isEmpty() || JestOdnosnikiemWWW(u.plikZdjecia))
-            continue;
-        const ZdjecieDoRysowania zdjecie(u.plikZdjecia);
+        if (u.zdjecie && !u.obszarZdjecia.isEmpty() && !JestOdnosnikiemWWW(u.plikZdjecia))
+            zdjecia.append({ramka.Id, u.plikZdjecia, {}});
+    }
+    return zdjecia;
+}
+
+PominieteZdjecia Niedostepne(const PominieteZdjecia &zdjecia)
+{
+    PominieteZdjecia wynik;
+    for (const PominieteZdjecie &z : zdjecia) {
+        const ZdjecieDoRysowania zdjecie(z.plik);
         if (!zdjecie.powod())
-            wynik.append({ramka.Id, u.plikZdjecia, zdjecie.powod()});
+            wynik.append({z.ramka, z.plik, zdjecie.powod()});
     }
     return wynik;
 }
 
-void ZglosNiedostepneZdjecia(const Q_Projekt &projekt)
+PominieteZdjecia NiedostepneZdjecia(const Q_Projekt &projekt)
 {
-    const PominieteZdjecia niedostepne = NiedostepneZdjecia(projekt);
+    return Niedostepne(ZdjeciaRamek(projekt));
+}
+
+void ZglosNiedostepneZdjecia(const PominieteZdjecia &niedostepne)
+{
     if (niedostepne.isEmpty())
         return;
     const QString klucz = QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE");

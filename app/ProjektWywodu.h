@@ -26,15 +26,22 @@ std::optional<Q_Szablon> SzablonWbudowany(int id, const QString &folderSzablonow
 /// template or a template no catalogue holds. Reports nothing else.
 std::unique_ptr<Q_Projekt> WczytajProjekt(const QString &plik, const QString &folderSzablonow);
 
-/// Returns the photos of the project's frames that cannot be shown by what
-/// their files hold: missing, or refused by their header. Each file is read
-/// for its header only; a web address (a download declined or failed) is no
-/// file and is not looked for.
+/// Returns the photos the project's frames show from files, each with its
+/// frame: a web address (a download declined or failed) is no file and is
+/// not looked for.
+PominieteZdjecia ZdjeciaRamek(const Q_Projekt &projekt);
+
+/// Returns those of `zdjecia` that cannot be shown by what their files hold:
+/// missing, or refused by their header, with the reason. Each file is read
+/// for its header only; safe on any thread.
+PominieteZdjecia Niedostepne(const PominieteZdjecia &zdjecia);
+
+/// Returns the photos of the project's frames that cannot be shown.
 PominieteZdjecia NiedostepneZdjecia(const Q_Projekt &projekt);
 
-/// When some photos of the project cannot be shown, says so in one message
+/// When some photos cannot be shown, says so in one message
 /// ("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE" and the capped list).
-void ZglosNiedostepneZdjecia(const Q_Projekt &projekt);
+void ZglosNiedostepneZdjecia(const PominieteZdjecia &niedostepne);
 
 /// Writes the project to its file; a failure is reported with
 /// "TXT_BLAD_ZAPISU_PROJEKTU" and the file. Returns whether it was written.

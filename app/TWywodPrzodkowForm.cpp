@@ -130,6 +130,8 @@ TWywodPrzodkowForm::TWywodPrzodkowForm(QWidget *rodzic)
     PulaZdjec.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     m_zdjecia.setInterval(OdstepZdjecMs);
     connect(&m_zdjecia, &QTimer::timeout, this, &TWywodPrzodkowForm::dorysujZdjecia);
+    m_zegarSprawdzenia.setInterval(OdstepZdjecMs);
+    connect(&m_zegarSprawdzenia, &QTimer::timeout, this, &TWywodPrzodkowForm::pokazNiedostepneZdjecia);
 
     PanelBack = new QWidget;
     PanelBack->setAutoFillBackground(true);
@@ -216,8 +218,16 @@ QWidget *TWywodPrzodkowForm::zbudujKolumne()
     return kolumna;
 }
 
+// What the probe of a project's photos hands back to the window.
+struct TWywodPrzodkowForm::SprawdzenieZdjec
+{
+    QMutex mutex;
+    std::optional<PominieteZdjecia> niedostepne;
+};
+
 void TWywodPrzodkowForm::OpenProject(std::unique_ptr<Q_Projekt> projekt)
 {
+    m_sprawdzenie.reset(); // an earlier project's answer is not told
     m_projekt = std::move(projekt);
     przyjmijProjekt();
     // Told once the window shows it (at once when it already does).
@@ -231,7 +241,31 @@ void TWywodPrzodkowForm::zglosNiedostepneZdjecia()
     if (!m_zglosZdjecia || !m_projekt)
         return;
     m_zglosZdjecia = false;
-    ZglosNiedostepneZdjecia(*m_projekt);
+    // Reading 63 headers would hold the window: the global pool probes them,
+    // holding only the paths and what it answers into.
+    auto sprawdzenie = std::make_shared<SprawdzenieZdjec>();
+    m_sprawdzenie = sprawdzenie;
+    QThreadPool::globalInstance()->start([sprawdzenie, zdjecia = ZdjeciaRamek(*m_projekt)] {
+        PominieteZdjecia niedostepne = Niedostepne(zdjecia);
+        const QMutexLocker blokada(&sprawdzenie->mutex);
+        sprawdzenie->niedostepne = std::move(niedostepne);
+    });
+    m_zegarSprawdzenia.start();
+}
+
+void TWywodPrzodkowForm::pokazNiedostepneZdjecia()
+{
+    std::optional<PominieteZdjecia> niedostepne;
+    if (m_sprawdzenie) {
+        const QMutexLocker blokada(&m_sprawdzenie->mutex);
+        niedostepne = std::move(m_sprawdzenie->niedostepne);
+    }
+    if (m_sprawdzenie && !niedostepne)
+        return;
+    m_zegarSprawdzenia.stop();
+    m_sprawdzenie.reset();
+    if (niedostepne)
+        ZglosNiedostepneZdjecia(*niedostepne);
 }
 
 void TWywodPrzodkowForm::przyjmijProjekt()

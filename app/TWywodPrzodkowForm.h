@@ -136,8 +136,11 @@ private:
     /// Drops the frames drawn and the magnifier's picture to come, leaving
     /// what was still to decode undecoded.
     void porzucRamki();
-    /// Tells once, after the window shows a project handed to it, which photos cannot be shown.
+    /// Starts looking, once after the window shows a project handed to it,
+    /// for photos that cannot be shown; the files are probed off this thread.
     void zglosNiedostepneZdjecia();
+    /// Tells which photos cannot be shown once the probe has answered.
+    void pokazNiedostepneZdjecia();
     /// Asks for the export's options on a page of the export dialog, the file
     /// proposed from the project file with an extension; whether confirmed.
     bool zapytajOEksport(int strona, QLineEdit *plik, const QString &rozszerzenie);
@@ -157,6 +160,9 @@ private:
     std::shared_ptr<TloLupy> m_tloLupy;  ///< the magnifier's bitmaps while they are made
     QTimer m_zdjecia;       ///< looks for pictures decoded meanwhile
     bool m_zglosZdjecia = false;  ///< the project handed over has not been checked for its photos
+    struct SprawdzenieZdjec;
+    std::shared_ptr<SprawdzenieZdjec> m_sprawdzenie;  ///< the probe of the project shown, while it runs
+    QTimer m_zegarSprawdzenia;  ///< looks for the probe's answer
 };
 
 /// The one chart window, created at start-up.

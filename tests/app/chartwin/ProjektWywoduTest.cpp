@@ -95,11 +95,11 @@ TEST_F(ProjektWywoduTest, PhotosThatCannotBeShownAreThoseOfShownFramesWhoseFiles
     }
     EXPECT_EQ(niedostepne.first().powod.Klucz, QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"));
 
-    ZglosNiedostepneZdjecia(*projekt);
+    ZglosNiedostepneZdjecia(NiedostepneZdjecia(*projekt));
     ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE")});
     EXPECT_EQ(ui.messages.first().kind, MessageKind::Information);
     projekt->UsunRamkiDane();
-    ZglosNiedostepneZdjecia(*projekt);
+    ZglosNiedostepneZdjecia(NiedostepneZdjecia(*projekt));
     EXPECT_EQ(ui.messages.size(), 1) << "nothing to tell, nothing said";
 }
 

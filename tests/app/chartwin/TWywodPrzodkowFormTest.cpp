@@ -504,14 +504,15 @@ TEST_F(TWywodPrzodkowFormTest, APhotoThatCannotBeShownIsMarkedOnScreenAndInTheMa
             << "an export leaves it out";
     }
 
-    // Said once the window shows, and only once.
+    // Said once the window shows (the files probed off its thread), and only once.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ui.messages.isEmpty(); }, 5000));
     ASSERT_EQ(ui.messageKeys(), QStringList{QStringLiteral("TXT_ZDJECIA_PROJEKTU_NIEDOSTEPNE")});
     EXPECT_TRUE(ui.messages.first().text.contains(TekstKomunikatu(QStringLiteral("TXT_ZDJECIE_BRAK_PLIKU"), brak)));
     okno->Redraw(true);
     okno->hide();
     otworz(zBrakiem());
     ASSERT_TRUE(poczekajNaZdjecia());
-    EXPECT_EQ(ui.messages.size(), 2) << "once per project handed to the window";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return ui.messages.size() == 2; }, 5000)) << "once per project handed to the window";
     okno->Redraw(false);
     QTest::qWait(20);
     EXPECT_EQ(ui.messages.size(), 2);
