@@ -163,7 +163,7 @@ struct LiniaGedcom
     bool BezPoziomu = false;
 };
 
-/// Splits one line. Runs of blanks between the parts count as one; a tab
+/// Splits one line. Runs of blanks between the fields count as one; a tab
 /// separates like a blank. The value is always set; level and tag only when
 /// the line holds a blank, so a line without one keeps the level and tag of
 /// the line split before it and is marked BezPoziomu.

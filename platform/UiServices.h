@@ -11,7 +11,7 @@
 
 #include <optional>
 
-/// Warning: something was done, but not all of it (a file read with parts left out).
+/// Warning: something was done, but not all of it (a file read with some lines left out).
 enum class MessageKind { Information, Warning, Error };
 
 /// The answer to a Yes/No/Cancel question; closing the box is Cancel.

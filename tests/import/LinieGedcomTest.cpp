@@ -19,7 +19,7 @@ TEST(RozbijLinie, SplitsLevelTagAndValue)
         {QStringLiteral("0 @I1@ INDI"), QStringLiteral("0"), QStringLiteral("@I1@"), QStringLiteral("INDI"), QStringLiteral("INDI")},
         {QStringLiteral("1 BIRT"), QStringLiteral("1"), QStringLiteral("BIRT"), {}, {}},
         {QStringLiteral("2 DATE 12 MAY 1850"), QStringLiteral("2"), QStringLiteral("DATE"), QStringLiteral("12 MAY 1850"), QStringLiteral("12 MAY 1850")},
-        // Runs of blanks between the parts are one separator: the
+        // Runs of blanks between the fields are one separator: the
         // cross-reference stays whole.
         {QStringLiteral("0  @I1@ INDI"), QStringLiteral("0"), QStringLiteral("@I1@"), QStringLiteral("INDI"), QStringLiteral("INDI")},
         {QStringLiteral("0  X   INDI"), QStringLiteral("0"), QStringLiteral("X"), QStringLiteral("INDI"), QStringLiteral("  INDI")},

@@ -96,7 +96,7 @@ TEST_F(NieczytaneWierszeTest, WhatIsNotReadMovesNothingAndIsListed)
              + koniec,
          {"Znaczniki zapisane małymi literami (pierwszy w wierszu 7: „1 deat”) odczytano tak, jakby były zapisane "
           "wielkimi."}},
-        {"tabs between the parts of lines, a level with a leading zero",
+        {"tabs between the fields of lines, a level with a leading zero",
          poczatek + "-1\tSEX\tM\n+1 SEX M\n-1\tBIRT\n+1 BIRT\n-2\tDATE\t1 JAN 1880\n+2 DATE 1 JAN 1880\n"
                     "-\t02 PLAC\tPoznań\n+2 PLAC Poznań\n"
              + anna + piotr + rodzina + koniec,

@@ -106,7 +106,7 @@ TEST(StrumienGedcom, ABrokenUtf8ByteFarOnMakesTheWholeFileAnsi)
 }
 
 // The header is read as the records are: a tag in small letters and a tab
-// between the parts of a line decide the character set too.
+// between the fields of a line decide the character set too.
 TEST(StrumienGedcom, CharInSmallLettersAfterATabDecidesTheSet)
 {
     StrumienGedcom strumien;
